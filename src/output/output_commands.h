@@ -1,0 +1,10 @@
+#pragma once
+#include "shell/session.h"
+
+namespace korvo::output {
+
+void plotCommand(Session& session);   // F2 "Plot : Configure, Plotit or Screen dump?"
+void colorCommand(Session& session);  // F7 "Color with : Hatch or Dots?"
+void hatchCommand(Session& session);  // F8 "Hatch : Draw, Assign, Load or Save?"
+
+}  // namespace korvo::output

@@ -1,0 +1,15 @@
+#include "platform/random.h"
+
+namespace korvo::platform {
+
+float Random::next() {
+  // splitmix64; the top 24 bits give every float in [0, 1) with 2^-24 steps.
+  state_ += 0x9E3779B97F4A7C15ULL;
+  std::uint64_t z = state_;
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+  z ^= z >> 31;
+  return static_cast<float>(z >> 40) * (1.0f / 16777216.0f);
+}
+
+}  // namespace korvo::platform

@@ -1,0 +1,10 @@
+#pragma once
+// The whole program over a machine: start-up, then the main key loop until
+// Quit or the fatal branch. Returns the exit status.
+#include "shell/session.h"
+
+namespace korvo::shell {
+
+int runProgram(Session& session);
+
+}  // namespace korvo::shell

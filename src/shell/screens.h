@@ -1,0 +1,43 @@
+#pragma once
+// The two screens and the screen-memory services: switching, screen files,
+// the menu buffer, field attributes, the top row, the cross bands under the
+// map cursor, and the snapshot of the hidden codes. Every routine that draws
+// or saves the map screen does it in both banks while the second bank is present.
+#include <cstdint>
+#include <string_view>
+
+#include "shell/session.h"
+
+namespace korvo::shell {
+
+void showTextScreen(Session& session);
+void showMapScreen(Session& session);
+void clearBothBanks(Session& session);
+// Selects the bank the processor reaches (bankSelectA / bankSelectB).
+void selectBankA(Session& session);
+void selectBankB(Session& session);
+// Shows the screen file named by currentFileName (see the tenth-character rule).
+void showScreenFile(Session& session);
+void copyMenuBufferToScreen(Session& session);
+void copyScreenToMenuBuffer(Session& session);
+void saveMenuBuffer(Session& session);
+void restoreMenuBuffer(Session& session);
+void paintMenuBuffer(Session& session);
+void setFieldAttribute(Session& session, int first, int last, std::uint8_t attribute);
+void saveTopRow(Session& session);
+void restoreTopRow(Session& session);
+void saveCrossBands(Session& session, int x1, int x2, int y1, int y2);
+void restoreCrossBands(Session& session, int x1, int x2, int y1, int y2);
+void screenSnapshot(Session& session);
+void restoreSnapshot(Session& session);
+
+// Attributes of the text screen.
+inline constexpr std::uint8_t kNormalAttribute = 0x1E;   // yellow on blue
+inline constexpr std::uint8_t kCurrentAttribute = 0x4E;  // yellow on red
+inline constexpr std::uint8_t kChosenAttribute = 0x3E;   // yellow on cyan
+inline constexpr std::uint8_t kBlinkingAttribute = 0xCE; // blinking yellow on red
+
+// Words of the layout tables.
+std::int16_t layoutWord(const Session& session, int byteOffset);
+
+}  // namespace korvo::shell

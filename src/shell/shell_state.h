@@ -1,0 +1,133 @@
+#pragma once
+// The records of the application shell: key loop, screens, prompt line, error
+// handler, map cursor and field menus, and the workspace (settings block,
+// layout tables, legend texts). Owned by korvo::shell; other subsystems read
+// them and change them through the shell's functions.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "shell/screen_mode.h"
+
+namespace korvo::shell {
+
+inline constexpr int kSettingsWords = 36;
+inline constexpr int kLayoutTableBytes = 2278;
+inline constexpr int kSnapshotBytes = 16200;
+
+// Byte offsets of the parts of the layout tables ("korvobin.ibm").
+namespace layout {
+inline constexpr int kScreenColours = 0;     // 17 words: colour number -> pixel value, plain card
+inline constexpr int kPlaneBColours = 34;    // 17 words: colour number -> bank B bits, colour card
+inline constexpr int kPlaneAColours = 68;    // 17 words: colour number -> bank A bits, colour card
+inline constexpr int kLabelText = 102;       // label text table
+inline constexpr int kBitMasks = 232;        // 16 words: 32768, 16384, ..., 1
+inline constexpr int kLargeLabels = 266;     // large label table
+inline constexpr int kPlotOptionsAChoices = 300;   // 11 fields x 17 choices x 3 words
+inline constexpr int kPlotOptionsBChoices = 1524;  // 11 fields x 4 choices x 3 words
+inline constexpr int kPlotDeviceChoices = 1812;    // 6 fields x 7 choices x 3 words
+inline constexpr int kRangeMenuChoices = 2106;     // 6 fields x 4 choices x 3 words
+inline constexpr int kPenStalls = 2250;      // pen stall counts by plot size
+inline constexpr int kSerialSpeeds = 2256;   // six baud rates
+inline constexpr int kCommentGrids = 2270;   // 4 words indexed by label size: comment grid offsets
+}  // namespace layout
+
+struct KeyLoopState {
+  std::string keyText;  // the last typed key's character; empty for an extended key
+  int keyChar = 0;      // its code, 0 for an extended key
+  int keyScan = 0;      // scan code of the last extended key; 0 after every pass
+  int bigStep = 0;      // 8 while a Ctrl-cursor key is handled
+  bool cursorRedrawPending = false;
+  int savedScreenMode = 0;
+  int beepOff = 1;  // the program starts silent
+  int sizePlacementActive = 0;
+  int variableListActive = 0;
+  // Hidden codes that act once on the next command of their kind.
+  bool skipNextShadingPass = false;   // 243
+  bool stopNextZoomIn = false;        // 250
+  bool skipNextZoomRedrawPass = false;  // 253
+};
+
+struct PromptState {
+  int answerEmpty = 0;     // -1 when the last answer was empty
+  int freeTextAnswer = 0;  // set by a caller for one question: no file-name check
+  int answerKind = 0;      // 0 line answer, 1 one-key answer
+  std::array<std::uint8_t, 160> promptRowSave{};
+  std::array<std::uint8_t, 640> promptStripSave{};   // pixel rows 0..7 of bank B
+  std::array<std::uint8_t, 640> promptStripSaveA{};  // the same of bank A
+  int savedCursorRow = 1;
+  int savedCursorColumn = 1;
+  int okToWrite = 0;
+};
+
+struct ErrorState {
+  int errorCode = 0;
+  int probeSilently = 0;
+  std::string savedFileName;
+};
+
+struct MapCursor {
+  int boxX1 = 0, boxY1 = 0, boxX2 = 319, boxY2 = 199;
+  int prevX1 = 0, prevY1 = 0, prevX2 = 319, prevY2 = 199;
+  int stepY = 5;
+  int stepX = 8;
+  int cellsPerLine = 40;
+  int pointStep = 7;
+  int growCount = 20;
+  MapCursorSubMode subMode = MapCursorSubMode::CursorBox;
+  int labelSizeIndex = 1;
+  int blinkPhase = 1;
+};
+
+struct FieldMenus {
+  int plotOptionsField = 0;  // 0..10 within the group of the current mode
+  int plotDeviceField = 0;
+  int rangeMenuField = 0;
+  int rangeValueRow = 0;
+  int variableListRow = 0;
+  int variableListRows = 0;
+};
+
+struct ScreenState {
+  ScreenMode screenMode = ScreenMode::TextScreen;
+  int clearBeforeShading = 1;
+  int mapCursorShown = 0;
+  int sizeScreenActive = 0;
+  int bankSelectA = 16;
+  int bankSelectB = 80;
+  int secondBankPresent = 0;
+  int borderColour = 1;
+  std::array<std::uint8_t, 4000> menuBuffer{};
+  std::array<std::uint8_t, 4000> savedMenuBuffer{};
+  std::array<std::uint8_t, 160> topRowSave{};
+  std::vector<std::uint8_t> crossBandSave;  // and its bank A twin while the second bank is present
+  std::vector<std::uint8_t> crossBandSaveA;
+  std::array<std::uint8_t, kSnapshotBytes> snapshot{};
+};
+
+struct Workspace {
+  std::array<std::int16_t, kSettingsWords> settingsBlock{};
+  std::array<std::uint8_t, kLayoutTableBytes> layoutTables{};
+  int legendBarRows = 0;
+  std::string titleLine1;
+  std::string titleLine2;
+  std::string variableName;
+  std::string baseName = "Korvo";
+  std::string keyFileName = "korvo.key";
+  int plotSizeWidth = 319;
+  int plotSizeHeight = 199;
+};
+
+struct ShellState {
+  std::string currentFileName;  // carries a question in, its answer out, and the file in use
+  KeyLoopState keys;
+  PromptState prompt;
+  ErrorState errors;
+  ScreenState screen;
+  MapCursor cursor;
+  FieldMenus menus;
+  Workspace workspace;
+};
+
+}  // namespace korvo::shell

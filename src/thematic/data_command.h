@@ -1,0 +1,8 @@
+#pragma once
+#include "shell/session.h"
+
+namespace korvo::thematic {
+
+void dataCommand(Session& session);  // F5 "Data : File, Variable or Ranges?"
+
+}  // namespace korvo::thematic

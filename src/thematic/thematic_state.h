@@ -1,0 +1,24 @@
+#pragma once
+// The records of the thematic data: the range table and the loaded variable.
+#include <array>
+#include <string>
+
+namespace korvo::thematic {
+
+inline constexpr int kRangeBoundStorage = 24;
+inline constexpr float kNoDataMarker = 1e36f;
+
+struct RangeTable {
+  int rangeCount = 1;                             // n, 1 to 20 through the menu
+  std::array<float, kRangeBoundStorage> bounds{};  // R(0) top .. R(n) bottom
+  float hi = 0;                                   // classification top and bottom of the last Assign or Load
+  float lo = 0;
+};
+
+struct ThematicState {
+  RangeTable ranges;
+  bool rangeTextsOn = false;
+  bool variableLoaded = false;
+};
+
+}  // namespace korvo::thematic

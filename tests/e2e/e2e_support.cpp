@@ -1,0 +1,107 @@
+#include "e2e/e2e_support.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace korvo::e2e {
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path tempRoot() {
+  if (const char* dir = std::getenv("KORVO_TEST_TMP")) return fs::path(dir) / "e2e";
+  return fs::temp_directory_path() / "korvo-e2e";
+}
+
+std::string quote(const std::string& text) {
+  std::string out = "'";
+  for (char c : text) {
+    if (c == '\'') out += "'\\''";
+    else out += c;
+  }
+  return out + "'";
+}
+
+}  // namespace
+
+std::string readFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::vector<std::uint8_t> readBytes(const fs::path& path) {
+  std::string text = readFile(path);
+  return {text.begin(), text.end()};
+}
+
+fs::path fixturePath(const std::string& name) { return fs::path(KORVO_FIXTURES) / name; }
+
+RunResult runKorvo(const std::string& testName, const RunOptions& options) {
+  RunResult result;
+  fs::path root = tempRoot() / testName;
+  fs::remove_all(root);
+  result.workDir = root / "work";
+  result.dumpDir = root / "out";
+  fs::create_directories(result.workDir);
+  fs::create_directories(result.dumpDir);
+  for (const auto& [name, content] : options.files) {
+    std::ofstream(result.workDir / name, std::ios::binary) << content;
+  }
+  for (const auto& name : options.copyFixtures) {
+    fs::copy_file(fixturePath(name), result.workDir / fs::path(name).filename(),
+                  fs::copy_options::overwrite_existing);
+  }
+  fs::path keys = root / "keys.txt";
+  std::ofstream(keys, std::ios::binary) << options.keys;
+  fs::path trace = root / "trace.txt";
+  fs::path output = root / "output.txt";
+
+  std::string command = quote(KORVO_BINARY) + " --headless --keys " + quote(keys.string()) + " --dir " +
+                        quote(result.workDir.string()) + " --data " + quote(KORVO_DATA) + " --dump-dir " +
+                        quote(result.dumpDir.string());
+  if (options.trace) command += " --trace " + quote(trace.string());
+  for (const auto& argument : options.extraArguments) command += " " + quote(argument);
+  command += " >" + quote(output.string()) + " 2>&1 </dev/null";
+  int status = std::system(command.c_str());
+  result.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  result.output = readFile(output);
+  if (options.trace) {
+    result.trace = readFile(trace);
+    std::istringstream lines(result.trace);
+    for (std::string line; std::getline(lines, line);) result.traceLines.push_back(line);
+  }
+  return result;
+}
+
+std::vector<std::string> dumpRows(const RunResult& result, const std::string& dumpName) {
+  std::vector<std::string> rows;
+  std::istringstream lines(readFile(result.dumpDir / (dumpName + ".txt")));
+  for (std::string line; std::getline(lines, line);) rows.push_back(line);
+  return rows;
+}
+
+void expectMatchesGolden(const fs::path& actual, const std::string& goldenName) {
+  fs::path golden = fixturePath("golden") / goldenName;
+  ASSERT_TRUE(fs::exists(actual)) << actual;
+  if (const char* update = std::getenv("KORVO_UPDATE_GOLDEN"); update && std::string(update) == "1") {
+    fs::create_directories(golden.parent_path());
+    fs::copy_file(actual, golden, fs::copy_options::overwrite_existing);
+    return;
+  }
+  ASSERT_TRUE(fs::exists(golden)) << "no golden file " << golden;
+  if (readFile(actual) != readFile(golden)) {
+    fs::path beside = golden;
+    beside += ".actual";
+    fs::copy_file(actual, beside, fs::copy_options::overwrite_existing);
+    ADD_FAILURE() << actual << " differs from " << golden << "; actual written to " << beside;
+  }
+}
+
+}  // namespace korvo::e2e

@@ -1,0 +1,42 @@
+#pragma once
+// Running the real program headless with a key script, for end-to-end tests.
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace korvo::e2e {
+
+struct RunOptions {
+  std::string keys;                                 // the key script
+  std::map<std::string, std::string> files;         // files put into the working directory first
+  std::vector<std::string> copyFixtures;            // fixture files (tests/fixtures/...) copied in
+  std::vector<std::string> extraArguments;          // e.g. "--second-bank"
+  bool trace = true;
+};
+
+struct RunResult {
+  int exitStatus = -1;
+  std::string output;                  // what the program wrote to stdout and stderr
+  std::filesystem::path workDir;       // the run's working directory
+  std::filesystem::path dumpDir;       // where the dumps went
+  std::string trace;                   // the trace file's text
+  std::vector<std::string> traceLines;
+};
+
+// A fresh working directory per call, under the test's temporary directory.
+RunResult runKorvo(const std::string& testName, const RunOptions& options);
+
+std::string readFile(const std::filesystem::path& path);
+std::vector<std::uint8_t> readBytes(const std::filesystem::path& path);
+std::filesystem::path fixturePath(const std::string& name);
+
+// The 25 rows of a text dump.
+std::vector<std::string> dumpRows(const RunResult& result, const std::string& dumpName);
+
+// Compares a file with a golden file under tests/fixtures/golden; on a
+// mismatch writes the actual file beside the golden one as NAME.actual and
+// fails. KORVO_UPDATE_GOLDEN=1 writes the golden file instead.
+void expectMatchesGolden(const std::filesystem::path& actual, const std::string& goldenName);
+
+}  // namespace korvo::e2e
