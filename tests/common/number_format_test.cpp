@@ -1,0 +1,67 @@
+#include "common/number_format.h"
+
+#include <gtest/gtest.h>
+
+namespace korvo::common {
+namespace {
+
+struct FreeCase {
+  float value;
+  const char* text;
+};
+
+TEST(FreeNumberTest, PrintsSignPositionSevenDigitsAndNoTrailingZeros) {
+  const FreeCase cases[] = {
+      {0.0f, " 0"},           {1.0f, " 1"},
+      {-3.0f, "-3"},          {0.5f, " .5"},
+      {-0.25f, "-.25"},       {12.5f, " 12.5"},
+      {100.0f, " 100"},       {1234567.0f, " 1234567"},
+      {12345678.0f, " 1.234568E+07"}, {1.234567e12f, " 1.234567E+12"},
+      {1e36f, " 1E+36"},      {0.0000123f, " .0000123"},
+      {0.00001234f, " 1.234E-05"},    {123456.7f, " 123456.7"},
+      {1.0f / 3.0f, " .3333333"},     {-2.5e-9f, "-2.5E-09"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(freeNumber(c.value), c.text) << c.value;
+}
+
+TEST(FreeNumberTest, PrintedNumbersEndInOneBlank) {
+  EXPECT_EQ(printedNumber(12.5f), " 12.5 ");
+  EXPECT_EQ(printedInteger(37), " 37 ");
+  EXPECT_EQ(printedInteger(-5), "-5 ");
+  EXPECT_EQ("pn" + printedInteger(1) + printedInteger(3) + printedInteger(5) + ";", "pn 1  3  5 ;");
+}
+
+struct FieldCase {
+  const char* format;
+  double value;
+  const char* text;
+};
+
+TEST(FieldFormatTest, RoundsHalvesAwayAndRightAlignsOrMarksOverflow) {
+  const FieldCase cases[] = {
+      {"#####", 123.5, "  124"},  {"#####", -3, "   -3"},  {"#####", 123456, "%123456"},
+      {"#####", -2.5, "   -3"},   {"####", 12, "  12"},    {"###", 30, " 30"},
+      {"#.###", 0.372, "0.372"},  {"#.###", 12.5, "%12.500"},
+      {"      ###        ", 5, "        5        "},
+  };
+  for (const auto& c : cases) EXPECT_EQ(fieldFormat(c.format, c.value), c.text) << c.format << " " << c.value;
+}
+
+TEST(PrintUsingTest, TextsCharactersAndNumbersFollowTheFormat) {
+  const std::vector<UsingItem> items = {
+      {"pu;pa", 0, false}, {"", 100, true}, {",", 0, false}, {"", 199.6, true}, {";pd;", 0, false},
+  };
+  EXPECT_EQ(printUsing("&#####!#####&", items), "pu;pa  100,  200;pd;");
+}
+
+TEST(LeadingNumberTest, ReadsTheLeadingNumberOrZero) {
+  EXPECT_FLOAT_EQ(leadingNumber(" 12.5abc"), 12.5f);
+  EXPECT_FLOAT_EQ(leadingNumber("abc"), 0.0f);
+  EXPECT_FLOAT_EQ(leadingNumber(" -1.5E+3"), -1500.0f);
+  EXPECT_FLOAT_EQ(leadingNumber("  .25 "), 0.25f);
+  EXPECT_FLOAT_EQ(leadingNumber("1e"), 1.0f);
+  EXPECT_FLOAT_EQ(leadingNumber(""), 0.0f);
+}
+
+}  // namespace
+}  // namespace korvo::common
