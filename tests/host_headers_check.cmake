@@ -1,0 +1,14 @@
+# Host libraries stay behind the platform layer: no SDL, termios or libpng
+# include may appear in the subsystems, only in src/platform and apps.
+file(GLOB_RECURSE sources ${SOURCE_DIR}/src/common/* ${SOURCE_DIR}/src/shell/*
+     ${SOURCE_DIR}/src/map/* ${SOURCE_DIR}/src/thematic/* ${SOURCE_DIR}/src/output/*)
+set(offenders "")
+foreach(source ${sources})
+  file(STRINGS ${source} lines REGEX "#[ \t]*include[ \t]*[<\"](SDL|SDL2/|termios|png|sys/ioctl)")
+  if(lines)
+    list(APPEND offenders "${source}: ${lines}")
+  endif()
+endforeach()
+if(offenders)
+  message(FATAL_ERROR "host headers outside the platform layer:\n${offenders}")
+endif()
