@@ -70,7 +70,13 @@ void waitRetrace(const Display& display);
 // Sets the mode and clears the memory the processor reaches (as a mode set does).
 void setMode(Display& display, VideoMode mode);
 
-// --- text output (both modes; in graphics mode text is 40 columns of 8x8 cells) --
+// --- text output -------------------------------------------------------------
+// In graphics mode the text screen is 40 columns x 25 rows of 8x8 cells: every
+// character (printText and pokeText alike) is drawn with the 8x8 font into the
+// bank the processor reaches, in colour 3 on colour 0; attributes and the
+// current colours are not used there, and textCharAt / textAttributeAt read
+// bytes of pixel memory. The text mode's cells are written into the memory the
+// processor reaches as well (bank B in every program path).
 void setColours(Display& display, int foreground, int background);
 void setBorder(Display& display, int colour);
 // Text mode: every cell a blank in the current colours, cursor to row 1 column 1.
@@ -108,8 +114,27 @@ enum class PutMode { Copy, Xor };
 PixelBlock getBlock(const Display& display, int x1, int y1, int x2, int y2);
 void putBlock(Display& display, int x, int y, const PixelBlock& block, PutMode mode);
 
-// Pixel-positioned text with its top-left corner at (x, y) in the given size.
+// Pixel-positioned text with its top-left corner at (x, y) in the given size:
+// medium draws the 8x8 glyph, large doubles every glyph pixel, small draws the
+// reduced glyph of smallGlyph. Glyph pixels that are on take the colour, the
+// others are left as they are; the text is clipped to the screen.
 void drawGraphicsText(Display& display, int x, int y, std::string_view text, TextSize size, int colour);
+
+// The character cell of a text size: how far one character advances, how
+// high its glyph is at most, and how far apart rows of text lie.
+struct TextCellExtent {
+  int widthPixels = 0;
+  int heightPixels = 0;
+  int rowStepPixels = 0;
+};
+TextCellExtent textCellExtent(TextSize size);
+
+// The small form of an 8x8 glyph: 3 pixels wide (in a 4-pixel cell) and 4
+// rows high, rows top down with bit 7 the leftmost pixel. The glyph's body
+// (columns 0-6, rows 0-6) is shrunk by area: a small pixel is on when the
+// glyph covers enough of the area it stands for, so bold strokes stay strokes
+// and thin marks (a dash, a full stop) do not vanish.
+std::array<std::uint8_t, 4> smallGlyph(const std::array<std::uint8_t, 8>& glyph);
 
 // --- what the adapter shows --------------------------------------------------
 // The 16 colours of the colour card as 0xRRGGBB.

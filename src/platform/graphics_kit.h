@@ -39,11 +39,20 @@ void halo_select_fill_pattern(GraphicsKit& kit, int patternNumber);
 // Fills the polygon (last point repeating the first) with the selected pattern:
 // solid in `colour`, or the defined tile laid from the screen origin, cell
 // (x mod width, y mod height), every cell painted (unset cells paint colour 0).
+// A pixel is filled when its centre lies inside (even-odd rule). Fewer than 3
+// points, coordinates that are not numbers, and a tile without cells or of more
+// than 100 cells fill nothing. Any selected pattern other than 10 is solid.
 void halo_fill_polygon(GraphicsKit& kit, Display& display, std::span<const float> xs,
                        std::span<const float> ys, int pointCount, int colour);
 void halo_set_printer(GraphicsKit& kit, std::string_view driverName);
 void halo_set_printer_options(GraphicsKit& kit, std::span<const std::int16_t> options);
-// Prints the graphics screen on the first parallel port.
+// Prints the graphics screen on the first parallel port ("LPT1:", through
+// file number 15) as an Epson 8-dot bit-image dump: ESC 3 24, then per band of
+// 8 pixel rows ESC * 4 with 320 column bytes (bit 7 = top row, set = a pixel
+// that is not background) and CR LF, then ESC 2. Device failures are thrown
+// as the file system throws them.
 void halo_print_screen(GraphicsKit& kit, const Display& display, FileSystem& files);
+// The bytes halo_print_screen sends.
+std::string screenDumpCommands(const Display& display);
 
 }  // namespace korvo::platform

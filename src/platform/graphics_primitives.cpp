@@ -1,0 +1,168 @@
+// Points, lines, boxes, circles and pixel blocks on the bank the processor
+// reaches. Every primitive works only over the part that lies on the screen,
+// so no argument, however far off, makes it write outside the bank or loop
+// over more than the screen's pixels.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/display.h"
+#include "platform/display_layout.h"
+
+namespace korvo::platform {
+
+namespace {
+
+__extension__ using Wide = __int128;  // products of two 33-bit coordinate spans
+
+// Pixel `step` of a line along its major axis from (0, 0) towards
+// (majorSpan, minorSpan), majorSpan > 0: the minor offset nearest the true
+// line, halves rounded up, as Bresenham's stepping gives it.
+long long minorOffset(long long step, long long majorSpan, long long minorSpan) {
+  const Wide numerator = Wide{2} * step * minorSpan + majorSpan;
+  const Wide denominator = Wide{2} * majorSpan;
+  Wide quotient = numerator / denominator;
+  if (numerator % denominator != 0 && numerator < 0) --quotient;  // floor for negative spans
+  return static_cast<long long>(quotient);
+}
+
+// The steps 0..span for which start + direction * step lies in [0, limit).
+void stepsInside(long long start, int direction, long long span, long long limit, long long& first,
+                 long long& last) {
+  first = 0;
+  last = span;
+  if (direction > 0) {
+    first = std::max(first, -start);
+    last = std::min(last, limit - 1 - start);
+  } else {
+    first = std::max(first, start - (limit - 1));
+    last = std::min(last, start);
+  }
+}
+
+void fillRow(detail::Bank bank, int xFrom, int xTo, int y, int colour) {
+  if (y < 0 || y >= kScreenHeight) return;
+  for (int x = std::max(xFrom, 0); x <= std::min(xTo, kScreenWidth - 1); ++x) detail::writePixel(bank, x, y, colour);
+}
+
+}  // namespace
+
+int pixelAt(const Display& display, int x, int y) { return detail::readPixel(cpuMemory(display), x, y); }
+
+void setPixel(Display& display, int x, int y, int colour) { detail::writePixel(cpuMemory(display), x, y, colour); }
+
+void drawLine(Display& display, int x1, int y1, int x2, int y2, int colour) {
+  const long long dx = static_cast<long long>(x2) - x1;
+  const long long dy = static_cast<long long>(y2) - y1;
+  const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+  const long long majorSpan = xMajor ? std::llabs(dx) : std::llabs(dy);
+  const long long minorSpan = xMajor ? dy : dx;
+  const int majorDirection = (xMajor ? dx : dy) < 0 ? -1 : 1;
+  const long long majorStart = xMajor ? x1 : y1;
+  const long long minorStart = xMajor ? y1 : x1;
+  if (majorSpan == 0) {
+    setPixel(display, x1, y1, colour);
+    return;
+  }
+  long long first = 0;
+  long long last = 0;
+  stepsInside(majorStart, majorDirection, majorSpan, xMajor ? kScreenWidth : kScreenHeight, first, last);
+  const auto bank = cpuMemory(display);
+  for (long long step = first; step <= last; ++step) {
+    const long long major = majorStart + majorDirection * step;
+    const long long minor = minorStart + minorOffset(step, majorSpan, minorSpan);
+    const long long x = xMajor ? major : minor;
+    const long long y = xMajor ? minor : major;
+    if (x >= 0 && x < kScreenWidth && y >= 0 && y < kScreenHeight) {
+      detail::writePixel(bank, static_cast<int>(x), static_cast<int>(y), colour);
+    }
+  }
+}
+
+void drawBox(Display& display, int x1, int y1, int x2, int y2, int colour, bool filled) {
+  const int left = std::min(x1, x2);
+  const int right = std::max(x1, x2);
+  const int top = std::min(y1, y2);
+  const int bottom = std::max(y1, y2);
+  const auto bank = cpuMemory(display);
+  if (filled) {
+    for (int y = std::max(top, 0); y <= std::min(bottom, kScreenHeight - 1); ++y) fillRow(bank, left, right, y, colour);
+    return;
+  }
+  fillRow(bank, left, right, top, colour);
+  fillRow(bank, left, right, bottom, colour);
+  for (int y = std::max(top, 0); y <= std::min(bottom, kScreenHeight - 1); ++y) {
+    detail::writePixel(bank, left, y, colour);
+    detail::writePixel(bank, right, y, colour);
+  }
+}
+
+// The ellipse of half-width radius and half-height 5/6 of it, sampled once per
+// screen column and once per screen row so that the outline has no gaps.
+void drawCircle(Display& display, int centreX, int centreY, int radius, int colour) {
+  if (radius < 0) return;
+  const double xRadius = radius;
+  const double yRadius = std::round(radius * 5.0 / 6.0);
+  const auto bank = cpuMemory(display);
+  auto plot = [&](double x, double y) {
+    if (x >= 0 && x < kScreenWidth && y >= 0 && y < kScreenHeight) {
+      detail::writePixel(bank, static_cast<int>(x), static_cast<int>(y), colour);
+    }
+  };
+  const double cx = centreX;
+  const double cy = centreY;
+  for (int x = 0; x < kScreenWidth; ++x) {
+    const double offset = x - cx;
+    if (std::fabs(offset) > xRadius) continue;
+    const double rise = xRadius == 0 ? 0 : std::round(yRadius * std::sqrt(1.0 - (offset / xRadius) * (offset / xRadius)));
+    plot(x, cy - rise);
+    plot(x, cy + rise);
+  }
+  for (int y = 0; y < kScreenHeight; ++y) {
+    const double offset = y - cy;
+    if (std::fabs(offset) > yRadius) continue;
+    const double run = yRadius == 0 ? xRadius : std::round(xRadius * std::sqrt(1.0 - (offset / yRadius) * (offset / yRadius)));
+    plot(cx - run, y);
+    plot(cx + run, y);
+  }
+}
+
+// The block holds the part of the rectangle that lies on the screen.
+PixelBlock getBlock(const Display& display, int x1, int y1, int x2, int y2) {
+  const int left = std::max(std::min(x1, x2), 0);
+  const int right = std::min(std::max(x1, x2), kScreenWidth - 1);
+  const int top = std::max(std::min(y1, y2), 0);
+  const int bottom = std::min(std::max(y1, y2), kScreenHeight - 1);
+  PixelBlock block;
+  if (left > right || top > bottom) return block;
+  block.width = right - left + 1;
+  block.height = bottom - top + 1;
+  block.pixels.reserve(static_cast<std::size_t>(block.width) * block.height);
+  const auto bank = cpuMemory(display);
+  for (int y = top; y <= bottom; ++y) {
+    for (int x = left; x <= right; ++x) block.pixels.push_back(static_cast<std::uint8_t>(detail::readPixel(bank, x, y)));
+  }
+  return block;
+}
+
+void putBlock(Display& display, int x, int y, const PixelBlock& block, PutMode mode) {
+  if (block.width <= 0 || block.height <= 0) return;
+  const auto bank = cpuMemory(display);
+  const long long firstColumn = std::max(0LL, -static_cast<long long>(x));
+  const long long lastColumn = std::min<long long>(block.width - 1, kScreenWidth - 1 - static_cast<long long>(x));
+  const long long firstRow = std::max(0LL, -static_cast<long long>(y));
+  const long long lastRow = std::min<long long>(block.height - 1, kScreenHeight - 1 - static_cast<long long>(y));
+  for (long long row = firstRow; row <= lastRow; ++row) {
+    for (long long column = firstColumn; column <= lastColumn; ++column) {
+      const std::size_t index = static_cast<std::size_t>(row * block.width + column);
+      if (index >= block.pixels.size()) return;  // a block shorter than its size says
+      const int screenX = static_cast<int>(x + column);
+      const int screenY = static_cast<int>(y + row);
+      int value = block.pixels[index] & 3;
+      if (mode == PutMode::Xor) value ^= detail::readPixel(bank, screenX, screenY);
+      detail::writePixel(bank, screenX, screenY, value);
+    }
+  }
+}
+
+}  // namespace korvo::platform
