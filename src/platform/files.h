@@ -1,19 +1,59 @@
 #pragma once
 // The old file model over the host's files.
 //
-// Numbered files (#1, #2, ...) are opened for input, output, append or random
-// access. Text is read item by item (commas and line ends separate items,
-// leading blanks are skipped, a quoted item may hold commas, a numeric item
-// also ends at a blank, an item holds at most 255 characters) or line by line.
+// Numbered files (#1, #2, ... up to #255; at most 15 open at once, more is
+// "too many files", 67) are opened for input, output, append or random access.
+// Opening a number that is already open closes the old file first. Random
+// access reads from the start of the file and adds what is printed at its end.
+//
+// Text is read item by item or line by line:
+// - leading blanks are skipped;
+// - an item ends at a comma or a line end (CR with an optional LF, or a bare
+//   LF); the separator is used up with the item;
+// - a text item that begins with a double quote runs to the closing quote and
+//   may hold commas; blanks after the closing quote and one separator after
+//   them belong to the item;
+// - a numeric item also ends at a blank (blanks after it and one separator
+//   after them belong to the item, so "1 ,2" is two items);
+// - an item holds at most 255 characters: the first 255 are kept, the rest of
+//   the item is dropped;
+// - the end of the file, or a Ctrl-Z byte, ends the last item and the file.
+// readItem does not skip line ends: an empty line is an empty text item.
+// readNumber skips blanks and line ends before its item, as the old numeric
+// input did, so numbers may be spread over lines freely; an empty item (two
+// commas in a row) reads as 0, as it did then; any other item that is not a
+// number (a quoted text, "12a", "-") is a bad file (62), as is reading past
+// the end.
 //
 // Names are resolved case-insensitively in the working directory: an existing
-// file of any case is used, a new file keeps the case given. Reading falls back
-// to the data directory of the supplied files. "A:" to "D:" prefixes map to host
-// directories; an unmapped drive is a drive that is not ready (71). "LPT1:" and
-// "LPT2:" are the parallel ports, "COM1:" and "COM2:" followed by an option
-// string the serial ports.
+// file of any case is used, a new file keeps the case given. Reading (input
+// mode, readFile, exists) falls back to the data directory of the supplied
+// files when the working directory has no such file. "A:" to "D:" prefixes map
+// to host directories (no fallback there); an unmapped drive is a drive that
+// is not ready (71), as is a mapped one whose directory is missing. A name is
+// one plain file name: blanks around it are ignored; "/", "\", ":", control
+// characters, blanks inside, more than one ".", an empty name part and the
+// characters "*?<>|\"+,;=[]" make a bad file name (64), so no name reaches
+// outside its directory. Names longer than the old 8.3 form are kept whole.
+// For input, readFile and exists, "?" and "*" are allowed and take the first
+// file that matches (as listed by list()).
 //
-// Every host failure is thrown as common::IoError with its old number.
+// "LPT1:" and "LPT2:" (the whole name, any case) are the parallel ports, opened
+// for plain output (random access too, for the printer probe); "COM1:" and
+// "COM2:" followed by an option string ("COM1: 9600,e,7,,rs,cs200,ds,cd") the
+// serial ports. Devices cannot be read (54). A device path may be a tty, a
+// pty, a FIFO or a plain file; a missing path outside /dev is created as a
+// plain file, so printer output can be caught in a file.
+//
+// Every host failure is thrown as common::IoError with its old number: 24
+// device timeout, 25 device fault, 27 out of paper, 52 file not open, 53 not
+// found, 54 wrong direction, 57 device error, 61 disk full, 62 past the end,
+// 64 bad name, 67 too many files, 68 device unavailable, 70 write-protected or
+// access denied, 71 not ready, 72 media error. A file that exists but may not
+// be read counts as not found (53).
+//
+// Every file opened writes the trace event "file: read NAME" (input) or
+// "file: write NAME" (output, append, random), NAME as the program gave it.
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -36,6 +76,9 @@ struct DevicePaths {
   std::string com2 = "/dev/ttyS1";
   std::string lpt1 = "/dev/lp0";
   std::string lpt2 = "/dev/lp1";
+  // How long a write to a printer (or to a serial port without a clear-to-send
+  // timeout) may wait for the device before it is a device timeout (24).
+  int printerTimeoutMs = 10000;
 };
 
 struct FileSystemOptions {
@@ -48,6 +91,7 @@ struct FileSystemOptions {
 class FileSystem {
  public:
   static constexpr int kMaxOpenFiles = 15;
+  static constexpr int kHighestFileNumber = 255;
   static constexpr std::size_t kMaxItemLength = 255;
 
   FileSystem(FileSystemOptions options, Trace& trace);
@@ -77,24 +121,38 @@ class FileSystem {
   // The file's bytes, or nothing when it does not exist. Other failures throw.
   std::optional<std::vector<std::uint8_t>> readFile(
       std::string_view name, std::source_location where = std::source_location::current());
+  // Replaces the file (or sends the bytes to a device: "LPT1:", "COM1: ...").
   void writeFile(std::string_view name, std::span<const std::uint8_t> bytes,
                  std::source_location where = std::source_location::current());
+  // True when the name can be read as a file; never throws (a bad name, an
+  // unmapped drive or a device name is simply not there).
   bool exists(std::string_view name);
 
   // Names of the files matching a specification with "?" and "*" (an optional
   // drive prefix, a name and an extension, matched as the old system did,
-  // letter case ignored), in directory order sorted by name.
+  // letter case ignored), sorted by name without regard to case. Without a
+  // drive the working directory is listed (not the data directory).
   std::vector<std::string> list(std::string_view spec,
                                 std::source_location where = std::source_location::current());
 
   const FileSystemOptions& options() const { return options_; }
 
+  struct OpenFile;  // defined in files_detail.h
+
  private:
-  struct OpenFile;
   OpenFile& openFile(int number, std::source_location where);
   FileSystemOptions options_;
   Trace& trace_;
   std::map<int, std::unique_ptr<OpenFile>> files_;
 };
+
+// The old directory matching of one host file name against a specification
+// without drive ("????????.Dat", "K*.*", "MAP??B"): the name part and the
+// extension are matched separately, each as if cut to 8 and 3 characters; "?"
+// matches one character, or nothing at the end of the part; "*" matches the
+// rest of the part; letter case is ignored. A specification without "." only
+// matches names without extension. Host names the old system could not name
+// (see above) never match.
+bool matchesFileSpec(std::string_view spec, std::string_view hostName);
 
 }  // namespace korvo::platform

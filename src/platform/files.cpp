@@ -1,0 +1,200 @@
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "common/io_error.h"
+#include "platform/files_detail.h"
+#include "platform/parallel_port.h"
+#include "platform/serial_port.h"
+
+// Numbered files, whole files and listings over the host's files and devices.
+namespace korvo::platform {
+
+using common::IoError;
+using files_detail::Access;
+using files_detail::NameKind;
+using files_detail::ParsedName;
+
+FileSystem::OpenFile::~OpenFile() {
+  if (fd >= 0) ::close(fd);
+}
+
+namespace {
+
+int openFlagsFor(FileMode mode) {
+  switch (mode) {
+    case FileMode::Input: return O_RDONLY;
+    case FileMode::Output: return O_WRONLY | O_CREAT | O_TRUNC;
+    case FileMode::Append: return O_WRONLY | O_CREAT | O_APPEND;
+    case FileMode::Random: return O_RDWR | O_CREAT | O_APPEND;
+  }
+  return O_RDONLY;
+}
+
+int openHostFile(const std::filesystem::path& path, FileMode mode, std::source_location where) {
+  const Access access = mode == FileMode::Input ? Access::Read : Access::Write;
+  const int fd = ::open(path.c_str(), openFlagsFor(mode) | O_CLOEXEC | O_NOCTTY, 0666);
+  if (fd < 0) throw IoError(files_detail::diskErrorNumber(errno, access), where);
+  struct stat status {};
+  if (::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode)) {
+    ::close(fd);
+    throw IoError(access == Access::Read ? common::kFileNotFound : common::kWriteProtected, where);
+  }
+  return fd;
+}
+
+void writeHostFile(int fd, std::string_view bytes, std::source_location where) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) throw IoError(files_detail::diskErrorNumber(written < 0 ? errno : ENOSPC, Access::Write), where);
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+}
+
+std::filesystem::path pathForReadingOrThrow(const FileSystemOptions& options, const ParsedName& parsed,
+                                            std::source_location where) {
+  auto path = files_detail::findForReading(options, parsed, where);
+  if (!path) throw IoError(common::kFileNotFound, where);
+  return *path;
+}
+
+std::unique_ptr<FileSystem::OpenFile> openDevice(const FileSystemOptions& options, const ParsedName& parsed,
+                                                 std::string_view name, FileMode mode,
+                                                 std::source_location where) {
+  if (mode == FileMode::Input) throw IoError(common::kBadFileMode, where);
+  const DevicePaths& devices = options.devices;
+  auto file = std::make_unique<FileSystem::OpenFile>();
+  file->mode = mode;
+  file->isDevice = true;
+  if (parsed.kind == NameKind::Printer) {
+    file->port = openParallelPort(parsed.devicePort == 1 ? devices.lpt1 : devices.lpt2,
+                                  devices.printerTimeoutMs, where);
+  } else {
+    auto serialOptions = parseSerialOptions(name);
+    if (!serialOptions) throw IoError(common::kBadFileName, where);
+    file->port = openSerialPort(parsed.devicePort == 1 ? devices.com1 : devices.com2, *serialOptions,
+                                devices.printerTimeoutMs, where);
+  }
+  file->fd = file->port.fd;
+  return file;
+}
+
+std::unique_ptr<FileSystem::OpenFile> openDiskFile(const FileSystemOptions& options, const ParsedName& parsed,
+                                                   FileMode mode, std::source_location where) {
+  if (mode != FileMode::Input && files_detail::hasWildcards(parsed.fileName)) {
+    throw IoError(common::kBadFileName, where);
+  }
+  const auto path = mode == FileMode::Input ? pathForReadingOrThrow(options, parsed, where)
+                                            : files_detail::pathForWriting(options, parsed, where);
+  auto file = std::make_unique<FileSystem::OpenFile>();
+  file->mode = mode;
+  file->fd = openHostFile(path, mode, where);
+  file->reader = files_detail::TextReader(file->fd);
+  return file;
+}
+
+void traceOpen(Trace& trace, std::string_view name, bool reading) {
+  trace.event(std::string(reading ? "file: read " : "file: write ") + std::string(name));
+}
+
+}  // namespace
+
+FileSystem::FileSystem(FileSystemOptions options, Trace& trace) : options_(std::move(options)), trace_(trace) {}
+
+FileSystem::~FileSystem() = default;
+
+void FileSystem::open(int number, std::string_view name, FileMode mode, std::source_location where) {
+  if (number < 1 || number > kHighestFileNumber) throw IoError(common::kBadFileNumber, where);
+  close(number);
+  if (static_cast<int>(files_.size()) >= kMaxOpenFiles) throw IoError(common::kTooManyFiles, where);
+  const ParsedName parsed = files_detail::parseName(name, mode == FileMode::Input, where);
+  files_[number] = parsed.kind == NameKind::DiskFile ? openDiskFile(options_, parsed, mode, where)
+                                                     : openDevice(options_, parsed, name, mode, where);
+  traceOpen(trace_, name, mode == FileMode::Input);
+}
+
+void FileSystem::close(int number) { files_.erase(number); }
+
+void FileSystem::closeAll() { files_.clear(); }
+
+bool FileSystem::isOpen(int number) const { return files_.contains(number); }
+
+FileSystem::OpenFile& FileSystem::openFile(int number, std::source_location where) {
+  auto found = files_.find(number);
+  if (found == files_.end()) throw IoError(common::kBadFileNumber, where);
+  return *found->second;
+}
+
+void FileSystem::print(int number, std::string_view text, std::source_location where) {
+  OpenFile& file = openFile(number, where);
+  if (file.mode == FileMode::Input) throw IoError(common::kBadFileMode, where);
+  if (file.isDevice) {
+    files_detail::writeDevice(file.port, text, where);
+  } else {
+    writeHostFile(file.fd, text, where);
+  }
+}
+
+std::optional<std::vector<std::uint8_t>> FileSystem::readFile(std::string_view name,
+                                                              std::source_location where) {
+  const ParsedName parsed = files_detail::parseName(name, true, where);
+  if (parsed.kind != NameKind::DiskFile) throw IoError(common::kBadFileMode, where);
+  const auto path = files_detail::findForReading(options_, parsed, where);
+  if (!path) return std::nullopt;
+  OpenFile file;
+  file.fd = openHostFile(*path, FileMode::Input, where);
+  traceOpen(trace_, name, true);
+  std::vector<std::uint8_t> bytes;
+  std::vector<char> chunk(65536);
+  for (;;) {
+    const ssize_t count = ::read(file.fd, chunk.data(), chunk.size());
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) throw IoError(files_detail::diskErrorNumber(errno, Access::Read), where);
+    if (count == 0) break;
+    bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + count);
+  }
+  return bytes;
+}
+
+void FileSystem::writeFile(std::string_view name, std::span<const std::uint8_t> bytes,
+                           std::source_location where) {
+  const ParsedName parsed = files_detail::parseName(name, false, where);
+  std::unique_ptr<OpenFile> file = parsed.kind == NameKind::DiskFile
+                                       ? openDiskFile(options_, parsed, FileMode::Output, where)
+                                       : openDevice(options_, parsed, name, FileMode::Output, where);
+  traceOpen(trace_, name, false);
+  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  if (file->isDevice) {
+    files_detail::writeDevice(file->port, text, where);
+  } else {
+    writeHostFile(file->fd, text, where);
+  }
+}
+
+bool FileSystem::exists(std::string_view name) {
+  try {
+    const ParsedName parsed = files_detail::parseName(name, true, std::source_location::current());
+    if (parsed.kind != NameKind::DiskFile) return false;
+    return files_detail::findForReading(options_, parsed, std::source_location::current()).has_value();
+  } catch (const IoError&) {
+    return false;
+  }
+}
+
+std::vector<std::string> FileSystem::list(std::string_view spec, std::source_location where) {
+  std::string text(spec);
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  while (!text.empty() && text.front() == ' ') text.erase(text.begin());
+  // A bare drive (or nothing) lists every file, as "*.*" does.
+  if (text.empty() || (text.size() == 2 && text[1] == ':')) text += "*.*";
+  const ParsedName parsed = files_detail::parseName(text, true, where);
+  if (parsed.kind != NameKind::DiskFile) return {};
+  return files_detail::matchingNames(files_detail::directoryFor(options_, parsed, where), parsed.fileName);
+}
+
+}  // namespace korvo::platform

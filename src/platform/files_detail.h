@@ -1,0 +1,126 @@
+#pragma once
+// Inside the file model: the open-file record, the buffered text reader, name
+// resolution, the host-error mapping and the device ports. Only the files*.cpp
+// and port sources include this.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <source_location>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/files.h"
+
+namespace korvo::platform::files_detail {
+
+inline constexpr int kEndOfText = -1;
+inline constexpr char kCtrlZ = 0x1A;
+
+// Reads a host file in chunks. A Ctrl-Z byte ends the text as the end of the
+// file does. Host read errors are media errors (72).
+class TextReader {
+ public:
+  TextReader() = default;
+  explicit TextReader(int fd) : fd_(fd) {}
+  // The byte `ahead` places on, or kEndOfText.
+  int peek(std::source_location where, std::size_t ahead = 0);
+  int get(std::source_location where);
+
+ private:
+  bool fill(std::source_location where);
+  int fd_ = -1;
+  std::int64_t fileOffset_ = 0;
+  std::vector<char> buffer_;
+  std::size_t position_ = 0;
+  bool ended_ = false;
+};
+
+// Item and line reading over a reader (rules in files.h).
+std::string readTextItem(TextReader& in, std::source_location where);
+std::string readNumericItem(TextReader& in, std::source_location where, bool& wasQuoted);
+std::string readTextLine(TextReader& in, std::source_location where);
+bool onlyBlanksRemain(TextReader& in, std::source_location where);
+// A numeric item as the old conversion reads it; nothing when it is no number.
+std::optional<float> parseNumber(std::string_view item);
+
+// A device being written: the open descriptor and how long a write may wait.
+// Serial ports add the modem lines to wait for before each write.
+struct DevicePort {
+  int fd = -1;
+  int writeTimeoutMs = 0;
+  int ctsTimeoutMs = 0;
+  int dsrTimeoutMs = 0;
+  int cdTimeoutMs = 0;
+  bool lineFeedAfterCr = false;
+  std::uint8_t andMask = 0xFF;  // space or mark parity where the host lacks it
+  std::uint8_t orMask = 0x00;
+};
+
+// Opens a device path for writing without waiting for a reader: a FIFO with
+// no reader or a path that cannot be opened is unavailable (68).
+DevicePort openDevicePath(const std::string& path, int writeTimeoutMs, std::source_location where);
+void writeDevice(DevicePort& port, std::string_view bytes, std::source_location where);
+
+}  // namespace korvo::platform::files_detail
+
+namespace korvo::platform {
+
+struct FileSystem::OpenFile {
+  FileMode mode = FileMode::Input;
+  int fd = -1;  // closed with the record
+  bool isDevice = false;
+  files_detail::DevicePort port;
+  files_detail::TextReader reader;
+  OpenFile() = default;
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+  ~OpenFile();
+};
+
+}  // namespace korvo::platform
+
+namespace korvo::platform::files_detail {
+
+// What a name stands for.
+enum class NameKind { DiskFile, Printer, Serial };
+struct ParsedName {
+  NameKind kind = NameKind::DiskFile;
+  int devicePort = 0;                    // 1 or 2
+  std::optional<char> drive;             // 'A'..'Z' when given
+  std::string fileName;                  // the plain file name (or pattern)
+};
+
+// Splits a name into device, drive and file name and checks the file name;
+// a bad name throws 64. Wildcards are accepted only when allowed.
+ParsedName parseName(std::string_view name, bool allowWildcards, std::source_location where);
+bool hasWildcards(std::string_view fileName);
+// A plain name the old system could use: one "." at most, a name part, no
+// refused characters ("?" and "*" only when wildcards are allowed).
+bool isValidFileName(std::string_view fileName, bool allowWildcards);
+// The directory a name lives in: the drive's (unmapped A-D: 71, other letters
+// 64, a missing directory 71) or the working directory.
+std::filesystem::path directoryFor(const FileSystemOptions& options, const ParsedName& parsed,
+                                   std::source_location where);
+// The host name of an existing plain file in dir that matches fileName (any
+// letter case, or the first match of a wildcard pattern).
+std::optional<std::string> findInDirectory(const std::filesystem::path& dir, std::string_view fileName);
+// Host names in dir matching a pattern, sorted without regard to case.
+std::vector<std::string> matchingNames(const std::filesystem::path& dir, std::string_view pattern);
+// The path to read a name from (working or drive directory, then the data
+// directory when no drive is given); nothing when there is no such file.
+std::optional<std::filesystem::path> findForReading(const FileSystemOptions& options,
+                                                    const ParsedName& parsed, std::source_location where);
+// The path to write a name to: an existing file of any case, or a new one as given.
+std::filesystem::path pathForWriting(const FileSystemOptions& options, const ParsedName& parsed,
+                                     std::source_location where);
+
+// Host errno values as old error numbers.
+enum class Access { Read, Write };
+int diskErrorNumber(int hostError, Access access);
+int deviceErrorNumber(int hostError);
+
+std::string upperCase(std::string_view text);
+bool equalsIgnoringCase(std::string_view a, std::string_view b);
+
+}  // namespace korvo::platform::files_detail
