@@ -9,6 +9,8 @@
 // counts of the map files before it (0 to 4999).
 #include <array>
 #include <cstdint>
+#include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,8 @@ enum class MapFileKind { Ascii, Binary, List };
 
 struct MapFileEntry {
   std::string fileName;  // 14 characters, blank-padded or cut
+  std::string openName;  // the whole name as typed or listed (the file that is read)
+  MapFileKind kind = MapFileKind::Ascii;
   int regionCount = 0;
   float xmin = 0, xmax = 0, ymin = 0, ymax = 0;  // internal coordinates
 };
@@ -51,8 +55,27 @@ struct RegionStore {
   float xmin = 0, xmax = 0, ymin = 0, ymax = 0;
   std::array<Region, kMaxRegionsPerFile + 1> regions{};  // entry regionCount marks the end of the used slots
   std::array<float, kCoordinateSlots> slots{};
-  int loadedMapFile = -1;  // which map file the store holds
+  int loadedMapFile = -1;  // which map file the store holds in full; -1 none
+  int usedSlots() const { return regions[static_cast<std::size_t>(regionCount)].firstSlot; }
 };
+
+// Region kinds by the stored point count.
+enum class RegionKind { Point, Circle, Outline, OpenLine };
+
+inline RegionKind regionKind(std::int16_t pointCount) {
+  if (pointCount == 1) return RegionKind::Point;
+  if (pointCount == 0) return RegionKind::Circle;
+  if (pointCount < 0) return RegionKind::OpenLine;
+  return RegionKind::Outline;
+}
+// Slots a region takes: a circle 4 (centre, D1, D2), otherwise 2 per point.
+inline int regionSlotCount(std::int16_t pointCount) {
+  return pointCount == 0 ? 4 : 2 * std::abs(static_cast<int>(pointCount));
+}
+// Points of an outline, open line or point region; a circle has its centre.
+inline int regionPointCount(std::int16_t pointCount) {
+  return pointCount == 0 ? 1 : std::abs(static_cast<int>(pointCount));
+}
 
 struct LabelPoint {
   std::uint16_t x = 0;  // 0..319
@@ -76,6 +99,22 @@ struct ViewWindow {
   int placementCode = 3;  // 1 Left, 2 Right, 3 Center, 4 Bottom, 5 Top
 };
 
+// Map files parsed during earlier passes, kept so that the redraw of a list
+// map need not parse every file again. An entry is used only while the file on
+// disk keeps the size and modification time it had when it was read.
+struct FileStampKey {
+  std::uintmax_t sizeBytes = 0;
+  std::int64_t modifiedNs = 0;
+  friend bool operator==(const FileStampKey&, const FileStampKey&) = default;
+};
+struct CachedMapFile {
+  FileStampKey stamp;
+  RegionStore store;
+};
+struct MapFileCache {
+  std::map<std::string, CachedMapFile> files;  // by upper-cased name
+};
+
 struct MapState {
   MapSet mapSet;
   RegionStore store;
@@ -83,6 +122,7 @@ struct MapState {
   ViewWindow window;
   std::array<std::uint8_t, kCommentBufferBytes> commentBuffer{};
   bool plotting = false;  // set by the plot command while HP-GL is produced
+  MapFileCache fileCache;
 };
 
 }  // namespace korvo::map

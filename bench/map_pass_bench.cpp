@@ -1,0 +1,137 @@
+// The map pass that redraws the largest map the store allows: a list of 100
+// map files of 3000 points each (300 000 points). The 5000 regions in all
+// leave 50 regions per file, outlines of 60 points. The files are generated
+// into a temporary directory when the benchmark starts, and every pass reads
+// them from disk and draws every region.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "map/ascii_map_reader.h"
+#include "map/binary_map.h"
+#include "map/map_file_cache.h"
+#include "map/map_loader.h"
+#include "map/map_pass.h"
+#include "platform/host.h"
+#include "platform/machine.h"
+#include "shell/screens.h"
+#include "shell/session.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace korvo;
+
+constexpr int kFiles = 100;
+constexpr int kRegions = 50;
+constexpr int kPointsPerRegion = 60;  // 50 x 60 points = 3000 points, 6000 slots per file
+
+class SilentHost final : public platform::Host {
+ public:
+  std::optional<platform::Key> pollKey() override { return platform::Key::typed(13); }
+  bool keyWaiting() override { return false; }
+  void discardWaitingEnterKeys() override {}
+  void tone(int, int) override {}
+  void bell() override {}
+};
+
+// Map file f covers one tile of a 10 x 10 grid of degrees; its regions are
+// small 60-sided outlines on a 10 x 5 grid inside the tile.
+std::string asciiMapFile(int f) {
+  std::ostringstream text;
+  const double tileX = 10 * (f % 10), tileY = 10 * (f / 10);
+  for (int k = 0; k < kRegions; ++k) {
+    const double cx = tileX + 0.5 + (k % 10), cy = tileY + 1 + 2 * (k / 10);
+    text << "\"R" << f << "-" << k << "\"," << kPointsPerRegion + 1 << "\r\n";
+    for (int p = 0; p <= kPointsPerRegion; ++p) {
+      const double t = 2 * M_PI * (p % kPointsPerRegion) / kPointsPerRegion;
+      text << cx + 0.45 * std::cos(t) << "," << cy + 0.9 * std::sin(t) << "\r\n";
+    }
+  }
+  return text.str();
+}
+
+struct LargestMap {
+  explicit LargestMap(bool binary) : dir(makeDirectory(binary)), machine(host, {dir, {}, {}, {}}) {
+    session = std::make_unique<Session>(machine);
+    std::ofstream list(dir / "WORLD.MAL", std::ios::binary);
+    for (int f = 0; f < kFiles; ++f) {
+      const std::string name = "M" + std::to_string(f) + ".MAA";
+      std::ofstream(dir / name, std::ios::binary) << asciiMapFile(f);
+      if (binary) {
+        map::readAsciiMap(machine.files, name, session->map.store);
+        const map::RegionStore& store = session->map.store;
+        map::MapFileEntry entry;
+        entry.regionCount = store.regionCount;
+        entry.xmin = store.xmin;
+        entry.xmax = store.xmax;
+        entry.ymin = store.ymin;
+        entry.ymax = store.ymax;
+        const auto file = map::encodeBinaryMap(session->map.store, entry);
+        std::ofstream(dir / ("M" + std::to_string(f) + ".MAB"), std::ios::binary)
+            .write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+      }
+      list << "M" << f << (binary ? ".MAB" : ".MAA") << "\r\n";
+    }
+    list.close();
+    loaded = map::loadMap(*session, "WORLD.MAL", map::MapFileKind::List);
+    shell::showMapScreen(*session);
+    // Outlines and the border rows of clipped regions are drawn in white.
+    session->output.options.outlineColour = 7;
+    session->output.options.secondColour = 7;
+  }
+  ~LargestMap() { fs::remove_all(dir); }
+
+  static fs::path makeDirectory(bool binary) {
+    const fs::path path = fs::temp_directory_path() / ("korvo-map-pass-bench-" + std::to_string(::getpid()) +
+                                                       (binary ? "-b" : "-a"));
+    fs::create_directories(path);
+    return path;
+  }
+
+  fs::path dir;
+  SilentHost host;
+  platform::Machine machine;
+  std::unique_ptr<Session> session;
+  bool loaded = false;
+};
+
+void redraw(benchmark::State& state, bool binary, bool keepParsedFiles, bool draw = true) {
+  LargestMap map(binary);
+  if (!map.loaded) {
+    state.SkipWithError("the generated map did not load");
+    return;
+  }
+  for (auto _ : state) {
+    if (!keepParsedFiles) map::clearCache(*map.session);
+    const map::RegionOperation nothing = [](Session&, int, int, int) {};
+    benchmark::DoNotOptimize(
+        map::runMapPass(*map.session, map::MapPassOperation::Draw, draw ? map::RegionOperation{} : nothing));
+  }
+  state.counters["regions"] = map.session->map.mapSet.globalRegionCount;
+}
+
+// The redraw as the user sees it: every file checked on disk, unchanged files
+// taken as parsed before, every region drawn.
+void BM_MapPassDrawAsciiList(benchmark::State& state) { redraw(state, false, true); }
+void BM_MapPassDrawBinaryList(benchmark::State& state) { redraw(state, true, true); }
+// The same when every file has changed since the last pass: all parsed anew.
+void BM_MapPassDrawAsciiListChangedFiles(benchmark::State& state) { redraw(state, false, false); }
+void BM_MapPassDrawBinaryListChangedFiles(benchmark::State& state) { redraw(state, true, false); }
+
+// The pass alone, every region handed to an operation that does nothing: what
+// reading the files costs within a redraw.
+void BM_MapPassReadAsciiList(benchmark::State& state) { redraw(state, false, true, false); }
+
+BENCHMARK(BM_MapPassReadAsciiList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MapPassDrawAsciiList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MapPassDrawBinaryList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MapPassDrawAsciiListChangedFiles)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MapPassDrawBinaryListChangedFiles)->Unit(benchmark::kMillisecond);
+
+}  // namespace

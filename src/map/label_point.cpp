@@ -1,0 +1,64 @@
+#include "map/label_point.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "map/scan_lines.h"
+
+namespace korvo::map {
+namespace {
+
+constexpr float kLabelScanAngleRadians = 0.001f;
+constexpr float kLabelScanFraction = 0.166611f;  // about six scan lines across the region
+constexpr float kLongestChordPx = 200.0f;
+
+struct PixelPosition {
+  long column = 0;
+  long row = 0;
+};
+
+// The middle of segment number k / 2, segments counted from 1.
+PixelPosition middleSegmentPoint(const SegmentTable& table) {
+  const int segmentNumber = std::max(table.rowCount / 2, 1);
+  const SegmentRow& row = table.rows[static_cast<std::size_t>(segmentNumber - 1)];
+  return {std::lround(row.x1 + row.x2) / 2, std::lround(row.y1 + row.y2) / 2};
+}
+
+PixelPosition weightedChordPoint(SegmentTable& table) {
+  const ScanRotation rotation = scanRotation(kLabelScanAngleRadians);
+  const RotatedExtent extent = rotateRows(table, rotation, false);
+  const float spacingPx = (extent.maxX - extent.minX) * kLabelScanFraction;
+  float sumLength = 0, sumColumn = 0, sumRow = 0;
+  sweepScanLines(table, extent, spacingPx, rotation, [&](const ScanChord& chord) {
+    const float lengthPx = chord.highY - chord.lowY;
+    if (lengthPx > kLongestChordPx) return;
+    sumLength += lengthPx;
+    sumColumn += (chord.x1 + chord.x2) / 2 * lengthPx;
+    sumRow += (chord.y1 + chord.y2) / 2 * lengthPx;
+  });
+  if (sumLength == 0) return {};
+  return {std::lround(std::fabs(sumColumn / sumLength)), std::lround(std::fabs(sumRow / sumLength))};
+}
+
+LabelPoint toLabelPoint(PixelPosition p) {
+  // A point region's label near the top row would otherwise go above the screen.
+  return {static_cast<std::uint16_t>(std::clamp(p.column, 0L, 319L)),
+          static_cast<std::uint8_t>(std::clamp(p.row, 0L, 199L))};
+}
+
+}  // namespace
+
+LabelPoint labelPointOfRows(SegmentTable& table, const RegionStyle& style, int labelSizeIndex) {
+  if (style.colour == 0 || table.rowCount == 0) return {};
+  const bool middleOfLine = !style.closed || table.rowCount == 2;
+  PixelPosition p = middleOfLine ? middleSegmentPoint(table) : weightedChordPoint(table);
+  if (p.column == 0 && p.row == 0) return {};
+  if (style.kind == RegionKind::Point) {
+    const int size = std::clamp(labelSizeIndex, 0, 2);
+    p.row -= kLabelCharacterHeights[size] + 2;
+  }
+  return toLabelPoint(p);
+}
+
+}  // namespace korvo::map

@@ -1,0 +1,59 @@
+#include "map/map_file_cache.h"
+
+#include <algorithm>
+
+#include "map/map_names.h"
+#include "platform/file_stamp.h"
+
+namespace korvo::map {
+
+namespace {
+
+std::optional<FileStampKey> currentStamp(Session& session, std::string_view name) {
+  const auto stamp = platform::stat(session.machine.files, name);
+  if (!stamp) return std::nullopt;
+  return FileStampKey{stamp->sizeBytes, stamp->modifiedNs};
+}
+
+}  // namespace
+
+void copyStore(const RegionStore& from, RegionStore& to) {
+  const auto regions = static_cast<std::ptrdiff_t>(from.regionCount) + 1;
+  std::copy(from.regions.begin(), from.regions.begin() + regions, to.regions.begin());
+  const auto slots = static_cast<std::ptrdiff_t>(std::min(from.usedSlots(), kCoordinateSlots));
+  std::copy(from.slots.begin(), from.slots.begin() + slots, to.slots.begin());
+  to.regionCount = from.regionCount;
+  to.xmin = from.xmin;
+  to.xmax = from.xmax;
+  to.ymin = from.ymin;
+  to.ymax = from.ymax;
+  to.loadedMapFile = from.loadedMapFile;
+}
+
+bool takeFromCache(Session& session, std::string_view name, RegionStore& store) {
+  auto& files = session.map.fileCache.files;
+  const auto found = files.find(normalMapFileName(name));
+  if (found == files.end()) return false;
+  const auto stamp = currentStamp(session, name);
+  if (!stamp || !(*stamp == found->second.stamp)) {
+    files.erase(found);
+    return false;
+  }
+  copyStore(found->second.store, store);
+  session.machine.trace.event("file: read " + std::string(name));
+  return true;
+}
+
+std::optional<FileStampKey> stampBeforeReading(Session& session, std::string_view name) {
+  return currentStamp(session, name);
+}
+
+void putInCache(Session& session, std::string_view name, const FileStampKey& stamp, const RegionStore& store) {
+  CachedMapFile& entry = session.map.fileCache.files[normalMapFileName(name)];
+  entry.stamp = stamp;
+  copyStore(store, entry.store);
+}
+
+void clearCache(Session& session) { session.map.fileCache.files.clear(); }
+
+}  // namespace korvo::map

@@ -1,0 +1,80 @@
+#include "map/segment_drawing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "platform/display.h"
+#include "shell/screens.h"
+
+namespace korvo::map {
+namespace {
+
+constexpr int kPixelMask = 3;  // a pixel value is two bits
+
+int tableEntry(const Session& session, int tableOffset, int colourNumber) {
+  return shell::layoutWord(session, tableOffset + 2 * colourNumber) & kPixelMask;
+}
+
+bool secondBank(const Session& session) { return session.shell.screen.secondBankPresent != 0; }
+
+void drawRowsInBank(platform::Display& display, const SegmentTable& table, const ScreenPen& outline,
+                    const ScreenPen& second, int ScreenPen::*pixelOfBank) {
+  for (int i = 0; i < table.rowCount; ++i) {
+    const SegmentRow& row = table.rows[static_cast<std::size_t>(i)];
+    const ScreenPen& pen = isBorderRow(table, i) ? second : outline;
+    if (!pen.draws || isSuppressed(row)) continue;
+    platform::drawLine(display, roundPixel(row.x1), roundPixel(row.y1), roundPixel(row.x2), roundPixel(row.y2),
+                       pen.*pixelOfBank);
+  }
+}
+
+}  // namespace
+
+ScreenPen screenPen(const Session& session, int colourNumber) {
+  ScreenPen pen;
+  if (colourNumber <= 0 || colourNumber >= kColourNumbers) return pen;
+  pen.draws = true;
+  pen.pixel = tableEntry(session, shell::layout::kScreenColours, colourNumber);
+  pen.pixelBankB = tableEntry(session, shell::layout::kPlaneBColours, colourNumber);
+  pen.pixelBankA = tableEntry(session, shell::layout::kPlaneAColours, colourNumber);
+  return pen;
+}
+
+int roundPixel(float value) {
+  // Far-off coordinates only arise from degenerate rows; keep them in range.
+  const float bounded = std::clamp(value, -32768.0f, 32767.0f);
+  return static_cast<int>(std::lround(bounded));
+}
+
+void drawSegments(Session& session, const SegmentTable& table, int outlineColour, int secondColour) {
+  const ScreenPen outline = screenPen(session, outlineColour);
+  const ScreenPen second = screenPen(session, secondColour);
+  if (!outline.draws && !second.draws) return;
+  platform::Display& display = session.machine.display;
+  if (!secondBank(session)) {
+    drawRowsInBank(display, table, outline, second, &ScreenPen::pixel);
+    return;
+  }
+  shell::selectBankA(session);
+  drawRowsInBank(display, table, outline, second, &ScreenPen::pixelBankA);
+  shell::selectBankB(session);
+  drawRowsInBank(display, table, outline, second, &ScreenPen::pixelBankB);
+}
+
+void drawColourLine(Session& session, float x1, float y1, float x2, float y2, int colourNumber) {
+  const ScreenPen pen = screenPen(session, colourNumber);
+  if (!pen.draws) return;
+  platform::Display& display = session.machine.display;
+  const int ax = roundPixel(x1), ay = roundPixel(y1), bx = roundPixel(x2), by = roundPixel(y2);
+  if (!secondBank(session)) {
+    platform::drawLine(display, ax, ay, bx, by, pen.pixel);
+    return;
+  }
+  shell::selectBankA(session);
+  platform::drawLine(display, ax, ay, bx, by, pen.pixelBankA);
+  shell::selectBankB(session);
+  platform::drawLine(display, ax, ay, bx, by, pen.pixelBankB);
+}
+
+}  // namespace korvo::map

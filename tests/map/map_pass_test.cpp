@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <tuple>
+#include <vector>
+
+#include "map/map_loader.h"
+#include "map/map_pass.h"
+#include "map/map_test_support.h"
+#include "map/view_window.h"
+
+namespace korvo::map {
+namespace {
+
+struct Visit {
+  int file;
+  int offset;
+  int region;
+  std::string name;
+  friend bool operator==(const Visit&, const Visit&) = default;
+};
+
+struct ListMap {
+  ListMap() : map("pass_list") {
+    for (const char* name : {"NORVANIA.MAL", "NORTH.MAA", "SOUTH.MAA", "SAMPLE.MAb"}) map.copyFixture(name);
+    loaded = loadMap(*map.session, "NORVANIA.MAL", MapFileKind::List);
+  }
+  std::vector<Visit> pass(MapPassOperation op) {
+    std::vector<Visit> visits;
+    const bool completed = runMapPass(*map.session, op, [&](Session& s, int k, int offset, int file) {
+      visits.push_back({file, offset, k, s.map.store.regions[static_cast<std::size_t>(k)].name});
+    });
+    EXPECT_TRUE(completed);
+    return visits;
+  }
+  MapState& state() { return map.session->map; }
+  maptest::MapSession map;
+  bool loaded = false;
+};
+
+TEST(MapPass, GivenAListMapWhenShadedThenEveryRegionOfEveryFileIsHandedOverWithItsOffset) {
+  ListMap list;
+  ASSERT_TRUE(list.loaded);
+  const std::vector<Visit> visits = list.pass(MapPassOperation::Shade);
+  ASSERT_EQ(visits.size(), 9u);
+  EXPECT_EQ(visits[0], (Visit{0, 0, 0, "Nordholm        "}));
+  EXPECT_EQ(visits[2], (Visit{1, 2, 0, "Alpenrand       "}));
+  EXPECT_EQ(visits[8], (Visit{2, 3, 5, "Grand Canal     "}));
+  // The binary map file was read in full for the pass.
+  EXPECT_EQ(list.state().store.loadedMapFile, 2);
+  EXPECT_EQ(list.state().store.regions[5].pointCount, -4);
+}
+
+TEST(MapPass, GivenAMapFileOutsideTheWindowWhenDrawnThenItIsSkippedUnreadAndItsFlagsCleared) {
+  ListMap list;
+  ASSERT_TRUE(list.loaded);
+  MapState& state = list.state();
+  state.tables.onScreen.fill(true);
+  // The window holds only the northern file (internal Y from -55 to -53).
+  state.window.left = 10;
+  state.window.top = -55;
+  state.window.width = 4;
+  state.window.height = 1.5f;
+  state.window.scaleSet = 1;
+  setupProjection(state.window, state.mapSet);
+  std::filesystem::remove(list.map.dir / "SOUTH.MAA");  // a skipped file is not even opened
+  const std::vector<Visit> visits = list.pass(MapPassOperation::Shade);
+  ASSERT_EQ(visits.size(), 2u);
+  EXPECT_EQ(visits[1].name, "Skarn           ");
+  EXPECT_TRUE(state.tables.onScreen[0]);
+  for (int g = 2; g < 9; ++g) EXPECT_FALSE(state.tables.onScreen[static_cast<std::size_t>(g)]) << g;
+}
+
+TEST(MapPass, GivenALabelPassThenOnlyMapFilesWithARegionOnScreenAreRead) {
+  ListMap list;
+  ASSERT_TRUE(list.loaded);
+  MapState& state = list.state();
+  state.tables.onScreen.fill(false);
+  state.tables.onScreen[2] = true;  // the southern file's one region
+  const std::vector<Visit> visits = list.pass(MapPassOperation::Label);
+  ASSERT_EQ(visits.size(), 1u);
+  EXPECT_EQ(visits[0], (Visit{1, 2, 0, "Alpenrand       "}));
+}
+
+TEST(MapPass, GivenAListMapFileChangedOnDiskWhenRedrawnThenTheNewFileIsRead) {
+  ListMap list;
+  ASSERT_TRUE(list.loaded);
+  list.pass(MapPassOperation::Shade);
+  list.map.write("NORTH.MAA", "\"Neuholm\",1,12,54\r\n\"Skarn\",1,12.1,54.2\r\n\"Tarn\",1,12.2,54.1\r\n");
+  const std::vector<Visit> visits = list.pass(MapPassOperation::Shade);
+  ASSERT_EQ(visits.size(), 10u);
+  EXPECT_EQ(visits[0].name, "Neuholm         ");
+  EXPECT_EQ(visits[3], (Visit{1, 3, 0, "Alpenrand       "}));
+  EXPECT_EQ(list.state().mapSet.globalRegionCount, 10);
+}
+
+TEST(MapPass, GivenAListMapFileBrokenOnDiskWhenRedrawnThenThePassFailsAsABadFile) {
+  ListMap list;
+  ASSERT_TRUE(list.loaded);
+  list.pass(MapPassOperation::Shade);
+  list.map.write("SOUTH.MAA", "\"Alpenrand\",6,10.8,48.0,15.5\r\n");
+  int handed = 0;
+  EXPECT_FALSE(runMapPass(*list.map.session, MapPassOperation::Shade, [&](Session&, int, int, int) { ++handed; }));
+  EXPECT_EQ(list.map.session->shell.errors.errorCode, 62);
+  EXPECT_EQ(handed, 2);
+}
+
+TEST(MapPass, GivenASingleMapFileWhenRedrawnThenTheStoreIsNotReadAgain) {
+  maptest::MapSession map("pass_single");
+  map.copyFixture("SAMPLE.MAA");
+  ASSERT_TRUE(loadMap(*map.session, "SAMPLE.MAA", MapFileKind::Ascii));
+  std::filesystem::remove(map.dir / "SAMPLE.MAA");
+  int handed = 0;
+  EXPECT_TRUE(runMapPass(*map.session, MapPassOperation::Shade, [&](Session&, int, int offset, int) {
+    EXPECT_EQ(offset, 0);
+    ++handed;
+  }));
+  EXPECT_EQ(handed, 6);
+}
+
+}  // namespace
+}  // namespace korvo::map

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "map/view_window.h"
+
+namespace korvo::map {
+namespace {
+
+MapSet boxOf(float xmin, float xmax, float ymin, float ymax, bool latLong = false) {
+  MapSet set;
+  set.mapFileCount = 1;
+  set.latLong = latLong;
+  set.xmin = xmin;
+  set.xmax = xmax;
+  set.ymin = ymin;
+  set.ymax = ymax;
+  return set;
+}
+
+struct PlacementCase {
+  int code;
+  float expectedLeft;
+  float expectedTop;
+};
+
+TEST(Placement, GivenAMapWiderThanTheScreenWhenRestoredThenTheWindowGrowsTallerAsTheCodeSays) {
+  // Twice as wide as tall: aspect 2 x 0.74375 = 1.4875, growth 0.4875 of the height 1.
+  const MapSet set = boxOf(0, 2, 0, 1);
+  const PlacementCase cases[] = {
+      {kPlaceLeft, 0, -0.24375f}, {kPlaceRight, 0, -0.24375f}, {kPlaceCenter, 0, -0.24375f},
+      {kPlaceBottom, 0, -0.4875f}, {kPlaceTop, 0, 0},
+  };
+  for (const auto& c : cases) {
+    ViewWindow window;
+    restoreWindow(window, set, c.code);
+    EXPECT_FLOAT_EQ(window.aspect, 1.4875f) << c.code;
+    EXPECT_FLOAT_EQ(window.height, 1.4875f) << c.code;
+    EXPECT_FLOAT_EQ(window.width, 2) << c.code;
+    EXPECT_FLOAT_EQ(window.left, c.expectedLeft) << c.code;
+    EXPECT_FLOAT_EQ(window.top, c.expectedTop) << c.code;
+    EXPECT_EQ(window.scaleSet, 1);
+    // The window test keeps the box as it was before the placement.
+    EXPECT_FLOAT_EQ(window.bottom, 1) << c.code;
+    EXPECT_FLOAT_EQ(window.xScale, 319 / 2.0f);
+    EXPECT_FLOAT_EQ(window.yScale, 199 / 1.4875f);
+  }
+}
+
+TEST(Placement, GivenTwiceAsWideAsTallWithCodeTopThenTheMapTouchesTheTopOfTheScreen) {
+  ViewWindow window;
+  restoreWindow(window, boxOf(10, 30, -20, -10), kPlaceTop);
+  EXPECT_FLOAT_EQ(window.height, 10 * 1.4875f);
+  EXPECT_FLOAT_EQ((-20 - window.top) * window.yScale, 0);  // the map's northern edge on row 0
+  EXPECT_NEAR((-10 - window.top) * window.yScale, 199 / 1.4875f, 1e-3);
+}
+
+TEST(Placement, GivenAMapTallerThanTheScreenWhenRestoredThenTheWindowGrowsWiderAsTheCodeSays) {
+  // Width 1, height 2: aspect 0.371875, the width becomes 1 / 0.371875.
+  const MapSet set = boxOf(0, 1, 0, 2);
+  const float grown = 1 / 0.371875f;
+  const float growth = grown - 1;
+  const PlacementCase cases[] = {
+      {kPlaceLeft, 0, 0}, {kPlaceRight, -growth, 0}, {kPlaceCenter, -growth / 2, 0},
+      {kPlaceBottom, -growth / 2, 0}, {kPlaceTop, -growth / 2, 0},
+  };
+  for (const auto& c : cases) {
+    ViewWindow window;
+    restoreWindow(window, set, c.code);
+    EXPECT_FLOAT_EQ(window.width, grown) << c.code;
+    EXPECT_FLOAT_EQ(window.height, 2) << c.code;
+    EXPECT_FLOAT_EQ(window.left, c.expectedLeft) << c.code;
+    EXPECT_FLOAT_EQ(window.top, 0) << c.code;
+  }
+}
+
+TEST(Placement, GivenALatLongMapThenTheLatitudeFactorIsTheCosineOfItsLargestInternalY) {
+  EXPECT_FLOAT_EQ(latitudeFactor(boxOf(10, 16, -53, -50, true)), std::cos(-50 * 0.0174533f));
+  EXPECT_FLOAT_EQ(latitudeFactor(boxOf(10, 16, -53, -50, false)), 1);
+  EXPECT_FLOAT_EQ(latitudeFactor(boxOf(10, 16, -95, -50, true)), 1);  // beyond the pole
+  EXPECT_FLOAT_EQ(latitudeFactor(boxOf(10, 16, -90, 90, true)), std::cos(90 * 0.0174533f));
+
+  ViewWindow window;
+  restoreWindow(window, boxOf(0, 4, -61, -59, true), kPlaceCenter);
+  EXPECT_FLOAT_EQ(window.aspect, std::cos(-59 * 0.0174533f) * 4 * 0.74375f / 2);
+}
+
+TEST(Zoom, GivenTheWholeScreenBoxAtTheOriginWhenZoomedInThenTheViewIsUnchanged) {
+  ViewWindow window;
+  restoreWindow(window, boxOf(10, 16, -53, -48), kPlaceCenter);
+  const ViewWindow before = window;
+  zoomIn(window, 0, 0, 20);
+  setupProjection(window, boxOf(10, 16, -53, -48));
+  EXPECT_FLOAT_EQ(window.left, before.left);
+  EXPECT_FLOAT_EQ(window.top, before.top);
+  EXPECT_FLOAT_EQ(window.width, before.width);
+  EXPECT_FLOAT_EQ(window.height, before.height);
+  EXPECT_FLOAT_EQ(window.xScale, before.xScale);
+}
+
+TEST(Zoom, GivenABoxWhenZoomedInThenTheBoxFillsTheScreen) {
+  ViewWindow window;
+  restoreWindow(window, boxOf(0, 320, 0, 200), kPlaceCenter);
+  const ViewWindow before = window;
+  zoomIn(window, 80, 50, 5);  // the box of 80 x 50 pixels at (80, 50)
+  setupProjection(window, MapSet{});
+  EXPECT_FLOAT_EQ(window.width, before.width / 4);
+  EXPECT_FLOAT_EQ(window.height, before.height / 4);
+  EXPECT_FLOAT_EQ(window.left, before.left + 80 * before.width / 319);
+  EXPECT_FLOAT_EQ(window.top, before.top + 50 * before.height / 199);
+  EXPECT_EQ(window.scaleSet, 1);
+}
+
+TEST(Zoom, GivenAViewWhenZoomedOutThenInWithTheSameBoxThenTheViewReturns) {
+  const MapSet set = boxOf(10, 16, -53, -48, true);
+  ViewWindow window;
+  restoreWindow(window, set, kPlaceCenter);
+  const ViewWindow before = window;
+  zoomOut(window, 48, 30, 7);
+  setupProjection(window, set);
+  EXPECT_FLOAT_EQ(window.width, before.width * 20 / 7);
+  zoomIn(window, 48, 30, 7);
+  setupProjection(window, set);
+  EXPECT_NEAR(window.left, before.left, 1e-4);
+  EXPECT_NEAR(window.top, before.top, 1e-4);
+  EXPECT_NEAR(window.width, before.width, 1e-4);
+  EXPECT_NEAR(window.height, before.height, 1e-4);
+}
+
+}  // namespace
+}  // namespace korvo::map
