@@ -32,7 +32,7 @@ build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
 run: build
-	@rm -rf $(RUN_DIR) && mkdir -p $(RUN_DIR) && cp -r $(SAMPLE_DIR)/. $(RUN_DIR)/
+	@rm -rf $(RUN_DIR) && mkdir -p $(RUN_DIR) && cp -r $(SAMPLE_DIR)/. $(RUN_DIR)/ && rm -f $(RUN_DIR)/settings.txt && cp $(BUILD_DIR)/data/sample/. $(RUN_DIR)/ -r
 	$(BUILD_DIR)/korvo --dir $(RUN_DIR) --data $(BUILD_DIR)/data
 
 test: build

@@ -5,6 +5,7 @@
 //   korvo_screentool layout <korvobin.ibm> <table source> <menu screen source>...
 //   korvo_screentool patterns <pattern source> <KorvoBin.Hat>
 //   korvo_screentool printer <printer source> <KORVOPRN.DRV>
+//   korvo_screentool settings <settings source> <korvobin.win>
 #include <cstdio>
 #include <exception>
 #include <functional>
@@ -17,6 +18,7 @@
 #include "screentool/pattern_source.h"
 #include "screentool/printer_source.h"
 #include "screentool/screen_source.h"
+#include "screentool/settings_source.h"
 
 namespace {
 
@@ -47,6 +49,8 @@ void printerCommand(const Arguments& a) {
   writeBinaryFile(a.at(1), std::vector<unsigned char>(text.begin(), text.end()));
 }
 
+void settingsCommand(const Arguments& a) { writeBlock(a.at(1), buildSettingsBlock(readSourceFile(a.at(0))), 0); }
+
 struct Command {
   std::size_t leastArguments;
   std::function<void(const Arguments&)> run;
@@ -57,6 +61,7 @@ const std::map<std::string, Command> kCommands = {
     {"layout", {2, layoutCommand}},
     {"patterns", {2, patternsCommand}},
     {"printer", {2, printerCommand}},
+    {"settings", {2, settingsCommand}},
 };
 
 }  // namespace
@@ -65,7 +70,7 @@ int main(int argc, char** argv) {
   const Arguments all(argv + 1, argv + argc);
   const auto command = all.empty() ? kCommands.end() : kCommands.find(all[0]);
   if (command == kCommands.end() || all.size() - 1 < command->second.leastArguments) {
-    std::fprintf(stderr, "usage: korvo_screentool screen|layout|patterns|printer <arguments>\n");
+    std::fprintf(stderr, "usage: korvo_screentool screen|layout|patterns|printer|settings <arguments>\n");
     return 2;
   }
   try {

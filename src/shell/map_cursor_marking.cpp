@@ -1,0 +1,77 @@
+// The label-point cursor (RegionMarking): the box stands round the current
+// region's label, and the arrows move box and label point together; the
+// Ctrl forms step to the previous or next labelled region.
+#include <algorithm>
+
+#include "map/region_stepping.h"
+#include "shell/cursor.h"
+#include "shell/cursor_routines.h"
+
+namespace korvo::shell {
+
+int currentLabelRegion(const Session& session) {
+  const auto& cursor = session.shell.cursor;
+  const auto& files = session.map.mapSet.files;
+  const int fileCount = std::min<int>(session.map.mapSet.mapFileCount, static_cast<int>(files.size()));
+  if (cursor.regionMapFile < 0 || cursor.regionMapFile >= fileCount) return -1;
+  if (cursor.regionNumber < 0 || cursor.regionNumber >= files[static_cast<std::size_t>(cursor.regionMapFile)].regionCount)
+    return -1;
+  int global = cursor.regionNumber;
+  for (int file = 0; file < cursor.regionMapFile; ++file) global += files[static_cast<std::size_t>(file)].regionCount;
+  return global < map::kMaxRegions ? global : -1;
+}
+
+void toggleRegionMark(Session& session) {
+  if (session.shell.cursor.subMode != MapCursorSubMode::RegionMarking) return;
+  const int region = currentLabelRegion(session);
+  if (region < 0) return;
+  auto& selected = session.map.tables.selected[static_cast<std::size_t>(region)];
+  selected = !selected;
+}
+
+}  // namespace korvo::shell
+
+namespace korvo::shell::detail {
+namespace {
+
+// How far the box may go in a direction before an edge meets the border.
+int roomTowards(const MapCursor& c, int dx, int dy) {
+  if (dx < 0) return c.boxX1;
+  if (dx > 0) return platform::kScreenWidth - 1 - c.boxX2;
+  if (dy < 0) return c.boxY1;
+  return platform::kScreenHeight - 1 - c.boxY2;
+}
+
+// The label point is a 16-bit x and an 8-bit y.
+void moveLabelPoint(Session& session, int dxPixels, int dyPixels) {
+  const int region = currentLabelRegion(session);
+  if (region < 0) return;
+  auto& point = session.map.tables.labelPoints[static_cast<std::size_t>(region)];
+  point.x = static_cast<std::uint16_t>(std::clamp(point.x + dxPixels, 0, 0xFFFF));
+  point.y = static_cast<std::uint8_t>(std::clamp(point.y + dyPixels, 0, 0xFF));
+}
+
+}  // namespace
+
+void moveMarkedRegion(Session& session, int dx, int dy) {
+  auto& c = session.shell.cursor;
+  // A step that would take an edge past the border stops at the border; the
+  // point moves by the same distance, so the label stays in its box.
+  const int distance = std::clamp(c.pointStep, 0, std::max(roomTowards(c, dx, dy), 0));
+  if (distance == 0) return;
+  c.boxX1 += dx * distance;
+  c.boxX2 += dx * distance;
+  c.boxY1 += dy * distance;
+  c.boxY2 += dy * distance;
+  moveLabelPoint(session, dx * distance, dy * distance);
+  session.shell.keys.cursorRedrawPending = true;
+}
+
+void stepMarkedRegion(Session& session, int step) {
+  if (!map::stepLabelledRegion(session, step)) return;
+  // A new region: its label is lifted afresh at the second draw.
+  session.shell.cursor.blinkPhase = 1;
+  session.shell.keys.cursorRedrawPending = true;
+}
+
+}  // namespace korvo::shell::detail
