@@ -19,6 +19,8 @@ void askKey(Session& session);
 std::string askLine(Session& session, std::string_view question);
 std::string askFreeLine(Session& session, std::string_view question);  // no file-name check
 std::string askKey(Session& session, std::string_view question);
+// The file-name rule of line answers: at most 10 characters and no ".".
+bool isFileNameAnswer(std::string_view answer);
 // Prints currentFileName at row 1, column 1 of the current screen.
 void printPrompt(Session& session);
 void printPrompt(Session& session, std::string_view text);

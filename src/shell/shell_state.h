@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/display.h"
 #include "shell/screen_mode.h"
 
 namespace korvo::shell {
@@ -78,15 +79,23 @@ struct MapCursor {
   MapCursorSubMode subMode = MapCursorSubMode::CursorBox;
   int labelSizeIndex = 1;
   int blinkPhase = 1;
+  // The current region of the label-point cursor (RegionMarking): its map file
+  // (index into MapSet::files) and its number within that file.
+  int regionMapFile = 0;
+  int regionNumber = 0;
+  // The region's label picture, lifted from inside the box at the second draw
+  // and carried with the box (bank B, and bank A while the second bank is present).
+  platform::PixelBlock labelPicture;
+  platform::PixelBlock labelPictureA;
 };
 
 struct FieldMenus {
   int plotOptionsField = 0;  // 0..10 within the group of the current mode
   int plotDeviceField = 0;
   int rangeMenuField = 0;
-  int rangeValueRow = 0;
-  int variableListRow = 0;
-  int variableListRows = 0;
+  int rangeValueRow = 0;     // the range-value field p being typed: 0..rangeCount
+  int variableListRow = 0;   // highlighted list row, 0-based (screen row + 3)
+  int variableListRows = 0;  // rows listed, at most 23
 };
 
 struct ScreenState {
@@ -106,6 +115,30 @@ struct ScreenState {
   std::array<std::uint8_t, kSnapshotBytes> snapshot{};
 };
 
+// Values the start-up sets once and other subsystems read: the circle tables
+// of the map drawing (entry i is the sine / cosine of i * 0.070596 radians,
+// 2 pi / 89 rounded to six places, so the last entries run a little past a full
+// turn), the single-precision factors, the HP-GL line formats and the two
+// printer device names.
+inline constexpr int kCircleSteps = 91;
+inline constexpr float kCircleStepRadians = 0.070596f;
+struct Constants {
+  std::array<float, kCircleSteps> circleSin{};
+  std::array<float, kCircleSteps> circleCos{};
+  float degreesToRadians = 0.0174533f;
+  float spacingOffset = 0.0002f;
+  std::string usingFormatTwoValues = "&#####!#####&#####!#####&";
+  std::string usingFormatOneValue = "&#####!#####&";
+  std::array<std::string, 2> printerDevices{"LPT1:", "LPT2:"};
+  bool skipSuppressedRows = true;  // cleared by the legend-box fill while it runs
+};
+
+// A plot placement box of the Size command, in screen pixels.
+struct PlacementBox {
+  int left = 0, top = 0, right = 319, bottom = 199;
+};
+inline constexpr int kPlacementBoxes = 11;
+
 struct Workspace {
   std::array<std::int16_t, kSettingsWords> settingsBlock{};
   std::array<std::uint8_t, kLayoutTableBytes> layoutTables{};
@@ -117,6 +150,10 @@ struct Workspace {
   std::string keyFileName = "korvo.key";
   int plotSizeWidth = 319;
   int plotSizeHeight = 199;
+  int plotOriginX = 0;  // placement origin of the plot (Size), screen pixels
+  int plotOriginY = 0;
+  // Boxes set by Size: up to 11; once full, each new box replaces the last.
+  std::vector<PlacementBox> placementBoxes;
 };
 
 struct ShellState {
@@ -128,6 +165,7 @@ struct ShellState {
   MapCursor cursor;
   FieldMenus menus;
   Workspace workspace;
+  Constants constants;
 };
 
 }  // namespace korvo::shell

@@ -1,0 +1,69 @@
+// The block loader answers the disk conditions of its own opens with two
+// fixed prompts and tries again; every other open failure counts as a
+// missing file, as there is nothing the user could do about it here.
+#include "shell/block_loader.h"
+
+#include <string>
+
+#include "common/io_error.h"
+#include "common/memory_block.h"
+#include "shell/beep.h"
+#include "shell/screens.h"
+
+namespace korvo::shell {
+
+namespace {
+
+constexpr std::string_view kDoorOpen = "Diskette Door Open. Close & Press Enter";
+constexpr std::string_view kMediaError = "Disk Media Error. Correct & Press Enter";
+
+// The loader's prompt for a disk condition, or nothing for a failure that
+// counts as a missing file.
+std::optional<std::string_view> diskPromptFor(int errorNumber) {
+  switch (errorNumber) {
+    case common::kDiskNotReady:
+      return kDoorOpen;
+    case common::kDiskMediaError:
+    case common::kWriteProtected:
+    case common::kDiskFull:
+      return kMediaError;
+    default:
+      return std::nullopt;
+  }
+}
+
+void waitForEnter(Session& session) {
+  while (platform::waitKey(session.machine.host) != platform::Key::typed(platform::chr::kEnter)) {
+  }
+}
+
+void showDiskPrompt(Session& session, std::string_view text) {
+  auto& display = session.machine.display;
+  session.machine.trace.event("prompt: " + std::string(text));
+  if (session.shell.screen.screenMode == ScreenMode::MapScreen) selectBankB(session);
+  platform::locate(display, 1, 1);
+  platform::printText(display, text);
+  beep(session);
+  waitForEnter(session);
+}
+
+}  // namespace
+
+std::optional<std::size_t> loadBlock(Session& session, std::string_view name, std::span<std::uint8_t> destination,
+                                     std::optional<std::size_t> limit) {
+  for (;;) {
+    std::optional<std::vector<std::uint8_t>> bytes;
+    try {
+      bytes = session.machine.files.readFile(name);
+    } catch (const common::IoError& error) {
+      const auto prompt = diskPromptFor(error.number());
+      if (!prompt) return std::nullopt;
+      showDiskPrompt(session, *prompt);
+      continue;
+    }
+    if (!bytes || !common::readMemoryBlockHeader(*bytes)) return std::nullopt;
+    return common::copyMemoryBlock(*bytes, destination, limit);
+  }
+}
+
+}  // namespace korvo::shell

@@ -1,0 +1,121 @@
+// Type: a text file shown line by line in capitals, optionally only the lines
+// that hold a match text, twenty screen lines at a time.
+#include "shell/beep.h"
+#include "shell/errors.h"
+#include "shell/file_utilities.h"
+#include "shell/prompt.h"
+#include "shell/screens.h"
+
+namespace korvo::shell::detail {
+
+namespace {
+
+constexpr int kFile = 1;
+constexpr int kLinesPerPage = 20;
+constexpr int kYellow = 14;
+
+enum class TypingOutcome { Done, AskNameAgain };
+
+std::string upperCased(std::string text) {
+  for (char& c : text) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return text;
+}
+
+bool escapePressed(Session& session) {
+  auto& host = session.machine.host;
+  if (!host.keyWaiting()) return false;
+  const auto key = host.pollKey();
+  return key && *key == platform::Key::typed(platform::chr::kEsc);
+}
+
+void printLine(Session& session, std::string_view text) {
+  platform::printText(session.machine.display, text);
+  platform::newLine(session.machine.display);
+}
+
+void nextPage(Session& session) {
+  askFreeLine(session, "More, press ENTER to continue, or ENTER then ESC to quit...");
+  auto& display = session.machine.display;
+  platform::clearScreen(display);
+  platform::newLine(display);
+  platform::newLine(display);
+}
+
+struct PassResult {
+  bool escaped = false;
+  bool anyLine = false;   // a non-empty line was read
+  bool anyMatch = false;
+};
+
+// One pass over the open file, printing the lines that hold the match text.
+PassResult typeMatchingLines(Session& session, const std::string& match) {
+  auto& files = session.machine.files;
+  PassResult result;
+  int screenLines = 0;
+  while (!files.atEnd(kFile)) {
+    const std::string line = upperCased(files.readLine(kFile));
+    if (!line.empty()) {
+      result.anyLine = true;
+      if (line.find(match) != std::string::npos) {
+        result.anyMatch = true;
+        printLine(session, line);
+        screenLines += static_cast<int>(line.size() / platform::kTextColumns) + 1;
+      }
+    }
+    if (escapePressed(session)) {
+      result.escaped = true;
+      return result;
+    }
+    if (screenLines >= kLinesPerPage) {
+      nextPage(session);
+      screenLines = 0;
+    }
+  }
+  return result;
+}
+
+TypingOutcome typeOpenFile(Session& session, const std::string& name) {
+  auto& files = session.machine.files;
+  for (;;) {
+    const std::string match = askFreeLine(session, "Enter string to match or press ENTER to see whole file:");
+    platform::setColours(session.machine.display, kYellow, session.shell.screen.borderColour);
+    platform::newLine(session.machine.display);
+    if (files.atEnd(kFile)) {
+      printLine(session, "File empty");
+      return TypingOutcome::AskNameAgain;
+    }
+    const PassResult pass = typeMatchingLines(session, match);
+    if (pass.escaped) return TypingOutcome::Done;
+    if (!pass.anyLine) {
+      printLine(session, "File empty");
+      return TypingOutcome::AskNameAgain;
+    }
+    if (pass.anyMatch) return TypingOutcome::Done;
+    beep(session);
+    printLine(session, "No match found");
+    session.shell.currentFileName = name;
+    files.open(kFile, name, platform::FileMode::Input);
+  }
+}
+
+}  // namespace
+
+TypeOutcome typeFile(Session& session) {
+  for (;;) {
+    const std::string name = askFreeLine(session, "File Name (& Ext) to Type:");
+    if (name.empty()) return TypeOutcome::Done;
+    if (name.find('*') == std::string::npos && !probe(session, name)) return TypeOutcome::BackToUtilities;
+    showTextScreen(session);
+    TypingOutcome outcome = TypingOutcome::Done;
+    runRoutine(session, [&] {
+      session.shell.currentFileName = name;
+      session.machine.files.open(kFile, name, platform::FileMode::Input);
+      outcome = typeOpenFile(session, name);
+    });
+    if (outcome == TypingOutcome::Done) return TypeOutcome::Done;
+  }
+}
+
+}  // namespace korvo::shell::detail

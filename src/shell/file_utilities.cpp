@@ -1,0 +1,87 @@
+// The file utilities' question: a file kind (listed through the drive
+// question), Show with a typed specification, or Type.
+#include <array>
+
+#include "shell/beep.h"
+#include "shell/file_utilities.h"
+#include "shell/help_command.h"
+#include "shell/prompt.h"
+
+namespace korvo::shell {
+
+namespace {
+
+constexpr std::string_view kAnyName = "????????.";
+
+struct PresetKind {
+  char key;
+  std::string_view extension;
+};
+constexpr std::array kPresetKinds{
+    PresetKind{'C', "Cmt"}, PresetKind{'D', "Dat"}, PresetKind{'F', "Fmt"}, PresetKind{'K', "Key"},
+    PresetKind{'P', "Pic"}, PresetKind{'R', "Ran"}, PresetKind{'Z', "Zoo"},
+};
+
+struct MapKind {
+  char key;
+  std::string_view extension;
+};
+constexpr std::array kMapKinds{MapKind{'B', "??B"}, MapKind{'A', "??A"}, MapKind{'L', "??L"}};
+
+// The drive prefix, or nothing when the user left the question.
+std::string askDrive(Session& session) {
+  for (;;) {
+    const std::string answer = askKey(session, "Drive : A,B,C,D or ENTER for default?");
+    if (answer.empty()) return {};
+    if (answer[0] >= 'A' && answer[0] <= 'D') return answer + ":";
+  }
+}
+
+// The extension of the map file question, or nothing on Escape.
+std::optional<std::string_view> askMapKind(Session& session) {
+  for (;;) {
+    const std::string answer = askKey(session, "Map File : Binary, ASCII or List?");
+    if (answer.empty()) return std::nullopt;
+    for (const auto& kind : kMapKinds) {
+      if (answer[0] == kind.key) return kind.extension;
+    }
+  }
+}
+
+// Lists a preset kind through the drive question; false: back to the question.
+bool listPreset(Session& session, std::string_view extension) {
+  const std::string spec = askDrive(session) + std::string(kAnyName) + std::string(extension);
+  return detail::listFiles(session, spec);
+}
+
+const PresetKind* presetFor(char key) {
+  for (const auto& kind : kPresetKinds) {
+    if (kind.key == key) return &kind;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void fileUtilities(Session& session) {
+  for (;;) {
+    const std::string answer = askKey(session, "Cmt,Dat,Fmt,Key,Map,Pic,Ran,Zoo,Show,Type?");
+    if (answer.empty()) return;
+    const char key = answer[0];
+    if (const PresetKind* preset = presetFor(key)) {
+      if (listPreset(session, preset->extension)) return;
+    } else if (key == 'M') {
+      const auto extension = askMapKind(session);
+      if (!extension) return;
+      if (listPreset(session, *extension)) return;
+    } else if (key == 'S') {
+      const std::string spec = askFreeLine(session, "File Names (& ext.) to Show:");
+      if (spec.empty()) return;
+      if (detail::listFiles(session, spec)) return;
+    } else if (key == 'T') {
+      if (detail::typeFile(session) == detail::TypeOutcome::Done) return;
+    }
+  }
+}
+
+}  // namespace korvo::shell

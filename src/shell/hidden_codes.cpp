@@ -1,0 +1,85 @@
+// The hidden codes: characters 243 to 254, typed as Alt plus a number on the
+// numeric keypad. Each has one effect and never reaches a command.
+#include <array>
+
+#include "map/map_commands.h"
+#include "shell/cursor.h"
+#include "shell/main_loop.h"
+#include "shell/screens.h"
+
+namespace korvo::shell {
+
+namespace {
+
+constexpr int kFirstHiddenCode = 243;
+constexpr int kLegendValueStyleWord = 15;
+constexpr int kPlotLayoutWord = 9;
+
+void setSetting(Session& session, int word, std::int16_t value) {
+  session.shell.workspace.settingsBlock[static_cast<std::size_t>(word)] = value;
+}
+
+bool isScreenMode(int value) {
+  switch (static_cast<ScreenMode>(value)) {
+    case ScreenMode::PlotOptionsA:
+    case ScreenMode::PlotOptionsB:
+    case ScreenMode::VariableList:
+    case ScreenMode::RangeValues:
+    case ScreenMode::PlotDevice:
+    case ScreenMode::TextScreen:
+    case ScreenMode::MapScreen:
+    case ScreenMode::RangeMenu:
+    case ScreenMode::RangeTexts:
+      return true;
+  }
+  return false;
+}
+
+// 246: back to the screen of the snapshot, then the snapshot into screen memory.
+void restoreScreenSnapshot(Session& session) {
+  const int saved = session.shell.keys.savedScreenMode;
+  if (saved == static_cast<int>(ScreenMode::MapScreen)) {
+    showMapScreen(session);
+  } else {
+    showTextScreen(session);
+    // Before any snapshot the saved mode is 0, which names no screen.
+    if (isScreenMode(saved)) session.shell.screen.screenMode = static_cast<ScreenMode>(saved);
+  }
+  restoreSnapshot(session);
+}
+
+// 247: the snapshot, without the map cursor box in it.
+void takeScreenSnapshot(Session& session) {
+  session.shell.keys.savedScreenMode = static_cast<int>(session.shell.screen.screenMode);
+  if (session.shell.screen.screenMode == ScreenMode::MapScreen) resetMapCursor(session);
+  screenSnapshot(session);
+}
+
+using HiddenCode = void (*)(Session&);
+constexpr std::array<HiddenCode, 12> kHiddenCodes{
+    [](Session& s) { s.shell.keys.skipNextShadingPass = true; },       // 243
+    [](Session& s) { setSetting(s, kLegendValueStyleWord, 1); },        // 244
+    [](Session& s) { setSetting(s, kLegendValueStyleWord, 0); },        // 245
+    restoreScreenSnapshot,                                              // 246
+    takeScreenSnapshot,                                                 // 247
+    [](Session& s) { setSetting(s, kPlotLayoutWord, 0); },              // 248
+    [](Session& s) { setSetting(s, kPlotLayoutWord, 1); },              // 249
+    [](Session& s) { s.shell.keys.stopNextZoomIn = true; },             // 250
+    [](Session& s) { s.shell.keys.beepOff = 0; },                       // 251
+    [](Session& s) { s.shell.keys.beepOff = 1; },                       // 252
+    [](Session& s) {                                                    // 253
+      map::markAllRegionsOnScreen(s);
+      s.shell.keys.skipNextZoomRedrawPass = true;
+    },
+    [](Session& s) { showTextScreen(s); },                              // 254
+};
+
+}  // namespace
+
+void runHiddenCode(Session& session, int code) {
+  const int index = code - kFirstHiddenCode;
+  if (index >= 0 && index < static_cast<int>(kHiddenCodes.size())) kHiddenCodes[static_cast<std::size_t>(index)](session);
+  session.shell.keys.keyText.clear();
+}
+
+}  // namespace korvo::shell

@@ -1,0 +1,228 @@
+// The steps of a pass that route keys to commands, cursors and hidden codes.
+#include "shell/loop_steps.h"
+
+#include <array>
+
+#include "map/map_commands.h"
+#include "output/output_commands.h"
+#include "shell/beep.h"
+#include "shell/cursor.h"
+#include "shell/help_command.h"
+#include "shell/quit_command.h"
+#include "shell/screens.h"
+#include "thematic/data_command.h"
+
+namespace korvo::shell::detail {
+
+namespace {
+
+namespace scan = platform::scan;
+namespace chr = platform::chr;
+
+constexpr int kTabSteps = 5;
+constexpr int kBigStep = 8;
+constexpr int kLastPlainCode = 242;
+constexpr int kVariableNameColumn = 2;
+constexpr int kVariableNameCells = 18;
+constexpr std::size_t kVariableNameLength = 17;
+constexpr int kVariableListFirstRow = 3;
+constexpr int kSizeSetRow = 12, kSizeSetColumn = 16;
+constexpr std::string_view kLoadAborted =
+    "   Data variable load aborted.  Press a function key to start a new function.   ";
+
+using Command = void (*)(Session&);
+// F1 to F9 (scan codes 59 to 67).
+constexpr std::array<Command, 9> kFunctionKeyCommands{
+    helpCommand,          output::plotCommand, map::zoomCommand,    map::screenImageCommand, thematic::dataCommand,
+    map::labelCommand,    output::colorCommand, output::hatchCommand, map::mapFileCommand,
+};
+
+bool listOrPlacementActive(const Session& session) {
+  return session.shell.keys.variableListActive != 0 || session.shell.keys.sizePlacementActive != 0;
+}
+
+bool onRangeScreen(const Session& session) {
+  const auto mode = session.shell.screen.screenMode;
+  return mode == ScreenMode::RangeMenu || mode == ScreenMode::RangeValues;
+}
+
+void repeat(Session& session, void (*move)(Session&), int times) {
+  for (int i = 0; i < times; ++i) move(session);
+}
+
+std::string withoutTrailingBlanks(std::string text) {
+  const auto last = text.find_last_not_of(' ');
+  text.erase(last == std::string::npos ? 0 : last + 1);
+  return text;
+}
+
+StepResult escapeOnMap(Session& session) {
+  if (!isTyped(session, chr::kEsc) || !onMap(session)) return std::nullopt;
+  resetMapCursor(session);
+  return PassEnd::EndOfPass;
+}
+
+// The range-text editor of the statistics screen takes every key of the
+// RangeTexts screen here (and hands the cursor position back) once it is
+// built; the key then goes on through the pass.
+StepResult rangeTextEditor(Session&) { return std::nullopt; }
+
+StepResult editingCursorKeys(Session& session) {
+  if (isTyped(session, chr::kBackspace)) {
+    cursorLeft(session);
+  } else if (isExtended(session, scan::kShiftTab)) {
+    repeat(session, cursorLeft, kTabSteps);
+  } else if (isTyped(session, chr::kTab)) {
+    repeat(session, cursorRight, kTabSteps);
+  } else {
+    return std::nullopt;
+  }
+  return PassEnd::EndOfPass;
+}
+
+StepResult hiddenCodes(Session& session) {
+  if (listOrPlacementActive(session) || session.shell.keys.keyChar <= kLastPlainCode) return std::nullopt;
+  runHiddenCode(session, session.shell.keys.keyChar);
+  return PassEnd::Restart;
+}
+
+// Enter in LabelTyping: the label cursor back to the left edge, one line down.
+void labelCarriageReturn(Session& session) {
+  auto& cursor = session.shell.cursor;
+  const int cellWidth = cursor.boxX2 - cursor.boxX1 + 1;
+  cursor.boxX1 = 0;
+  cursor.boxX2 = cellWidth - 1;
+  cursorDown(session);
+}
+
+StepResult commandKeys(Session& session) {
+  if (listOrPlacementActive(session)) return std::nullopt;
+  const int scanCode = session.shell.keys.keyScan;
+  if (session.shell.keys.keyChar == 0 && scanCode >= scan::kF1 && scanCode < scan::kF10) {
+    kFunctionKeyCommands[static_cast<std::size_t>(scanCode - scan::kF1)](session);
+    beep(session);
+  } else if (isTyped(session, chr::kEnter) && onMap(session) &&
+             session.shell.cursor.subMode == MapCursorSubMode::LabelTyping) {
+    labelCarriageReturn(session);
+  } else if (isExtended(session, scan::kCtrlLeft)) {
+    session.shell.keys.bigStep = kBigStep;
+    cursorLeft(session);
+  } else if (isExtended(session, scan::kCtrlRight)) {
+    session.shell.keys.bigStep = kBigStep;
+    cursorRight(session);
+  } else {
+    return std::nullopt;
+  }
+  return PassEnd::EndOfPass;
+}
+
+StepResult quitKey(Session& session) {
+  if (!isExtended(session, scan::kF10)) return std::nullopt;
+  quitCommand(session);
+  beep(session);
+  return PassEnd::EndOfPass;
+}
+
+struct CursorKey {
+  std::uint8_t scan;
+  void (*move)(Session&);
+  bool bigStep;
+};
+constexpr std::array kCursorKeys{
+    CursorKey{scan::kUp, cursorUp, false},        CursorKey{scan::kDown, cursorDown, false},
+    CursorKey{scan::kLeft, cursorLeft, false},    CursorKey{scan::kRight, cursorRight, false},
+    CursorKey{scan::kCtrlPgUp, cursorUp, true},   CursorKey{scan::kCtrlPgDn, cursorDown, true},
+};
+
+StepResult cursorKeys(Session& session) {
+  for (const auto& key : kCursorKeys) {
+    if (!isExtended(session, key.scan)) continue;
+    if (key.bigStep) session.shell.keys.bigStep = kBigStep;
+    key.move(session);
+    return PassEnd::EndOfPass;
+  }
+  return std::nullopt;
+}
+
+void rememberPlacementBox(Workspace& workspace, const PlacementBox& box) {
+  auto& boxes = workspace.placementBoxes;
+  if (static_cast<int>(boxes.size()) < kPlacementBoxes) boxes.push_back(box);
+  else boxes.back() = box;
+}
+
+StepResult sizeSet(Session& session) {
+  if (!isTyped(session, chr::kEnter) || session.shell.keys.sizePlacementActive != 1) return std::nullopt;
+  const auto& cursor = session.shell.cursor;
+  auto& workspace = session.shell.workspace;
+  workspace.plotOriginX = cursor.boxX1;
+  workspace.plotOriginY = cursor.boxY1;
+  workspace.plotSizeWidth = cursor.boxX2 - cursor.boxX1;
+  workspace.plotSizeHeight = cursor.boxY2 - cursor.boxY1;
+  session.shell.keys.sizePlacementActive = 0;
+  platform::locate(session.machine.display, kSizeSetRow, kSizeSetColumn);
+  platform::printText(session.machine.display, "Size Set");
+  beep(session);
+  rememberPlacementBox(workspace, PlacementBox{cursor.boxX1, cursor.boxY1, cursor.boxX2, cursor.boxY2});
+  return PassEnd::Restart;
+}
+
+// Enter on the variable list. Reading the chosen variable's values belongs to
+// the data variables (F5) and runs here once they are built; the list row's
+// name becomes the legend heading.
+StepResult variableChosen(Session& session) {
+  if (!isTyped(session, chr::kEnter) || session.shell.keys.variableListActive != 1) return std::nullopt;
+  const int row = session.shell.menus.variableListRow + kVariableListFirstRow;
+  std::string name;
+  for (int column = kVariableNameColumn; column < kVariableNameColumn + kVariableNameCells; ++column) {
+    name += static_cast<char>(platform::textCharAt(session.machine.display, row, column));
+  }
+  name.resize(kVariableNameLength);
+  session.shell.workspace.variableName = withoutTrailingBlanks(name);
+  beep(session);
+  return PassEnd::Restart;
+}
+
+// Enter on the statistics screen derives the class ranges (F5 "R" "A") once
+// the statistics are built.
+StepResult rangesDerive(Session& session) {
+  if (!isTyped(session, chr::kEnter) || !onRangeScreen(session)) return std::nullopt;
+  beep(session);
+  return PassEnd::EndOfPass;
+}
+
+StepResult variableListEscape(Session& session) {
+  if (!isTyped(session, chr::kEsc) || session.shell.keys.variableListActive != 1) return std::nullopt;
+  session.shell.keys.variableListActive = 0;
+  platform::pokeText(session.machine.display, 1, 1, kLoadAborted, kCurrentAttribute);
+  session.shell.screen.screenMode = ScreenMode::TextScreen;
+  beep(session);
+  return PassEnd::EndOfPass;
+}
+
+// The histogram keys (G and W) of the statistics screen go to the histogram
+// graphs here once they are built; the key goes on through the pass.
+StepResult histogramKeys(Session&) { return std::nullopt; }
+
+StepResult enterKey(Session& session) {
+  if (!isTyped(session, chr::kEnter)) return std::nullopt;
+  return PassEnd::EndOfPass;
+}
+
+StepResult notMapScreen(Session& session) {
+  if (onMap(session)) return std::nullopt;
+  return PassEnd::EndOfPass;
+}
+
+constexpr std::array<LoopStep, 21> kLoopSteps{
+    escapeOnMap,      rangeTextEditor,   editingCursorKeys,  hiddenCodes,    commandKeys,
+    quitKey,          cursorKeys,        sizeSet,            variableChosen, rangesDerive,
+    variableListEscape, histogramKeys,   rangeValueTyping,   enterKey,       optionsNextField,
+    optionsTextTyping, notMapScreen,     labelTyping,        labelSizeKeys,  diagonalKeys,
+    regionMarkToggle,
+};
+
+}  // namespace
+
+std::span<const LoopStep> loopSteps() { return kLoopSteps; }
+
+}  // namespace korvo::shell::detail

@@ -1,0 +1,146 @@
+// The steps of a pass that take typed characters: the range-value fields of
+// the statistics screen, the text fields of the Options screen, and the keys
+// that only the map screen knows.
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "shell/beep.h"
+#include "shell/cursor.h"
+#include "shell/loop_steps.h"
+#include "shell/screens.h"
+
+namespace korvo::shell::detail {
+
+namespace {
+
+namespace scan = platform::scan;
+
+constexpr int kLastColumn = platform::kTextColumns;
+constexpr int kLastRangeLimitColumn = 21;  // bottom field of the last range: columns 12 to 21
+constexpr int kRangeTopLimitColumn = 34;   // top fields: columns 25 to 34
+constexpr std::string_view kNumberCharacters = "0123456789.eE-+ ";
+constexpr int kSubtitleField = 9;
+constexpr std::array kOptionsTextFields{6, 8, 9, 10};
+constexpr int kLabelSizes = 3;
+
+bool typedPrintable(const Session& session) { return session.shell.keys.keyChar >= ' '; }
+
+char typedCharacter(const Session& session) { return static_cast<char>(session.shell.keys.keyChar); }
+
+// Prints the character in the input colour at (row, column) and puts the cursor after it.
+void echoAt(Session& session, int row, int column, char c) {
+  auto& display = session.machine.display;
+  platform::pokeText(display, row, column, std::string_view(&c, 1), kCurrentAttribute);
+  platform::locate(display, row, std::min(column + 1, kLastColumn));
+}
+
+void echoAtCursor(Session& session, char c) {
+  const auto& display = session.machine.display;
+  echoAt(session, display.cursorRow, display.cursorColumn, c);
+}
+
+bool onOptionsGroupB(const Session& session) { return session.shell.screen.screenMode == ScreenMode::PlotOptionsB; }
+
+}  // namespace
+
+StepResult rangeValueTyping(Session& session) {
+  if (session.shell.screen.screenMode != ScreenMode::RangeValues || session.shell.keys.keyChar == 0) {
+    return std::nullopt;
+  }
+  const char c = typedCharacter(session);
+  if (kNumberCharacters.find(c) == std::string_view::npos) {
+    beep(session);
+    return PassEnd::EndOfPass;
+  }
+  const bool lastRangeField = session.shell.menus.rangeValueRow == session.thematic.ranges.rangeCount;
+  const int limit = lastRangeField ? kLastRangeLimitColumn : kRangeTopLimitColumn;
+  auto& display = session.machine.display;
+  if (display.cursorColumn >= limit) {
+    beep(session);
+    platform::pokeText(display, display.cursorRow, limit, std::string_view(&c, 1), kCurrentAttribute);
+    platform::locate(display, display.cursorRow, limit);
+  } else {
+    echoAtCursor(session, c);
+  }
+  return PassEnd::EndOfPass;
+}
+
+// A subtitle typed past the end of its first row goes on in the second.
+StepResult optionsNextField(Session& session) {
+  if (!typedPrintable(session) || !onOptionsGroupB(session)) return std::nullopt;
+  if (session.machine.display.cursorColumn != kLastColumn ||
+      session.shell.menus.plotOptionsField != kSubtitleField) {
+    return std::nullopt;
+  }
+  cursorDown(session);
+  echoAtCursor(session, typedCharacter(session));
+  return PassEnd::EndOfPass;
+}
+
+StepResult optionsTextTyping(Session& session) {
+  if (!typedPrintable(session) || !onOptionsGroupB(session)) return std::nullopt;
+  const int field = session.shell.menus.plotOptionsField;
+  if (std::find(kOptionsTextFields.begin(), kOptionsTextFields.end(), field) == kOptionsTextFields.end()) {
+    return std::nullopt;
+  }
+  auto& display = session.machine.display;
+  if (display.cursorColumn == kLastColumn) {
+    beep(session);
+    echoAt(session, display.cursorRow, kLastColumn - 1, typedCharacter(session));
+    platform::locate(display, display.cursorRow, kLastColumn - 1);
+  } else {
+    echoAtCursor(session, typedCharacter(session));
+  }
+  return PassEnd::EndOfPass;
+}
+
+// Typed label text is drawn at the label cursor by the labels (F6) once they
+// are built; the key is used up here.
+StepResult labelTyping(Session& session) {
+  if (session.shell.cursor.subMode != MapCursorSubMode::LabelTyping) return std::nullopt;
+  if (!typedPrintable(session) && !isExtended(session, scan::kDel)) return std::nullopt;
+  return PassEnd::EndOfPass;
+}
+
+StepResult labelSizeKeys(Session& session) {
+  auto& index = session.shell.cursor.labelSizeIndex;
+  if (isExtended(session, scan::kCtrlHome)) index = (index + 1) % kLabelSizes;
+  else if (isExtended(session, scan::kCtrlEnd)) index = (index + 2) % kLabelSizes;
+  else return std::nullopt;
+  setLabelSize(session);
+  return PassEnd::EndOfPass;
+}
+
+struct DiagonalKey {
+  std::uint8_t scan;
+  void (*vertical)(Session&);
+  void (*horizontal)(Session&);
+};
+constexpr std::array kDiagonalKeys{
+    DiagonalKey{scan::kHome, cursorUp, cursorLeft},
+    DiagonalKey{scan::kPgUp, cursorUp, cursorRight},
+    DiagonalKey{scan::kEnd, cursorDown, cursorLeft},
+    DiagonalKey{scan::kPgDn, cursorDown, cursorRight},
+};
+
+StepResult diagonalKeys(Session& session) {
+  for (const auto& key : kDiagonalKeys) {
+    if (!isExtended(session, key.scan)) continue;
+    key.vertical(session);
+    key.horizontal(session);
+    return PassEnd::EndOfPass;
+  }
+  return std::nullopt;
+}
+
+// Del in RegionMarking toggles the mark of the cursor's region; the marks
+// belong to the labels (F6), which run it here once they are built.
+StepResult regionMarkToggle(Session& session) {
+  if (session.shell.cursor.subMode != MapCursorSubMode::RegionMarking || !isExtended(session, scan::kDel)) {
+    return std::nullopt;
+  }
+  return PassEnd::EndOfPass;
+}
+
+}  // namespace korvo::shell::detail

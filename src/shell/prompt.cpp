@@ -1,0 +1,198 @@
+// The prompt routine behind every question: the question on the top line of
+// the current screen, one key or one line as the answer, the top line put back,
+// the answer upper-cased in currentFileName.
+#include "shell/prompt.h"
+
+#include <algorithm>
+
+#include "output/plot_options.h"
+#include "shell/beep.h"
+#include "shell/line_editor.h"
+#include "shell/screens.h"
+
+namespace korvo::shell {
+
+namespace {
+
+constexpr int kYellow = 14;
+constexpr int kRed = 4;
+constexpr int kTextColumns = platform::kTextColumns;
+constexpr int kMapColumns = platform::kGraphicsTextColumns;
+constexpr int kAnswerColumnModulus = 79;
+constexpr std::size_t kLongestFileName = 10;
+// The top 8 pixel rows of the map screen: 4 even rows from byte 0, 4 odd rows from byte 8192.
+constexpr std::size_t kStripHalfBytes = 320;
+constexpr std::size_t kOddRowsOffset = 8192;
+
+enum class AnswerKind { Line = 0, Key = 1 };
+
+bool onMapScreen(const Session& session) { return session.shell.screen.screenMode == ScreenMode::MapScreen; }
+
+// On the map screen the bank selection belongs to the size placement while it runs.
+bool bothBanksForPrompt(const Session& session) {
+  const auto& screen = session.shell.screen;
+  return screen.secondBankPresent == 1 && screen.sizeScreenActive == 0;
+}
+
+void saveStrip(Session& session, std::array<std::uint8_t, 640>& save) {
+  const auto memory = platform::cpuMemory(session.machine.display);
+  std::copy_n(memory.begin(), kStripHalfBytes, save.begin());
+  std::copy_n(memory.begin() + kOddRowsOffset, kStripHalfBytes, save.begin() + kStripHalfBytes);
+}
+
+void restoreStrip(Session& session, const std::array<std::uint8_t, 640>& save) {
+  const auto memory = platform::cpuMemory(session.machine.display);
+  std::copy_n(save.begin(), kStripHalfBytes, memory.begin());
+  std::copy_n(save.begin() + kStripHalfBytes, kStripHalfBytes, memory.begin() + kOddRowsOffset);
+}
+
+void printQuestionAtTop(Session& session, const std::string& text) {
+  platform::locate(session.machine.display, 1, 1);
+  platform::printText(session.machine.display, text);
+}
+
+void showQuestionOnTextScreen(Session& session, const std::string& padded) {
+  auto& display = session.machine.display;
+  platform::setColours(display, kYellow, kRed);
+  platform::setBorder(display, session.shell.screen.borderColour);
+  const auto memory = platform::cpuMemory(display);
+  std::copy_n(memory.begin(), session.shell.prompt.promptRowSave.size(), session.shell.prompt.promptRowSave.begin());
+  printQuestionAtTop(session, padded.substr(0, kTextColumns));
+}
+
+void showQuestionOnMapScreen(Session& session, const std::string& padded) {
+  auto& prompt = session.shell.prompt;
+  const bool sizePlacement = session.shell.screen.sizeScreenActive != 0;
+  if (!sizePlacement) selectBankB(session);
+  saveStrip(session, prompt.promptStripSave);
+  printQuestionAtTop(session, padded.substr(0, kMapColumns));
+  if (!bothBanksForPrompt(session)) return;
+  selectBankA(session);
+  saveStrip(session, prompt.promptStripSaveA);
+  printQuestionAtTop(session, padded.substr(0, kMapColumns));
+  selectBankB(session);
+}
+
+void restoreTopLine(Session& session) {
+  auto& prompt = session.shell.prompt;
+  if (!onMapScreen(session)) {
+    std::copy(prompt.promptRowSave.begin(), prompt.promptRowSave.end(),
+              platform::cpuMemory(session.machine.display).begin());
+    return;
+  }
+  if (session.shell.screen.sizeScreenActive == 0) selectBankB(session);
+  restoreStrip(session, prompt.promptStripSave);
+  if (!bothBanksForPrompt(session)) return;
+  selectBankA(session);
+  restoreStrip(session, prompt.promptStripSaveA);
+  selectBankB(session);
+}
+
+std::string withoutTrailingBlanks(std::string text) {
+  const auto last = text.find_last_not_of(' ');
+  text.erase(last == std::string::npos ? 0 : last + 1);
+  return text;
+}
+
+// A one-key answer: extended keys are ignored; Enter and Esc answer empty.
+std::string readOneKey(Session& session) {
+  for (;;) {
+    const platform::Key key = platform::waitKey(session.machine.host);
+    if (key.first() == 0) continue;
+    if (key.first() == platform::chr::kEnter || key.first() == platform::chr::kEsc) return {};
+    return std::string(1, static_cast<char>(key.first()));
+  }
+}
+
+std::string upperCased(std::string text) {
+  for (char& c : text) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return text;
+}
+
+// One showing of the question and its answer, the top line restored after.
+std::string askOnce(Session& session, const std::string& question, AnswerKind kind) {
+  auto& display = session.machine.display;
+  const ScreenMode mode = session.shell.screen.screenMode;
+  if (mode == ScreenMode::PlotOptionsA || mode == ScreenMode::PlotOptionsB) output::readBackOptions(session);
+  session.machine.trace.event("prompt: " + withoutTrailingBlanks(question));
+  const std::string padded = question + std::string(80, ' ');
+  if (onMapScreen(session)) showQuestionOnMapScreen(session, padded);
+  else showQuestionOnTextScreen(session, padded);
+
+  int answerColumn = static_cast<int>(question.size() % kAnswerColumnModulus);
+  const int lastColumn = onMapScreen(session) ? kMapColumns : kTextColumns;
+  if (onMapScreen(session)) answerColumn = std::min(answerColumn, kMapColumns - 1);
+  platform::locate(display, 1, answerColumn + 1);
+  display.cursorVisible = true;
+
+  const std::string answer =
+      kind == AnswerKind::Line ? readLineAt(session, 1, answerColumn + 1, lastColumn) : readOneKey(session);
+  restoreTopLine(session);
+  return answer;
+}
+
+void ask(Session& session, AnswerKind kind) {
+  auto& prompt = session.shell.prompt;
+  auto& display = session.machine.display;
+  const std::string question = session.shell.currentFileName;
+  prompt.answerKind = static_cast<int>(kind);
+  display.cursorVisible = true;
+  const ScreenMode mode = session.shell.screen.screenMode;
+  if (mode != ScreenMode::RangeTexts) {
+    prompt.savedCursorRow = display.cursorRow;
+    prompt.savedCursorColumn = display.cursorColumn;
+  }
+  std::string answer;
+  for (;;) {
+    answer = askOnce(session, question, kind);
+    if (prompt.freeTextAnswer != 0 || isFileNameAnswer(answer)) break;
+    beep(session);
+  }
+  session.shell.currentFileName = upperCased(answer);
+  prompt.freeTextAnswer = 0;
+  prompt.answerEmpty = answer.empty() ? -1 : 0;
+  platform::locate(display, prompt.savedCursorRow, prompt.savedCursorColumn);
+  display.cursorVisible = session.shell.screen.screenMode == ScreenMode::RangeTexts;
+  session.shell.cursor.blinkPhase = 1;
+}
+
+}  // namespace
+
+bool isFileNameAnswer(std::string_view answer) {
+  return answer.size() <= kLongestFileName && answer.find('.') == std::string_view::npos;
+}
+
+void askLine(Session& session) { ask(session, AnswerKind::Line); }
+
+void askKey(Session& session) { ask(session, AnswerKind::Key); }
+
+std::string askLine(Session& session, std::string_view question) {
+  session.shell.currentFileName = std::string(question);
+  askLine(session);
+  return session.shell.currentFileName;
+}
+
+std::string askFreeLine(Session& session, std::string_view question) {
+  session.shell.prompt.freeTextAnswer = 1;
+  return askLine(session, question);
+}
+
+std::string askKey(Session& session, std::string_view question) {
+  session.shell.currentFileName = std::string(question);
+  askKey(session);
+  return session.shell.currentFileName;
+}
+
+void printPrompt(Session& session) {
+  platform::locate(session.machine.display, 1, 1);
+  platform::printText(session.machine.display, session.shell.currentFileName);
+}
+
+void printPrompt(Session& session, std::string_view text) {
+  session.shell.currentFileName = std::string(text);
+  printPrompt(session);
+}
+
+}  // namespace korvo::shell

@@ -1,0 +1,11 @@
+#pragma once
+// F10: asks, writes the four workspace files and ends the program.
+#include "shell/session.h"
+
+namespace korvo::shell {
+
+// Returns only when the user does not confirm, or when writing "korvobin.win"
+// or "Korvo.txt" failed; otherwise ends the program with ProgramEnd{0}.
+void quitCommand(Session& session);
+
+}  // namespace korvo::shell

@@ -1,0 +1,138 @@
+#include "shell/startup.h"
+
+#include <cmath>
+
+#include "output/hatch_files.h"
+#include "output/plot_options.h"
+#include "shell/beep.h"
+#include "shell/block_loader.h"
+#include "shell/errors.h"
+#include "shell/help_command.h"
+#include "shell/screens.h"
+#include "shell/workspace.h"
+#include "thematic/range_file.h"
+
+namespace korvo::shell {
+
+namespace {
+
+constexpr int kNoAdapterStatus = 1;
+constexpr std::string_view kKitDevice = "HaloIBMG.DEV";
+constexpr std::string_view kTitleScreen = "KORVOENT.MEN";
+constexpr std::string_view kLayoutTablesFile = "korvobin.ibm";
+constexpr int kHomeHelpScreen = 1;
+
+// Writes 0 and 65535 into the first word of screen memory and reads each back.
+bool adapterMemoryPresent(platform::Display& display) {
+  const auto memory = platform::cpuMemory(display);
+  for (const std::uint8_t value : {std::uint8_t{0x00}, std::uint8_t{0xFF}}) {
+    memory[0] = value;
+    memory[1] = value;
+    if (memory[0] != value || memory[1] != value) return false;
+  }
+  return true;
+}
+
+void startGraphicsKit(Session& session) {
+  platform::setMode(session.machine.display, platform::VideoMode::Text);
+  platform::halo_set_device(session.machine.kit, kKitDevice);
+  platform::halo_start(session.machine.kit, 0);
+}
+
+struct BankProbe {
+  std::uint8_t a = 0;
+  std::uint8_t b = 0;
+};
+
+// A byte written through bank A must not show up in bank B.
+BankProbe probeSecondBank(Session& session) {
+  auto& display = session.machine.display;
+  const auto& screen = session.shell.screen;
+  BankProbe probe;
+  platform::cpuMemory(display)[0] = 255;
+  platform::portOut(display, platform::kBankPort, static_cast<std::uint8_t>(screen.bankSelectA));
+  platform::cpuMemory(display)[0] = 0;
+  probe.a = platform::cpuMemory(display)[0];
+  platform::portOut(display, platform::kBankPort, static_cast<std::uint8_t>(screen.bankSelectB));
+  probe.b = platform::cpuMemory(display)[0];
+  platform::clearScreen(display);
+  return probe;
+}
+
+void settleSecondBank(Session& session, const BankProbe& probe) {
+  auto& screen = session.shell.screen;
+  if (probe.b == 255 && probe.a == 0) {
+    screen.secondBankPresent = 1;
+    return;
+  }
+  screen.bankSelectA = 0;
+  screen.bankSelectB = 0;
+  platform::portOut(session.machine.display, platform::kBankPort, 0);
+}
+
+void loadWorkspace(Session& session) {
+  auto& workspace = session.shell.workspace;
+  loadSettingsBlock(session);
+  loadLegendTexts(session);
+  workspace.plotSizeHeight = 199;
+  workspace.plotSizeWidth = 319;
+  workspace.keyFileName = "korvo.key";
+  output::loadPatternsAtStartUp(session);
+  session.shell.currentFileName = workspace.baseName;
+  thematic::loadRangesFromGivenName(session);
+  loadBlock(session, kLayoutTablesFile, workspace.layoutTables, kLayoutTableBytes);
+}
+
+void showTitleScreen(Session& session) {
+  session.shell.currentFileName = std::string(kTitleScreen);
+  session.machine.display.cursorVisible = false;
+  if (!probeSilently(session, kTitleScreen)) return;
+  session.shell.currentFileName = std::string(kTitleScreen);
+  showScreenFile(session);
+  beep(session);
+  while (platform::waitKey(session.machine.host) != platform::Key::typed(platform::chr::kEnter)) {
+  }
+}
+
+void showHomeScreen(Session& session) {
+  session.shell.currentFileName = std::to_string(kHomeHelpScreen);
+  if (!showHelpScreen(session, kHomeHelpScreen)) helpCommand(session);
+  beep(session);
+}
+
+}  // namespace
+
+void setConstants(Constants& constants) {
+  constants = Constants{};
+  for (int i = 0; i < kCircleSteps; ++i) {
+    const float angle = static_cast<float>(i) * kCircleStepRadians;
+    constants.circleSin[static_cast<std::size_t>(i)] = std::sin(angle);
+    constants.circleCos[static_cast<std::size_t>(i)] = std::cos(angle);
+  }
+}
+
+void startUp(Session& session) {
+  auto& display = session.machine.display;
+  auto& shell = session.shell;
+  if (!adapterMemoryPresent(display)) throw ProgramEnd{kNoAdapterStatus};
+  startGraphicsKit(session);
+  setConstants(shell.constants);
+  display.cursorStartLine = 6;
+  display.cursorEndLine = 7;
+  platform::halo_set_window(session.machine.kit, 0, 200, 320, 0);
+  platform::setMode(display, platform::VideoMode::Text);
+  platform::setMode(display, platform::VideoMode::Graphics);
+  platform::clearScreen(display);
+  const BankProbe bankProbe = probeSecondBank(session);
+  shell.screen.borderColour = 1;
+  shell.keys.beepOff = 1;
+  showMapScreen(session);
+  loadWorkspace(session);
+  settleSecondBank(session, bankProbe);
+  output::applyOptions(session);
+  showTextScreen(session);
+  showTitleScreen(session);
+  showHomeScreen(session);
+}
+
+}  // namespace korvo::shell

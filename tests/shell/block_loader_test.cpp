@@ -1,0 +1,68 @@
+#include "shell/block_loader.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "shell/fake_host.h"
+#include "shell/trace_reader.h"
+
+namespace korvo::shell {
+namespace {
+
+void writeFile(testing::FakeSession& fake, const std::string& name, const std::string& bytes) {
+  std::ofstream(fake.machine.files.options().workingDir / name, std::ios::binary) << bytes;
+}
+
+std::string block(std::uint16_t length, const std::string& data) {
+  std::string header("\xFD\0\0\0\0", 5);
+  header += static_cast<char>(length & 0xFF);
+  header += static_cast<char>(length >> 8);
+  return header + data;
+}
+
+TEST(BlockLoader, GivenBadFilesWhenLoadedThenOnlyTheirValidBytesArriveAndNothingPastTheBuffer) {
+  struct Case {
+    const char* name;
+    std::string file;
+    std::optional<std::size_t> read;
+  };
+  const std::vector<Case> cases{
+      {"exact", block(4, "abcd"), 4},
+      {"short data", block(4, "ab"), 2},
+      {"length past the buffer", block(9, "abcdefghi"), 4},
+      {"not a block file", "abcdefghij", std::nullopt},
+      {"header cut", std::string("\xFD\0", 2), std::nullopt},
+  };
+  for (const auto& c : cases) {
+    testing::FakeSession fake("block_loader_cases");
+    writeFile(fake, "DATA.BIN", c.file);
+    std::array<std::uint8_t, 6> memory{};
+    memory.fill('.');
+    const auto read = loadBlock(fake.session, "DATA.BIN", std::span(memory).first(4));
+    EXPECT_EQ(read, c.read) << c.name;
+    EXPECT_EQ(memory[4], '.') << c.name;
+    EXPECT_EQ(memory[5], '.') << c.name;
+  }
+}
+
+TEST(BlockLoader, GivenAMissingFileWhenLoadedThenTheDestinationIsUnchanged) {
+  testing::FakeSession fake("block_loader_missing");
+  std::array<std::uint8_t, 4> memory{1, 2, 3, 4};
+  EXPECT_FALSE(loadBlock(fake.session, "NONE.BIN", memory));
+  EXPECT_EQ(memory, (std::array<std::uint8_t, 4>{1, 2, 3, 4}));
+}
+
+TEST(BlockLoader, GivenADriveThatIsNotReadyWhenLoadedThenTheDoorPromptWaitsForEnterAndRetries) {
+  testing::FakeSession fake("block_loader_door");
+  const auto trace = testing::openTrace(fake);
+  fake.host.typeKeys("x\r");
+  std::array<std::uint8_t, 4> memory{};
+  // The unmapped drive stays not ready: the second prompt finds no key and the machine switches off.
+  EXPECT_THROW(loadBlock(fake.session, "A:DATA.BIN", memory), platform::SwitchedOff);
+  const auto lines = testing::traceLines(trace);
+  EXPECT_EQ(testing::countLines(lines, "prompt: Diskette Door Open. Close & Press Enter"), 2);
+}
+
+}  // namespace
+}  // namespace korvo::shell

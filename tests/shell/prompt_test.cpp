@@ -1,0 +1,94 @@
+#include "shell/prompt.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "shell/fake_host.h"
+#include "shell/screens.h"
+
+namespace korvo::shell {
+namespace {
+
+TEST(FileNameRule, GivenAnswersWhenCheckedThenTenCharactersPassAndElevenOrADotFail) {
+  const std::vector<std::pair<std::string, bool>> cases{
+      {"", true}, {"ABCDEFGHIJ", true}, {"A:STATES", true}, {"ABCDEFGHIJK", false}, {"MAP.DAT", false}, {".", false},
+  };
+  for (const auto& [answer, accepted] : cases) EXPECT_EQ(isFileNameAnswer(answer), accepted) << answer;
+}
+
+TEST(Prompt, GivenATooLongAnswerWhenAskedThenItBeepsAndAsksAgain) {
+  testing::FakeSession fake("prompt_too_long");
+  fake.session.shell.keys.beepOff = 0;
+  fake.host.typeKeys("abcdefghijk\rstates\r");
+  EXPECT_EQ(askLine(fake.session, "Load Zoom From :"), "STATES");
+  EXPECT_EQ(fake.host.tones, 1);
+  EXPECT_EQ(fake.session.shell.prompt.answerEmpty, 0);
+}
+
+TEST(Prompt, GivenADottedAnswerWhenFreeTextIsSetThenItComesBackUpperCasedAndTheFlagIsCleared) {
+  testing::FakeSession fake("prompt_free_text");
+  fake.host.typeKeys("map.dat\r");
+  EXPECT_EQ(askFreeLine(fake.session, "File Name (& Ext) to Type:"), "MAP.DAT");
+  EXPECT_EQ(fake.session.shell.prompt.freeTextAnswer, 0);
+}
+
+TEST(Prompt, GivenAOneKeyQuestionWhenExtendedKeysComeFirstThenTheyAreIgnored) {
+  testing::FakeSession fake("prompt_one_key");
+  fake.host.pressExtended(platform::scan::kUp);
+  fake.host.typeKeys("y");
+  EXPECT_EQ(askKey(fake.session, "Overwrite : Yes or No?"), "Y");
+  fake.host.typeKeys("\x1b");
+  EXPECT_EQ(askKey(fake.session, "Overwrite : Yes or No?"), "");
+  EXPECT_EQ(fake.session.shell.prompt.answerEmpty, -1);
+}
+
+TEST(Prompt, GivenATextScreenWhenAQuestionIsAnsweredThenRowOneIsRestored) {
+  testing::FakeSession fake("prompt_text_row");
+  auto& display = fake.machine.display;
+  platform::pokeText(display, 1, 1, "MENU TITLE", kNormalAttribute);
+  const std::vector<std::uint8_t> before(platform::cpuMemory(display).begin(), platform::cpuMemory(display).begin() + 160);
+  fake.host.typeKeys("x\r");
+  askLine(fake.session, "Load Data Ranges from : ");
+  const std::vector<std::uint8_t> after(platform::cpuMemory(display).begin(), platform::cpuMemory(display).begin() + 160);
+  EXPECT_EQ(before, after);
+}
+
+TEST(Prompt, GivenTheMapScreenWithTheSecondBankWhenAQuestionIsAnsweredThenBothStripsAreUnchanged) {
+  testing::FakeSession fake("prompt_map_strip");
+  auto& display = fake.machine.display;
+  display.secondBankFitted = true;
+  fake.session.shell.screen.secondBankPresent = 1;
+  showMapScreen(fake.session);
+  for (std::size_t i = 0; i < 700; ++i) {
+    display.bankB[i] = static_cast<std::uint8_t>(i * 7);
+    display.bankB[8192 + i] = static_cast<std::uint8_t>(i * 3);
+    display.bankA[i] = static_cast<std::uint8_t>(i * 5);
+    display.bankA[8192 + i] = static_cast<std::uint8_t>(i * 11);
+  }
+  const auto bankB = display.bankB;
+  const auto bankA = display.bankA;
+  fake.host.typeKeys("abc\r");
+  askLine(fake.session, "Enter Name to Save with : a question longer than forty characters");
+  EXPECT_EQ(display.bankB, bankB);
+  EXPECT_EQ(display.bankA, bankA);
+  EXPECT_FALSE(display.cpuSeesSecondBank);
+}
+
+TEST(CheckOverwrite, GivenAnExistingFileWhenAnsweredLowerCaseYesThenWritingIsAllowed) {
+  testing::FakeSession fake("check_overwrite");
+  std::ofstream(fake.machine.files.options().workingDir / "OLD.KEY") << "1\r\n";
+  fake.host.typeKeys("xy");
+  fake.session.shell.currentFileName = "OLD.KEY";
+  EXPECT_TRUE(checkOverwrite(fake.session));
+  EXPECT_EQ(fake.session.shell.currentFileName, "OLD.KEY");
+  fake.session.shell.currentFileName = "NEW.KEY";
+  EXPECT_TRUE(checkOverwrite(fake.session));
+  fake.host.typeKeys("n");
+  fake.session.shell.currentFileName = "OLD.KEY";
+  EXPECT_FALSE(checkOverwrite(fake.session));
+  EXPECT_EQ(fake.session.shell.prompt.okToWrite, 0);
+}
+
+}  // namespace
+}  // namespace korvo::shell

@@ -1,0 +1,31 @@
+#pragma once
+// Opens the machine's trace into a file of the test directory and reads it back.
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "shell/fake_host.h"
+
+namespace korvo::testing {
+
+inline std::filesystem::path openTrace(FakeSession& fake) {
+  const auto path = fake.machine.files.options().workingDir / "trace.txt";
+  fake.machine.trace.open(path.string());
+  return path;
+}
+
+inline std::vector<std::string> traceLines(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+inline int countLines(const std::vector<std::string>& lines, const std::string& wanted) {
+  int count = 0;
+  for (const auto& line : lines) count += line == wanted ? 1 : 0;
+  return count;
+}
+
+}  // namespace korvo::testing

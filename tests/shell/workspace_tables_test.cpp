@@ -1,0 +1,109 @@
+// The range table and class key files written at Quit and read at start-up.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "output/hatch_files.h"
+#include "output/plot_options.h"
+#include "shell/fake_host.h"
+#include "thematic/range_file.h"
+
+namespace korvo {
+namespace {
+
+std::filesystem::path workDir(testing::FakeSession& fake) { return fake.machine.files.options().workingDir; }
+
+TEST(RangeFile, GivenARangeTableWhenSavedAndLoadedThenItComesBackAndTheMethodIsEnteredByTheUser) {
+  testing::FakeSession fake("range_round_trip");
+  auto& ranges = fake.session.thematic.ranges;
+  ranges.rangeCount = 3;
+  ranges.bounds[0] = 100;
+  ranges.bounds[1] = 12.5f;
+  ranges.bounds[2] = -0.5f;
+  ranges.bounds[3] = -40;
+  fake.session.shell.currentFileName = "Korvo.ran";
+  thematic::saveRangesToGivenName(fake.session);
+  std::ifstream in(workDir(fake) / "Korvo.ran", std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text, " 100 \r\n 12.5 \r\n-.5 \r\n-40 \r\n");
+
+  ranges = thematic::RangeTable{};
+  fake.session.shell.currentFileName = "Korvo";
+  thematic::loadRangesFromGivenName(fake.session);
+  EXPECT_EQ(ranges.rangeCount, 3);
+  EXPECT_EQ(ranges.bounds[2], -0.5f);
+  EXPECT_EQ(ranges.hi, 100);
+  EXPECT_EQ(ranges.lo, -40);
+  EXPECT_EQ(fake.session.shell.workspace.settingsBlock[25], 2);
+}
+
+TEST(RangeFile, GivenMoreThan21NumbersWhenLoadedThenOnly20RangesAreTaken) {
+  testing::FakeSession fake("range_too_many");
+  std::ofstream out(workDir(fake) / "BIG.ran", std::ios::binary);
+  for (int i = 30; i > 0; --i) out << i << "\r\n";
+  out.close();
+  fake.session.shell.currentFileName = "BIG";
+  thematic::loadRangesFromGivenName(fake.session);
+  EXPECT_EQ(fake.session.thematic.ranges.rangeCount, 20);
+  EXPECT_EQ(fake.session.thematic.ranges.lo, 10);
+}
+
+TEST(RangeFile, GivenAMissingFileWhenLoadedThenTheNameIsAskedAndAnEmptyAnswerSkips) {
+  testing::FakeSession fake("range_missing");
+  fake.host.typeKeys("\r\r");  // the Not Found message, then an empty answer
+  fake.session.shell.currentFileName = "Korvo";
+  thematic::loadRangesFromGivenName(fake.session);
+  EXPECT_EQ(fake.session.thematic.ranges.rangeCount, 1);
+  EXPECT_TRUE(fake.host.keys.empty());
+}
+
+TEST(ClassKeyFile, GivenPatternNumbersWhenSavedAndLoadedThenTheyRoundTripNegativesIncluded) {
+  testing::FakeSession fake("class_key_round_trip");
+  auto& key = fake.session.output.classKey;
+  for (std::size_t i = 0; i < key.size(); ++i) key[i] = static_cast<std::int16_t>(i * 13 - 50);
+  const auto saved = key;
+  output::saveClassKey(fake.session, "Korvo.key");
+  key.fill(9);
+  output::loadClassKey(fake.session, "korvo.key");
+  EXPECT_EQ(key, saved);
+}
+
+TEST(ClassKeyFile, GivenAShortFileWhenLoadedThenTheRemainingEntriesAreZero) {
+  testing::FakeSession fake("class_key_short");
+  std::ofstream(workDir(fake) / "SHORT.key", std::ios::binary) << " 37\r\n 5, 6 7\r\n";
+  fake.session.output.classKey.fill(9);
+  output::loadClassKey(fake.session, "SHORT.key");
+  const auto& key = fake.session.output.classKey;
+  EXPECT_EQ(key[0], 37);
+  EXPECT_EQ(key[3], 7);
+  EXPECT_EQ(key[4], 0);
+  EXPECT_EQ(key[22], 0);
+}
+
+TEST(ApplyOptions, GivenOptionsChoicesThenTheWorkingValuesFollow) {
+  testing::FakeSession fake("apply_options");
+  auto& block = fake.session.shell.workspace.settingsBlock;
+  for (int field = 0; field <= 9; ++field) block[static_cast<std::size_t>(field)] = static_cast<std::int16_t>(field + 1);
+  block[12] = 0;  // legend left
+  block[13] = 0;  // vertical
+  block[14] = 1;  // spread over the page
+  block[19] = 1;  // large title
+  output::applyOptions(fake.session);
+  const auto& o = fake.session.output.options;
+  EXPECT_EQ(o.frameColour, 1);
+  EXPECT_EQ(o.legendColour, 9);
+  EXPECT_EQ(o.plotLayout, 10);
+  EXPECT_EQ(o.legendCode, 3);
+  EXPECT_EQ(o.legendSpacing, 1);
+  EXPECT_EQ(o.titleSize, 2);
+  block[12] = 1;
+  block[13] = 1;  // horizontal bar on the right
+  block[19] = 0;
+  output::applyOptions(fake.session);
+  EXPECT_EQ(o.legendCode, 4);
+  EXPECT_EQ(o.legendSpacing, 0);
+  EXPECT_EQ(o.titleSize, 1);
+}
+
+}  // namespace
+}  // namespace korvo
