@@ -32,9 +32,9 @@ void drawRegion(Session& session, int regionIndex, int globalOffset, const PlotS
 LabelPoint computeLabelPoint(Session& session, int regionIndex, int globalOffset, int labelSizeIndex);
 
 // A region made ready for drawing or filling: its style, its screen box and
-// its visibility, with its rows in the table (clipped, border rows added for
-// an outline, when it lies across the screen edges; left unbuilt beyond the
-// box when it lies wholly off the screen). Shading builds its fills on this.
+// its visibility, with its rows in the table: clipped (border rows added for
+// an outline) when it lies across the screen edges, as projected otherwise.
+// Shading builds its fills on this; a region off the screen needs nothing.
 struct PreparedRegion {
   RegionStyle style;
   ScreenBox box;

@@ -29,16 +29,18 @@ PixelPosition weightedChordPoint(SegmentTable& table) {
   const ScanRotation rotation = scanRotation(kLabelScanAngleRadians);
   const RotatedExtent extent = rotateRows(table, rotation, false);
   const float spacingPx = (extent.maxX - extent.minX) * kLabelScanFraction;
-  float sumLength = 0, sumColumn = 0, sumRow = 0;
-  sweepScanLines(table, extent, spacingPx, rotation, [&](const ScanChord& chord) {
+  struct Sums {
+    float length = 0, column = 0, row = 0;
+  } sums;
+  sweepScanLines(table, extent, spacingPx, rotation, [&sums](const ScanChord& chord) {
     const float lengthPx = chord.highY - chord.lowY;
     if (lengthPx > kLongestChordPx) return;
-    sumLength += lengthPx;
-    sumColumn += (chord.x1 + chord.x2) / 2 * lengthPx;
-    sumRow += (chord.y1 + chord.y2) / 2 * lengthPx;
+    sums.length += lengthPx;
+    sums.column += (chord.x1 + chord.x2) / 2 * lengthPx;
+    sums.row += (chord.y1 + chord.y2) / 2 * lengthPx;
   });
-  if (sumLength == 0) return {};
-  return {std::lround(std::fabs(sumColumn / sumLength)), std::lround(std::fabs(sumRow / sumLength))};
+  if (sums.length == 0) return {};
+  return {std::lround(std::fabs(sums.column / sums.length)), std::lround(std::fabs(sums.row / sums.length))};
 }
 
 LabelPoint toLabelPoint(PixelPosition p) {

@@ -1,7 +1,5 @@
 #include "map/segment_drawing.h"
 
-#include <algorithm>
-#include <cmath>
 #include <cstddef>
 
 #include "platform/display.h"
@@ -18,14 +16,24 @@ int tableEntry(const Session& session, int tableOffset, int colourNumber) {
 
 bool secondBank(const Session& session) { return session.shell.screen.secondBankPresent != 0; }
 
+// The last pixel a line ended on, so that the many one-pixel segments of a
+// tiny region are not drawn again on the pixel just drawn.
+struct LastEnd {
+  int x = -1, y = -1, value = -1;
+};
+
 void drawRowsInBank(platform::Display& display, const SegmentTable& table, const ScreenPen& outline,
                     const ScreenPen& second, int ScreenPen::*pixelOfBank) {
+  LastEnd last;
   for (int i = 0; i < table.rowCount; ++i) {
     const SegmentRow& row = table.rows[static_cast<std::size_t>(i)];
     const ScreenPen& pen = isBorderRow(table, i) ? second : outline;
     if (!pen.draws || isSuppressed(row)) continue;
-    platform::drawLine(display, roundPixel(row.x1), roundPixel(row.y1), roundPixel(row.x2), roundPixel(row.y2),
-                       pen.*pixelOfBank);
+    const int x1 = roundPixel(row.x1), y1 = roundPixel(row.y1), x2 = roundPixel(row.x2), y2 = roundPixel(row.y2);
+    const int value = pen.*pixelOfBank;
+    const bool onLastPixel = x1 == x2 && y1 == y2 && x2 == last.x && y2 == last.y && value == last.value;
+    if (!onLastPixel) platform::drawLine(display, x1, y1, x2, y2, value);
+    last = {x2, y2, value};
   }
 }
 
@@ -39,12 +47,6 @@ ScreenPen screenPen(const Session& session, int colourNumber) {
   pen.pixelBankB = tableEntry(session, shell::layout::kPlaneBColours, colourNumber);
   pen.pixelBankA = tableEntry(session, shell::layout::kPlaneAColours, colourNumber);
   return pen;
-}
-
-int roundPixel(float value) {
-  // Far-off coordinates only arise from degenerate rows; keep them in range.
-  const float bounded = std::clamp(value, -32768.0f, 32767.0f);
-  return static_cast<int>(std::lround(bounded));
 }
 
 void drawSegments(Session& session, const SegmentTable& table, int outlineColour, int secondColour) {

@@ -25,7 +25,14 @@ struct ScreenPen {
 ScreenPen screenPen(const Session& session, int colourNumber);
 
 // A screen coordinate rounded to a whole pixel, halves away from zero.
-int roundPixel(float value);
+// Far-off coordinates only arise from degenerate rows and are kept in range;
+// the sum in double is exact for every float in that range.
+inline int roundPixel(float value) {
+  if (!(value >= -32768.0f)) return -32768;  // NaN included
+  if (!(value <= 32767.0f)) return 32767;
+  const double d = value;
+  return static_cast<int>(d < 0 ? d - 0.5 : d + 0.5);
+}
 
 // Draws the table's rows that are not suppressed: region rows in
 // `outlineColour`, border rows in `secondColour`. Bank B is selected after.

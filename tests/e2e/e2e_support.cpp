@@ -58,6 +58,10 @@ RunResult runKorvo(const std::string& testName, const RunOptions& options) {
     fs::copy_file(fixturePath(name), result.workDir / fs::path(name).filename(),
                   fs::copy_options::overwrite_existing);
   }
+  for (const auto& name : options.copyData) {
+    fs::copy_file(fs::path(KORVO_DATA) / name, result.workDir / fs::path(name).filename(),
+                  fs::copy_options::overwrite_existing);
+  }
   fs::path keys = root / "keys.txt";
   std::ofstream(keys, std::ios::binary) << options.keys;
   fs::path trace = root / "trace.txt";

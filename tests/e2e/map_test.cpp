@@ -29,6 +29,8 @@ RunOptions script(const std::string& keys, std::vector<std::string> fixtures = {
   RunOptions options;
   options.keys = keys;
   options.copyFixtures = std::move(fixtures);
+  // The sample workspace's settings give the map its colours.
+  options.copyData = {"sample/korvobin.win"};
   options.files = std::move(files);
   options.extraArguments = std::move(arguments);
   return options;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "map/draw_test_support.h"
+#include "map/region_geometry.h"
 #include "platform/graphics_kit.h"
 
 namespace korvo::map {
@@ -119,6 +120,18 @@ TEST_F(AreaFillTest, GivenVerticalHatch_WhenFilled_ThenTheTileIsDefinedAndSolidI
   EXPECT_EQ(kit.selectedPattern, kSolidPattern);
   EXPECT_EQ(pixel(20, 20), 3);  // column 20 is a multiple of 4
   EXPECT_EQ(pixel(21, 20), 0);
+}
+
+TEST_F(AreaFillTest, GivenOutlineRegion_WhenItsPolygonIsTaken_ThenTheFirstPointIsRepeatedAfterTheLast) {
+  drawtest::addRegion(store, 3, {10, 10, 40, 10, 40, 30});
+  drawtest::addRegion(store, -2, {10, 10, 40, 10});
+  std::array<float, 8> px{}, py{};
+  ASSERT_EQ(outlinePolygon(store, session.map.window, 0, px, py), 4);
+  EXPECT_EQ(px[3], 10);
+  EXPECT_EQ(py[3], 10);
+  EXPECT_EQ(outlinePolygon(store, session.map.window, 1, px, py), 0);
+  std::array<float, 3> tooSmall{};
+  EXPECT_EQ(outlinePolygon(store, session.map.window, 0, tooSmall, tooSmall), 0);
 }
 
 }  // namespace
