@@ -1,0 +1,95 @@
+#include "launch.h"
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/headless_host.h"
+#include "platform/key_script.h"
+#include "platform/machine.h"
+#include "platform/screen_dump.h"
+#include "shell/errors.h"
+#include "shell/program.h"
+#include "shell/session.h"
+#include "window_host.h"
+
+namespace korvo::app {
+
+namespace {
+
+constexpr const char* kFinalDumpName = "final";
+
+std::vector<platform::ScriptStep> loadKeyScript(const std::filesystem::path& file) {
+  std::error_code error;
+  std::ifstream in(file, std::ios::binary);
+  if (!std::filesystem::is_regular_file(file, error) || !in.is_open()) {
+    throw StartError("cannot read the key script " + file.string());
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  try {
+    return platform::parseKeyScript(text.str());
+  } catch (const platform::KeyScriptError& problem) {
+    throw StartError("key script " + file.string() + ", " + problem.what());
+  }
+}
+
+void prepareMachine(platform::Machine& machine, const Options& options) {
+  if (options.traceFile && !machine.trace.open(options.traceFile->string())) {
+    throw StartError("cannot write the trace file " + options.traceFile->string());
+  }
+  machine.display.secondBankFitted = options.secondBank;
+  std::string error;
+  if (!platform::loadFonts(machine.display.fonts, platform::FontFiles{}, error)) throw StartError(error);
+}
+
+// The program until it ends; the exit status of the end.
+int runToEnd(Session& session, const Options& options) {
+  try {
+    return shell::runProgram(session);
+  } catch (const shell::ProgramEnd& end) {
+    return end.status;
+  } catch (const platform::SwitchedOff&) {
+    // Switched off: nothing is saved; the last screen is kept when dumps are asked for.
+    if (options.dumpDir) platform::writeScreenDump(session.machine.display, *options.dumpDir, kFinalDumpName);
+    return 0;
+  }
+}
+
+template <class FrontEnd, class Attach>
+int runOn(FrontEnd& host, const Options& options, Attach attachDisplay) {
+  platform::Machine machine(host, options.files);
+  prepareMachine(machine, options);
+  attachDisplay(machine.display);
+  Session session(machine);
+  const int status = runToEnd(session, options);
+  machine.trace.event("exit: " + std::to_string(status));
+  return status;
+}
+
+void checkWorkingDir(const std::filesystem::path& directory) {
+  std::error_code error;
+  if (!std::filesystem::is_directory(directory, error)) {
+    throw StartError("the working directory " + directory.string() + " does not exist");
+  }
+}
+
+}  // namespace
+
+int launch(const Options& options) {
+  checkWorkingDir(options.files.workingDir);
+  if (options.headless) {
+    platform::HeadlessHost host(loadKeyScript(options.keysFile));
+    const std::filesystem::path dumpDir = options.dumpDir.value_or(options.files.workingDir);
+    return runOn(host, options, [&](const platform::Display& display) { host.attachDisplay(display, dumpDir); });
+  }
+  std::optional<WindowHost> window;
+  try {
+    window.emplace(options.scale);
+  } catch (const NoDisplay& error) {
+    throw StartError(std::string(error.what()) + "; without a display run korvo --headless --keys FILE");
+  }
+  return runOn(*window, options, [&](const platform::Display& display) { window->attachDisplay(display); });
+}
+
+}  // namespace korvo::app

@@ -1,0 +1,179 @@
+#include "window_host.h"
+
+#include <string>
+
+#include "platform/key_script.h"
+
+namespace korvo::app {
+
+namespace {
+
+constexpr int kFrameWidth = 640;
+constexpr int kFrameHeight = 400;
+constexpr Uint32 kEventWaitMs = 15;
+constexpr Uint32 kRefreshMs = 15;
+constexpr Uint32 kCursorBlinkMs = 267;  // the adapter's cursor blinks about every 16 frames
+constexpr int kBellFrequencyHz = 880;
+constexpr int kBellDurationMs = 120;
+
+std::string sdlError(const std::string& what) { return what + ": " + SDL_GetError(); }
+
+// SDL falls back to drivers that draw nowhere when there is no display; they
+// count as a display only when asked for by name.
+bool drawsNowhere() {
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  return (driver == "offscreen" || driver == "dummy") && (asked == nullptr || driver != asked);
+}
+
+bool isAltKey(SDL_Scancode scancode) { return scancode == SDL_SCANCODE_LALT || scancode == SDL_SCANCODE_RALT; }
+
+}  // namespace
+
+WindowHost::WindowHost(int scale) : frame_(static_cast<std::size_t>(kFrameWidth * kFrameHeight), 0) {
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) throw NoDisplay(sdlError("no display available"));
+  if (drawsNowhere()) {
+    SDL_Quit();
+    throw NoDisplay("no display available");
+  }
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");  // whole pixels, no smoothing
+  window_ = SDL_CreateWindow("Korvo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kFrameWidth * scale,
+                             kFrameHeight * scale, 0);
+  if (window_ != nullptr) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  if (renderer_ != nullptr) {
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, kFrameWidth,
+                                 kFrameHeight);
+  }
+  if (texture_ == nullptr) {
+    const std::string message = sdlError("cannot open the window");
+    release();
+    throw NoDisplay(message);
+  }
+  SDL_StartTextInput();
+  sound_ = std::make_unique<ToneOutput>();
+}
+
+WindowHost::~WindowHost() { release(); }
+
+void WindowHost::release() {
+  sound_.reset();
+  if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+  if (window_ != nullptr) SDL_DestroyWindow(window_);
+  texture_ = nullptr;
+  renderer_ = nullptr;
+  window_ = nullptr;
+  SDL_Quit();
+}
+
+void WindowHost::present() {
+  if (display_ != nullptr) {
+    const bool blinkPhase = (SDL_GetTicks() / kCursorBlinkMs) % 2 == 0;
+    platform::renderScreen(*display_, blinkPhase, frame_);
+  }
+  // An unchanged picture is not sent again: the window stays idle between keys.
+  if (presentedOnce_ && frame_ == shownFrame_) return;
+  shownFrame_ = frame_;
+  SDL_UpdateTexture(texture_, nullptr, frame_.data(), kFrameWidth * static_cast<int>(sizeof(std::uint32_t)));
+  SDL_RenderClear(renderer_);
+  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+  SDL_RenderPresent(renderer_);
+  presentedOnce_ = true;
+}
+
+void WindowHost::refreshIfDue() {
+  const Uint32 now = SDL_GetTicks();
+  if (presentedOnce_ && now - lastRefreshMs_ < kRefreshMs) return;
+  present();
+  lastRefreshMs_ = now;
+}
+
+void WindowHost::handleKeyDown(const SDL_KeyboardEvent& event) {
+  const SDL_Keysym& keysym = event.keysym;
+  if ((keysym.mod & KMOD_ALT) != 0) {
+    if (auto digit = keypadDigit(keysym.scancode)) {
+      altCode_.addDigit(*digit);
+      swallowKeypadText_ = true;
+      return;
+    }
+  }
+  swallowKeypadText_ = isKeypadCursorKey(keysym.scancode);
+  if (auto key = translateKeyPress(keysym)) keys_.push_back(*key);
+}
+
+void WindowHost::handleKeyUp(const SDL_KeyboardEvent& event) {
+  if (!isAltKey(event.keysym.scancode)) return;
+  if (auto code = altCode_.finish()) keys_.push_back(platform::Key::typed(*code));
+}
+
+void WindowHost::handleText(const SDL_TextInputEvent& event) {
+  if (swallowKeypadText_) {
+    swallowKeypadText_ = false;
+    return;
+  }
+  // Left Alt with a key is no typing on the old keyboard (AltGr, on the right, is).
+  if (altCode_.inProgress() || (SDL_GetModState() & KMOD_LALT) != 0) return;
+  for (char byte : platform::utf8ToCp437(event.text)) {
+    if (byte != 0) keys_.push_back(platform::Key::typed(static_cast<std::uint8_t>(byte)));
+  }
+}
+
+void WindowHost::handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      throw platform::SwitchedOff{};
+    case SDL_KEYDOWN:
+      handleKeyDown(event.key);
+      break;
+    case SDL_KEYUP:
+      handleKeyUp(event.key);
+      break;
+    case SDL_TEXTINPUT:
+      handleText(event.text);
+      break;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_EXPOSED) presentedOnce_ = false;
+      break;
+    default:
+      break;
+  }
+}
+
+void WindowHost::drainEvents() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event) != 0) handle(event);
+}
+
+std::optional<platform::Key> WindowHost::pollKey() {
+  drainEvents();
+  if (keys_.empty()) {
+    refreshIfDue();
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, static_cast<int>(kEventWaitMs)) != 0) {
+      handle(event);
+      drainEvents();
+    }
+  }
+  refreshIfDue();
+  if (keys_.empty()) return std::nullopt;
+  const platform::Key key = keys_.front();
+  keys_.pop_front();
+  return key;
+}
+
+bool WindowHost::keyWaiting() {
+  drainEvents();
+  refreshIfDue();
+  return !keys_.empty();
+}
+
+void WindowHost::discardWaitingEnterKeys() {
+  drainEvents();
+  while (!keys_.empty() && keys_.front() == platform::Key::typed(platform::chr::kEnter)) keys_.pop_front();
+}
+
+void WindowHost::tone(int frequencyHz, int durationMs) { sound_->play(frequencyHz, durationMs); }
+
+void WindowHost::bell() { sound_->play(kBellFrequencyHz, kBellDurationMs); }
+
+}  // namespace korvo::app

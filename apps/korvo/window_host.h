@@ -1,0 +1,67 @@
+#pragma once
+// The window front end: one SDL window showing the active screen at 640 x 400
+// times an integer scale, keys from the host keyboard, tones through SDL audio.
+// Closing the window switches the machine off (platform::SwitchedOff).
+#include <SDL.h>
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include "platform/display.h"
+#include "platform/host.h"
+#include "sdl_keys.h"
+#include "sdl_tone.h"
+
+namespace korvo::app {
+
+// No display to open a window on.
+class NoDisplay : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class WindowHost final : public platform::Host {
+ public:
+  // Throws NoDisplay when the video system or the window cannot be started.
+  explicit WindowHost(int scale);
+  ~WindowHost() override;
+  WindowHost(const WindowHost&) = delete;
+  WindowHost& operator=(const WindowHost&) = delete;
+
+  // The display the window shows; until then the window stays black.
+  void attachDisplay(const platform::Display& display) { display_ = &display; }
+
+  std::optional<platform::Key> pollKey() override;
+  bool keyWaiting() override;
+  void discardWaitingEnterKeys() override;
+  void tone(int frequencyHz, int durationMs) override;
+  void bell() override;
+
+ private:
+  void refreshIfDue();
+  void present();
+  void handle(const SDL_Event& event);
+  void handleKeyDown(const SDL_KeyboardEvent& event);
+  void handleKeyUp(const SDL_KeyboardEvent& event);
+  void handleText(const SDL_TextInputEvent& event);
+  void drainEvents();
+  void release();
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  std::vector<std::uint32_t> frame_;       // the picture of the display now
+  std::vector<std::uint32_t> shownFrame_;  // the picture the window shows
+  const platform::Display* display_ = nullptr;
+  std::uint32_t lastRefreshMs_ = 0;
+  bool presentedOnce_ = false;  // false again when the window must be drawn anew
+  std::deque<platform::Key> keys_;
+  AltKeypadCode altCode_;
+  bool swallowKeypadText_ = false;  // the text a keypad key may bring after its press
+  std::unique_ptr<ToneOutput> sound_;  // opened after the video, closed before SDL_Quit
+};
+
+}  // namespace korvo::app

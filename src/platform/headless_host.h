@@ -1,0 +1,39 @@
+#pragma once
+// The headless front end: keys come from a parsed key script, there is no
+// window and no sound device. Dump directives of the script are carried out
+// at the poll that reaches them, before any later key is handed out; when the
+// script runs out the machine is switched off (SwitchedOff).
+#include <deque>
+#include <filesystem>
+#include <vector>
+
+#include "platform/display.h"
+#include "platform/host.h"
+#include "platform/key_script.h"
+
+namespace korvo::platform {
+
+class HeadlessHost final : public Host {
+ public:
+  explicit HeadlessHost(std::vector<ScriptStep> script);
+
+  // The display that dumps show and the directory they are written to. Until
+  // one is attached a dump directive is a programming fault (std::logic_error).
+  void attachDisplay(const Display& display, std::filesystem::path dumpDir);
+
+  std::optional<Key> pollKey() override;
+  bool keyWaiting() override;
+  // Dump directives among the dropped Enter keys stay queued for the next poll.
+  void discardWaitingEnterKeys() override;
+  void tone(int frequencyHz, int durationMs) override;
+  void bell() override;
+
+ private:
+  void writeDumpsAtFront();
+
+  std::deque<ScriptStep> script_;
+  const Display* display_ = nullptr;
+  std::filesystem::path dumpDir_;
+};
+
+}  // namespace korvo::platform

@@ -1,0 +1,31 @@
+#pragma once
+// Screen dumps of a headless run, for people and tests to look at.
+//
+// While the text screen is shown a dump NAME writes NAME.txt (the 25 rows in
+// code page 437 as UTF-8, one line each, every row its full 80 characters,
+// trailing blanks kept) and NAME.attr (25 lines of 80 attributes, each two
+// upper-case hex digits, no separators). While the map screen is shown it
+// writes NAME.png, the 320 x 200 graphics screen in the colours shown.
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+#include "platform/display.h"
+
+namespace korvo::platform {
+
+// A dump file that could not be written.
+class DumpError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The text screen as shown (bank B), rows ended by "\n".
+std::string textDump(const Display& display);
+std::string attributeDump(const Display& display);
+
+// Writes the dump files of the shown screen into the directory (made if
+// missing). Throws DumpError.
+void writeScreenDump(const Display& display, const std::filesystem::path& directory, const std::string& name);
+
+}  // namespace korvo::platform
