@@ -4,8 +4,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <map>
-#include <regex>
+#include <sstream>
 
 #include "e2e/e2e_support.h"
 
@@ -112,7 +113,13 @@ TEST(Zoom, GivenAZoomedViewWhenSavedRestoredAndLoadedThenTheZoomFileBringsItBack
                                  "<dump restored>\n<F3>LVIEW<Enter>\n<dump loaded>\n",
                              sampleFixtures()));
   const std::string zoomFile = readFile(result.workDir / "VIEW.Zoo");
-  EXPECT_TRUE(std::regex_match(zoomFile, std::regex("([ -][0-9.E+-]+ +){3}[ -][0-9.E+-]+ \r\n"))) << zoomFile;
+  // Four printed numbers on one line ended by CR LF.
+  ASSERT_GE(zoomFile.size(), 3u);
+  EXPECT_EQ(zoomFile.substr(zoomFile.size() - 3), " \r\n") << zoomFile;
+  std::istringstream numbers(zoomFile);
+  std::vector<std::string> items{std::istream_iterator<std::string>(numbers), {}};
+  ASSERT_EQ(items.size(), 4u) << zoomFile;
+  for (const auto& item : items) EXPECT_EQ(item.find_first_not_of("0123456789.E+-"), std::string::npos) << item;
   // The second to fourth numbers start their 14-column print zones with a sign position.
   ASSERT_GT(zoomFile.size(), 44u);
   for (std::size_t zone : {14u, 28u, 42u}) {
