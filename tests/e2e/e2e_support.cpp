@@ -58,6 +58,14 @@ RunResult runKorvo(const std::string& testName, const RunOptions& options) {
     fs::copy_file(fixturePath(name), result.workDir / fs::path(name).filename(),
                   fs::copy_options::overwrite_existing);
   }
+  if (options.sampleWorkspace) {
+    for (const auto& entry : fs::directory_iterator(KORVO_SAMPLE)) {
+      if (entry.path().filename() == "settings.txt") continue;  // the source of korvobin.win
+      fs::copy_file(entry.path(), result.workDir / entry.path().filename(), fs::copy_options::overwrite_existing);
+    }
+    fs::copy_file(fs::path(KORVO_DATA) / "sample" / "korvobin.win", result.workDir / "korvobin.win",
+                  fs::copy_options::overwrite_existing);
+  }
   for (const auto& name : options.copyData) {
     fs::copy_file(fs::path(KORVO_DATA) / name, result.workDir / fs::path(name).filename(),
                   fs::copy_options::overwrite_existing);

@@ -12,6 +12,7 @@ struct RunOptions {
   std::map<std::string, std::string> files;         // files put into the working directory first
   std::vector<std::string> copyFixtures;            // fixture files (tests/fixtures/...) copied in
   std::vector<std::string> copyData;                // generated data files (the build's data directory) copied in
+  bool sampleWorkspace = false;                     // start in a copy of the sample workspace of `make run`
   std::vector<std::string> extraArguments;          // e.g. "--second-bank"
   bool trace = true;
 };

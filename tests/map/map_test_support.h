@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
+
+#include <gtest/gtest.h>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -39,7 +41,12 @@ inline std::filesystem::path scratchDirectory(const std::string& name) {
   const char* root = std::getenv("KORVO_TEST_TMP");
   const std::filesystem::path base =
       root ? std::filesystem::path(root) / "map" : std::filesystem::temp_directory_path() / "korvo-map-tests";
-  const std::filesystem::path dir = base / name;
+  // Each test runs in a process of its own, possibly at the same time as
+  // others: the test's own name keeps their directories apart.
+  std::filesystem::path dir = base / name;
+  if (const auto* test = ::testing::UnitTest::GetInstance()->current_test_info()) {
+    dir /= std::string(test->test_suite_name()) + "." + test->name();
+  }
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir;

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
+
+#include <gtest/gtest.h>
 #include <optional>
 #include <string>
 
@@ -45,6 +47,11 @@ inline std::filesystem::path freshTestDirectory(const std::string& name) {
   const char* root = std::getenv("KORVO_TEST_TMP");
   std::filesystem::path dir = root ? std::filesystem::path(root) : std::filesystem::temp_directory_path() / "korvo-tests";
   dir /= name;
+  // Each test runs in a process of its own, possibly at the same time as
+  // others: the test's own name keeps their directories apart.
+  if (const auto* test = ::testing::UnitTest::GetInstance()->current_test_info()) {
+    dir /= std::string(test->test_suite_name()) + "." + test->name();
+  }
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir;
