@@ -1,14 +1,18 @@
 # Korvo: the two commands.
 #   make run   builds korvo and starts it in a window on a scratch copy of the sample workspace
 #   make test  builds everything and runs every test through ctest
+# and make bench, which builds everything and runs the benchmarks.
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PACKAGES = build-essential cmake pkg-config libsdl2-dev libpng-dev zlib1g-dev \
            libgtest-dev googletest libbenchmark-dev console-data console-setup-linux
 SAMPLE_DIR = data/sample
 RUN_DIR = $(BUILD_DIR)/run-workspace
+BENCH_ARGS ?=
+# The build's own make runs are not announced directory by directory.
+MAKEFLAGS += --no-print-directory
 
-.PHONY: all deps configure build run test clean
+.PHONY: all deps configure build run test bench clean
 
 all: build
 
@@ -37,6 +41,9 @@ run: build
 
 test: build
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	$(BUILD_DIR)/bench/korvo_bench $(BENCH_ARGS)
 
 clean:
 	rm -rf $(BUILD_DIR)

@@ -19,24 +19,12 @@ struct KeyRule {
   std::optional<Key> withShift;
 };
 
-Key fn(int number) { return Key::extended(static_cast<std::uint8_t>(scan::kF1 + number - 1)); }
-
 const std::array kKeyRules{
     KeyRule{SDL_SCANCODE_RETURN, Key::typed(chr::kEnter), {}, {}},
     KeyRule{SDL_SCANCODE_KP_ENTER, Key::typed(chr::kEnter), {}, {}},
     KeyRule{SDL_SCANCODE_ESCAPE, Key::typed(chr::kEsc), {}, {}},
     KeyRule{SDL_SCANCODE_TAB, Key::typed(chr::kTab), {}, Key::extended(scan::kShiftTab)},
     KeyRule{SDL_SCANCODE_BACKSPACE, Key::typed(chr::kBackspace), {}, {}},
-    KeyRule{SDL_SCANCODE_F1, fn(1), {}, {}},
-    KeyRule{SDL_SCANCODE_F2, fn(2), {}, {}},
-    KeyRule{SDL_SCANCODE_F3, fn(3), {}, {}},
-    KeyRule{SDL_SCANCODE_F4, fn(4), {}, {}},
-    KeyRule{SDL_SCANCODE_F5, fn(5), {}, {}},
-    KeyRule{SDL_SCANCODE_F6, fn(6), {}, {}},
-    KeyRule{SDL_SCANCODE_F7, fn(7), {}, {}},
-    KeyRule{SDL_SCANCODE_F8, fn(8), {}, {}},
-    KeyRule{SDL_SCANCODE_F9, fn(9), {}, {}},
-    KeyRule{SDL_SCANCODE_F10, fn(10), {}, {}},
     KeyRule{SDL_SCANCODE_UP, Key::extended(scan::kUp), {}, {}},
     KeyRule{SDL_SCANCODE_DOWN, Key::extended(scan::kDown), {}, {}},
     KeyRule{SDL_SCANCODE_LEFT, Key::extended(scan::kLeft), Key::extended(scan::kCtrlLeft), {}},
@@ -58,6 +46,26 @@ const std::array kKeyRules{
     KeyRule{SDL_SCANCODE_KP_PERIOD, Key::extended(scan::kDel), {}, {}},
 };
 
+constexpr std::array kFunctionKeys{SDL_SCANCODE_F1, SDL_SCANCODE_F2, SDL_SCANCODE_F3, SDL_SCANCODE_F4,
+                                   SDL_SCANCODE_F5, SDL_SCANCODE_F6, SDL_SCANCODE_F7, SDL_SCANCODE_F8,
+                                   SDL_SCANCODE_F9, SDL_SCANCODE_F10};
+
+// The old keyboard's function keys: F1 to F10 are 59 to 68, with Shift 84 to
+// 93, with Ctrl 94 to 103, with Alt 104 to 113 (codes the program ignores).
+constexpr int kShiftF1 = 84;
+constexpr int kCtrlF1 = 94;
+constexpr int kAltF1 = 104;
+
+std::optional<Key> functionKey(const SDL_Keysym& keysym) {
+  const auto found = std::find(kFunctionKeys.begin(), kFunctionKeys.end(), keysym.scancode);
+  if (found == kFunctionKeys.end()) return std::nullopt;
+  const int first = (keysym.mod & KMOD_ALT) != 0    ? kAltF1
+                    : (keysym.mod & KMOD_CTRL) != 0  ? kCtrlF1
+                    : (keysym.mod & KMOD_SHIFT) != 0 ? kShiftF1
+                                                     : scan::kF1;
+  return Key::extended(static_cast<std::uint8_t>(first + (found - kFunctionKeys.begin())));
+}
+
 constexpr std::array kKeypadDigits{SDL_SCANCODE_KP_0, SDL_SCANCODE_KP_1, SDL_SCANCODE_KP_2, SDL_SCANCODE_KP_3,
                                    SDL_SCANCODE_KP_4, SDL_SCANCODE_KP_5, SDL_SCANCODE_KP_6, SDL_SCANCODE_KP_7,
                                    SDL_SCANCODE_KP_8, SDL_SCANCODE_KP_9};
@@ -70,6 +78,7 @@ std::optional<Key> controlLetter(SDL_Keycode symbol) {
 }  // namespace
 
 std::optional<platform::Key> translateKeyPress(const SDL_Keysym& keysym) {
+  if (auto key = functionKey(keysym)) return key;
   const bool ctrl = (keysym.mod & KMOD_CTRL) != 0;
   const bool shift = (keysym.mod & KMOD_SHIFT) != 0;
   const auto rule = std::find_if(kKeyRules.begin(), kKeyRules.end(),
@@ -92,21 +101,6 @@ std::optional<int> keypadDigit(SDL_Scancode scancode) {
 
 bool isKeypadCursorKey(SDL_Scancode scancode) {
   return keypadDigit(scancode).has_value() || scancode == SDL_SCANCODE_KP_PERIOD;
-}
-
-void AltKeypadCode::addDigit(int digit) {
-  // Only the value matters once it is past 255; keep it from growing further.
-  value_ = std::min(value_ * 10 + digit, 1000);
-  ++digits_;
-}
-
-std::optional<std::uint8_t> AltKeypadCode::finish() {
-  const int value = value_;
-  const bool typed = digits_ > 0;
-  value_ = 0;
-  digits_ = 0;
-  if (!typed || value < 1 || value > 255) return std::nullopt;
-  return static_cast<std::uint8_t>(value);
 }
 
 }  // namespace korvo::app

@@ -22,17 +22,4 @@ bool isKeypadCursorKey(SDL_Scancode scancode);
 // The digit (0 to 9) of a keypad digit key, or nothing.
 std::optional<int> keypadDigit(SDL_Scancode scancode);
 
-// A character code typed as Alt plus keypad digits, given when Alt is released.
-class AltKeypadCode {
- public:
-  void addDigit(int digit);
-  bool inProgress() const { return digits_ > 0; }
-  // The code typed, when it is one of 1 to 255; the entry starts afresh.
-  std::optional<std::uint8_t> finish();
-
- private:
-  int value_ = 0;
-  int digits_ = 0;
-};
-
 }  // namespace korvo::app

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <string>
 #include <vector>
+
+#include "quiet_stderr.h"
 
 namespace korvo::app {
 
@@ -14,16 +18,28 @@ constexpr std::int16_t kAmplitude = 4000;  // a clear tone, well below full scal
 }  // namespace
 
 ToneOutput::ToneOutput() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-  SDL_AudioSpec wanted{};
-  wanted.freq = kWantedRateHz;
-  wanted.format = AUDIO_S16SYS;
-  wanted.channels = 1;
-  wanted.samples = 1024;
-  SDL_AudioSpec obtained{};
-  device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
-  if (device_ == 0) return;
-  sampleRateHz_ = obtained.freq;
+  std::string problem;
+  {
+    QuietStandardError quiet;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      problem = SDL_GetError();
+    } else {
+      SDL_AudioSpec wanted{};
+      wanted.freq = kWantedRateHz;
+      wanted.format = AUDIO_S16SYS;
+      wanted.channels = 1;
+      wanted.samples = 1024;
+      SDL_AudioSpec obtained{};
+      device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+      if (device_ == 0) problem = SDL_GetError();
+      else sampleRateHz_ = obtained.freq;
+    }
+  }
+  if (device_ == 0) {
+    std::fprintf(stderr, "korvo: no sound device (%s); tones and the bell stay silent\n",
+                 problem.empty() ? "none found" : problem.c_str());
+    return;
+  }
   SDL_PauseAudioDevice(device_, 0);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/key_script.h"
+#include "quiet_stderr.h"
 
 namespace korvo::app {
 
@@ -12,7 +13,10 @@ constexpr int kFrameWidth = 640;
 constexpr int kFrameHeight = 400;
 constexpr Uint32 kEventWaitMs = 15;
 constexpr Uint32 kRefreshMs = 15;
-constexpr Uint32 kCursorBlinkMs = 267;  // the adapter's cursor blinks about every 16 frames
+// The adapter blinks characters at 1/32 and the cursor at 1/16 of its 60 Hz
+// frame rate: 16 frames on and 16 off, 8 on and 8 off.
+constexpr Uint32 kCharacterBlinkMs = 267;
+constexpr Uint32 kCursorBlinkMs = 133;
 constexpr int kBellFrequencyHz = 880;
 constexpr int kBellDurationMs = 120;
 
@@ -26,12 +30,40 @@ bool drawsNowhere() {
   return (driver == "offscreen" || driver == "dummy") && (asked == nullptr || driver != asked);
 }
 
+bool anyCellBlinks(const platform::Display& display) {
+  constexpr std::uint8_t kBlinkBit = 0x80;
+  for (int at = 1; at < platform::kTextScreenBytes; at += 2) {
+    if ((display.bankB[static_cast<std::size_t>(at)] & kBlinkBit) != 0) return true;
+  }
+  return false;
+}
+
+// Everything the picture is made of: the display memory, the mode, the text
+// cursor and, on the text screen, the blink phases that show there.
+std::vector<std::uint8_t> pictureInputs(const platform::Display& display, bool characterPhase, bool cursorPhase) {
+  std::vector<std::uint8_t> inputs(display.bankB.begin(), display.bankB.end());
+  if (display.secondBankFitted) inputs.insert(inputs.end(), display.bankA.begin(), display.bankA.end());
+  const bool text = display.mode == platform::VideoMode::Text;
+  const bool cursorShown = text && display.cursorVisible && cursorPhase;
+  const bool blinkingShown = text && characterPhase && anyCellBlinks(display);
+  for (const int value : {text ? 1 : 0, blinkingShown ? 1 : 0, cursorShown ? 1 : 0, display.cursorRow,
+                          display.cursorColumn, display.cursorStartLine, display.cursorEndLine}) {
+    for (int shift = 0; shift < 32; shift += 8) inputs.push_back(static_cast<std::uint8_t>(value >> shift));
+  }
+  return inputs;
+}
+
 bool isAltKey(SDL_Scancode scancode) { return scancode == SDL_SCANCODE_LALT || scancode == SDL_SCANCODE_RALT; }
 
 }  // namespace
 
 WindowHost::WindowHost(int scale) : frame_(static_cast<std::size_t>(kFrameWidth * kFrameHeight), 0) {
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) throw NoDisplay(sdlError("no display available"));
+  bool started = false;
+  {
+    QuietStandardError quiet;
+    started = SDL_Init(SDL_INIT_VIDEO) == 0;
+  }
+  if (!started) throw NoDisplay(sdlError("no display available"));
   if (drawsNowhere()) {
     SDL_Quit();
     throw NoDisplay("no display available");
@@ -68,12 +100,17 @@ void WindowHost::release() {
 
 void WindowHost::present() {
   if (display_ != nullptr) {
-    const bool blinkPhase = (SDL_GetTicks() / kCursorBlinkMs) % 2 == 0;
-    platform::renderScreen(*display_, blinkPhase, frame_);
+    const Uint32 now = SDL_GetTicks();
+    const bool characterPhase = (now / kCharacterBlinkMs) % 2 == 0;
+    const bool cursorPhase = (now / kCursorBlinkMs) % 2 == 0;
+    // An unchanged picture is neither drawn nor sent: the window stays idle between keys.
+    std::vector<std::uint8_t> inputs = pictureInputs(*display_, characterPhase, cursorPhase);
+    if (presentedOnce_ && inputs == shownInputs_) return;
+    platform::renderScreen(*display_, characterPhase, cursorPhase, frame_);
+    shownInputs_ = std::move(inputs);
+  } else if (presentedOnce_) {
+    return;
   }
-  // An unchanged picture is not sent again: the window stays idle between keys.
-  if (presentedOnce_ && frame_ == shownFrame_) return;
-  shownFrame_ = frame_;
   SDL_UpdateTexture(texture_, nullptr, frame_.data(), kFrameWidth * static_cast<int>(sizeof(std::uint32_t)));
   SDL_RenderClear(renderer_);
   SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);

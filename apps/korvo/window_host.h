@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/alt_keypad_code.h"
 #include "platform/display.h"
 #include "platform/host.h"
 #include "sdl_keys.h"
@@ -54,12 +55,12 @@ class WindowHost final : public platform::Host {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   std::vector<std::uint32_t> frame_;       // the picture of the display now
-  std::vector<std::uint32_t> shownFrame_;  // the picture the window shows
+  std::vector<std::uint8_t> shownInputs_;  // what the picture the window shows was made of
   const platform::Display* display_ = nullptr;
   std::uint32_t lastRefreshMs_ = 0;
   bool presentedOnce_ = false;  // false again when the window must be drawn anew
   std::deque<platform::Key> keys_;
-  AltKeypadCode altCode_;
+  platform::AltKeypadCode altCode_;  // Alt plus keypad digits: any code typed by number
   bool swallowKeypadText_ = false;  // the text a keypad key may bring after its press
   std::unique_ptr<ToneOutput> sound_;  // opened after the video, closed before SDL_Quit
 };

@@ -3,7 +3,7 @@
 //
 // A failing file or device operation throws IoError carrying the number and the
 // place in the program where it arose (a "site": a stable number derived from
-// the source file and function, shown after "at line #" by the fatal branch of
+// the call site, shown after "at line #" by the fatal branch of
 // the error handler). Routine boundaries in the shell catch it and hand it to
 // the error handler; nothing else interprets host errors.
 #include <cstdint>
@@ -32,8 +32,8 @@ enum ErrorNumber : int {
   kDiskMediaError = 72,
 };
 
-// A stable number for a place in the program: the same source file and
-// function always give the same number, whatever lines are added elsewhere.
+// A stable number for a place in the program: each call site (source file,
+// function and line) has its own number, the same in every run.
 int siteNumber(const std::source_location& where);
 
 class IoError : public std::exception {

@@ -35,7 +35,7 @@ DecimalDigits decimalDigits(float magnitude) {
 
 std::string exponentForm(const DecimalDigits& d) {
   std::string text(1, d.digits[0]);
-  if (d.digits.size() > 1) text += "." + d.digits.substr(1);
+  if (d.digits.size() > 1) text.append(".").append(d.digits, 1);
   char exponent[16];
   std::snprintf(exponent, sizeof exponent, "E%c%02d", d.exponent < 0 ? '-' : '+', std::abs(d.exponent));
   return text + exponent;
@@ -43,10 +43,10 @@ std::string exponentForm(const DecimalDigits& d) {
 
 std::string fixedForm(const DecimalDigits& d) {
   const int count = static_cast<int>(d.digits.size());
-  if (d.exponent < 0) return "." + std::string(-d.exponent - 1, '0') + d.digits;
+  if (d.exponent < 0) return std::string(".").append(-d.exponent - 1, '0').append(d.digits);
   const int before = d.exponent + 1;
   if (count <= before) return d.digits + std::string(before - count, '0');
-  return d.digits.substr(0, before) + "." + d.digits.substr(before);
+  return d.digits.substr(0, before).append(".").append(d.digits, before);
 }
 
 }  // namespace
@@ -65,7 +65,8 @@ std::string freeNumber(float value) {
 std::string printedNumber(float value) { return freeNumber(value) + " "; }
 
 std::string printedInteger(long value) {
-  return (value < 0 ? "-" : " ") + std::to_string(value < 0 ? -value : value) + " ";
+  std::string text(1, value < 0 ? '-' : ' ');
+  return text.append(std::to_string(value < 0 ? -value : value)).append(" ");
 }
 
 namespace {

@@ -59,26 +59,38 @@ struct RowCut {
   }
 };
 
-// A vertical edge line (left or right) at `column`, crossed at row y.
-// Returns whether the row still counts as touching the line.
-bool crossVerticalLine(float column, float y, EdgeList& list, bool& cornerAbove, bool& cornerBelow, RowCut& cut) {
-  if (y > 0 && y < kLastRow) {
+// A crossing exactly at an end of an edge line lies on a corner. It is decided
+// as if the outline were moved right by a hair and down by far less, so that
+// it falls on one side of the corner, the same side for the edge lists and
+// the corner flags: on the top and bottom lines the left end counts as on the
+// edge and the right end as beyond it; on the left and right lines a row that
+// falls to the right (m > 0) crosses just above where it is computed, any
+// other just below.
+bool onVerticalEdge(float y, float m) {
+  if (y == 0) return m <= 0;
+  if (y == kLastRow) return m > 0;
+  return y > 0 && y < kLastRow;
+}
+
+bool onHorizontalEdge(float x) { return x >= 0 && x < kLastColumn; }
+
+// A vertical edge line (left or right) at `column`, crossed at row y by a row
+// of slope m. Returns whether the row still counts as touching the line.
+bool crossVerticalLine(float column, float y, float m, EdgeList& list, bool& cornerAbove, bool& cornerBelow,
+                       RowCut& cut) {
+  if (onVerticalEdge(y, m)) {
     list.push(y);
     cut.crossing({column, y});
     return true;
   }
   if (y <= 0) cornerAbove = !cornerAbove;
   if (y >= kLastRow) cornerBelow = !cornerBelow;
-  if (y == 0 || y == kLastRow) {
-    cut.q = {column, y};  // through the corner itself: the row ends there
-    return true;
-  }
   return false;
 }
 
 // A horizontal edge line (top or bottom) at `row`, crossed at column x.
 bool crossHorizontalLine(float row, float x, EdgeList& list, RowCut& cut) {
-  if (x >= 0 && x <= kLastColumn) {
+  if (onHorizontalEdge(x)) {
     list.push(x);
     cut.crossing({x, row});
     return true;
@@ -102,11 +114,12 @@ bool cutRow(const SegmentRow& r, ClipState& state, SegmentRow& out) {
   cut.bothOutside = !startInside && !isInside(r.x2, r.y2);
 
   if (touchLeft) {
-    touchLeft = crossVerticalLine(0, b, state.left, state.topLeft, state.bottomLeft, cut);
+    touchLeft = crossVerticalLine(0, b, m, state.left, state.topLeft, state.bottomLeft, cut);
     cut.afterLine();
   }
   if (touchRight) {
-    touchRight = crossVerticalLine(kLastColumn, m * kLastColumn + b, state.right, state.topRight, state.bottomRight, cut);
+    touchRight = crossVerticalLine(kLastColumn, m * kLastColumn + b, m, state.right, state.topRight,
+                                   state.bottomRight, cut);
     cut.afterLine();
   }
   if (touchTop) {
@@ -146,7 +159,7 @@ void addBorderRows(const BorderEdge& edge, SegmentTable& table) {
   for (int k = first; k + 1 < edge.list.count; k += 2) {
     const auto a = edge.list.values[static_cast<std::size_t>(k)];
     const auto b = edge.list.values[static_cast<std::size_t>(k) + 1];
-    appendBorderRow(table, edge.rowBetween(a, b));
+    if (a != b) appendBorderRow(table, edge.rowBetween(a, b));  // a pair at one place is no stretch
   }
 }
 

@@ -13,11 +13,12 @@
 // the vertical line through a corner beyond that corner: a flag ends set
 // exactly when the corner lies inside the region.
 //
-// A crossing that falls exactly on a corner is counted once, as a crossing at
-// that corner: on the top and bottom lines it is recorded at the corner's
-// column, on the left and right lines it counts for the corner's flag (and the
-// row still ends at the corner). An edge list whose entries cannot all be
-// paired loses its unpaired last entry.
+// A crossing that falls exactly on an end of an edge line (a corner) is taken
+// as a crossing just beside that corner, as if the outline were moved right by
+// a hair: it is then either recorded in the edge list or counted for the
+// corner's flag, never both and never neither, so the border still closes.
+// A pair of list entries at one place gives no border row. An edge list whose
+// entries cannot all be paired loses its unpaired last entry.
 #include "map/segment_table.h"
 
 namespace korvo::map {

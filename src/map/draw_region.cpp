@@ -44,9 +44,9 @@ void drawRegion(Session& session, int regionIndex, int globalOffset, const PlotS
   if (isGlobalRegion(global)) {
     RegionTables& tables = session.map.tables;
     tables.onScreen[static_cast<std::size_t>(global)] = region.visibility == Visibility::Inside;
-    if (region.style.colour == 0) tables.labelPoints[static_cast<std::size_t>(global)] = {};
+    if (!region.style.shown) tables.labelPoints[static_cast<std::size_t>(global)] = {};
   }
-  if (region.visibility == Visibility::OffScreen || region.style.colour == 0) return;
+  if (region.visibility == Visibility::OffScreen || !region.style.shown) return;
   drawSegments(session, table, region.style.colour, region.style.secondColour);
   if (plotSink != nullptr) plotSegments(*plotSink, table, region.style.colour, region.style.secondColour);
 }

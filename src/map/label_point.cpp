@@ -52,7 +52,7 @@ LabelPoint toLabelPoint(PixelPosition p) {
 }  // namespace
 
 LabelPoint labelPointOfRows(SegmentTable& table, const RegionStyle& style, int labelSizeIndex) {
-  if (style.colour == 0 || table.rowCount == 0) return {};
+  if (!style.shown || table.rowCount == 0) return {};
   const bool middleOfLine = !style.closed || table.rowCount == 2;
   PixelPosition p = middleOfLine ? middleSegmentPoint(table) : weightedChordPoint(table);
   if (p.column == 0 && p.row == 0) return {};

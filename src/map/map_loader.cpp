@@ -104,7 +104,9 @@ bool loadMap(Session& session, std::string_view name, MapFileKind kind) {
   MapSet& set = session.map.mapSet;
   set.files = std::move(entries);
   set.mapFileCount = static_cast<int>(set.files.size());
-  if (!runMapPass(session, MapPassOperation::Load)) {
+  // A map without a single region has nothing to show and no extent to
+  // project: nothing was loaded.
+  if (!runMapPass(session, MapPassOperation::Load) || set.globalRegionCount == 0) {
     clearMap(session);
     return false;
   }

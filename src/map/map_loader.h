@@ -12,8 +12,9 @@ namespace korvo::map {
 // Loads the map named (a normalised name of the given kind; its derived
 // names already set). Shows "Map File Name Error:" for a list entry of the
 // wrong kind, the probe's message for a missing file, the error handler's
-// message for a bad file. True when a map is loaded; the window is then the
-// overall box with centred placement and its projection set up.
+// message for a bad file. A map without regions loads nothing (no message).
+// True when a map is loaded; the window is then the overall box with centred
+// placement and its projection set up.
 bool loadMap(Session& session, std::string_view name, MapFileKind kind);
 
 // No map loaded: the set emptied (its derived names kept), the store and the

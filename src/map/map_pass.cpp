@@ -66,25 +66,32 @@ void growOverallBox(MapSet& set, const MapFileEntry& entry, bool first) {
   set.ymax = std::max(set.ymax, entry.ymax);
 }
 
+// Every per-region table ends at the last global region: a map file whose
+// regions would reach past it is a bad file. Checked after every read, as a
+// file may have grown on disk since the last pass.
+void checkWithinTables(Session& session, int i, int offset) {
+  const MapFileEntry& entry = session.map.mapSet.files[static_cast<Index>(i)];
+  if (offset + entry.regionCount <= kMaxRegions) return;
+  session.shell.currentFileName = entry.openName;
+  throw common::IoError(common::kInputPastEnd);
+}
+
 // One map file of the pass; returns its region count.
 int passOneFile(Session& session, MapPassOperation op, const RegionOperation& operation, int i, int offset) {
   MapState& map = session.map;
   const bool several = map.mapSet.mapFileCount > 1;
   const bool skipped = op != MapPassOperation::Load && outsideWindow(map.mapSet.files[static_cast<Index>(i)], map.window);
   if (!skipped && op != MapPassOperation::Label) fillStore(session, i, op == MapPassOperation::Load && several);
-  const MapFileEntry& entry = map.mapSet.files[static_cast<Index>(i)];
-  // Every per-region table ends at the last global region.
-  if (offset + entry.regionCount > kMaxRegions) {
-    session.shell.currentFileName = entry.openName;
-    throw common::IoError(common::kInputPastEnd);
-  }
+  checkWithinTables(session, i, offset);
+  const int count = map.mapSet.files[static_cast<Index>(i)].regionCount;
   if (skipped) {
-    clearOnScreen(map.tables, offset, entry.regionCount);
+    clearOnScreen(map.tables, offset, count);
   } else if (op == MapPassOperation::Load) {
     storeNameChecks(map, offset);
   } else if (op == MapPassOperation::Label) {
-    if (anyOnScreen(map.tables, offset, entry.regionCount)) {
+    if (anyOnScreen(map.tables, offset, count)) {
       fillStore(session, i, false);
+      checkWithinTables(session, i, offset);
       handleRegions(session, i, offset, operation);
     }
   } else if (operation) {

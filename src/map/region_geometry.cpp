@@ -144,10 +144,10 @@ Visibility screenVisibility(const ScreenBox& box) {
 
 RegionStyle regionStyle(RegionKind kind, const output::PlotOptions& options) {
   switch (kind) {
-    case RegionKind::Outline: return {kind, options.outlineColour, options.secondColour, true};
-    case RegionKind::OpenLine: return {kind, options.lineColour, 0, false};
-    case RegionKind::Point: return {kind, options.pointColour, options.secondColour, true};
-    case RegionKind::Circle: return {kind, options.circleColour, 0, false};
+    case RegionKind::Outline: return {kind, options.outlineColour, options.secondColour, true, true};
+    case RegionKind::OpenLine: return {kind, options.lineColour, 0, false, options.lineColour != 0};
+    case RegionKind::Point: return {kind, options.pointColour, options.secondColour, true, options.pointColour != 0};
+    case RegionKind::Circle: return {kind, options.circleColour, 0, false, options.circleColour != 0};
   }
   return {};
 }

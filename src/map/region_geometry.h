@@ -41,11 +41,17 @@ Visibility screenVisibility(const ScreenBox& box);
 // border rows, and whether its rows close back to point 0 (an outline, which
 // gets border rows when clipped, and which shading and the label point treat
 // as an area).
+//
+// An open line, point or circle whose colour is 0 is switched off: nothing of
+// it is drawn and it has no label point. An outline is never switched off: an
+// outline colour of 0 only leaves its own rows undrawn, while its border rows
+// still go in the second colour and its label point is still found.
 struct RegionStyle {
   RegionKind kind = RegionKind::Outline;
-  int colour = 0;        // 0: the region is not drawn and has no label point
+  int colour = 0;  // 0 draws nothing
   int secondColour = 0;
   bool closed = true;
+  bool shown = true;  // false: switched off (see above)
 };
 RegionStyle regionStyle(RegionKind kind, const output::PlotOptions& options);
 

@@ -8,6 +8,9 @@
 // of the bank A table, so that the two bits of each bank make up the colour
 // card's colour. Segments are rounded to whole pixels (halves away from zero)
 // and drawn with the screen's own line drawing.
+#include <algorithm>
+#include <cmath>
+
 #include "map/segment_table.h"
 #include "shell/session.h"
 
@@ -28,10 +31,9 @@ ScreenPen screenPen(const Session& session, int colourNumber);
 // Far-off coordinates only arise from degenerate rows and are kept in range;
 // the sum in double is exact for every float in that range.
 inline int roundPixel(float value) {
-  if (!(value >= -32768.0f)) return -32768;  // NaN included
-  if (!(value <= 32767.0f)) return 32767;
-  const double d = value;
-  return static_cast<int>(d < 0 ? d - 0.5 : d + 0.5);
+  const float low = std::max(-32768.0f, value);  // NaN fails the comparison and gives the bound
+  const double kept = std::min(32767.0f, low);
+  return static_cast<int>(kept + std::copysign(0.5, kept));  // no branch: every row rounds four of these
 }
 
 // Draws the table's rows that are not suppressed: region rows in

@@ -144,7 +144,11 @@ extern const std::array<std::uint32_t, 4> kFourColourPalette;
 // The shown colour (0xRRGGBB) of every pixel of the graphics screen, 320 x 200.
 void renderGraphics(const Display& display, std::span<std::uint32_t> rgb320x200);
 // The whole screen at 640 x 400 (text: 8x16 cells; graphics: pixels doubled).
-// blinkPhase false hides blinking characters and the cursor.
+// characterPhase false hides blinking characters, cursorPhase false the text
+// cursor (the adapter blinks the cursor twice as fast as the characters).
+void renderScreen(const Display& display, bool characterPhase, bool cursorPhase,
+                  std::span<std::uint32_t> rgb640x400);
+// The same with one phase for both.
 void renderScreen(const Display& display, bool blinkPhase, std::span<std::uint32_t> rgb640x400);
 
 }  // namespace korvo::platform

@@ -41,15 +41,16 @@ bool lessIgnoringCase(const std::string& a, const std::string& b) {
   return ua != ub ? ua < ub : a < b;
 }
 
+// A directory that cannot be read (or stops being readable) lists no more
+// files: stepping on is done with an error code so that nothing but the old
+// error numbers ever leaves the file model.
 template <class Visit>
 void forEachPlainFile(const fs::path& dir, Visit&& visit) {
   std::error_code error;
-  fs::directory_iterator it(dir, error);
-  if (error) return;
-  for (const auto& entry : it) {
+  for (fs::directory_iterator it(dir, error), end; !error && it != end; it.increment(error)) {
     std::error_code typeError;
-    if (entry.is_directory(typeError)) continue;
-    visit(entry.path().filename().string());
+    if (it->is_directory(typeError)) continue;
+    visit(it->path().filename().string());
   }
 }
 

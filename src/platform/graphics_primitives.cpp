@@ -13,17 +13,30 @@ namespace korvo::platform {
 
 namespace {
 
-__extension__ using Wide = __int128;  // products of two 33-bit coordinate spans
+// floor(n / d) and the remainder in [0, d), for d > 0.
+struct QuotientRemainder {
+  long long quotient;
+  long long remainder;
+};
 
-// Pixel `step` of a line along its major axis from (0, 0) towards
-// (majorSpan, minorSpan), majorSpan > 0: the minor offset nearest the true
-// line, halves rounded up, as Bresenham's stepping gives it.
-long long minorOffset(long long step, long long majorSpan, long long minorSpan) {
-  const Wide numerator = Wide{2} * step * minorSpan + majorSpan;
-  const Wide denominator = Wide{2} * majorSpan;
-  Wide quotient = numerator / denominator;
-  if (numerator % denominator != 0 && numerator < 0) --quotient;  // floor for negative spans
-  return static_cast<long long>(quotient);
+QuotientRemainder floorDivide(long long n, long long d) {
+  QuotientRemainder result{n / d, n % d};
+  if (result.remainder < 0) {
+    --result.quotient;
+    result.remainder += d;
+  }
+  return result;
+}
+
+// floor(a * b / c) and its remainder, for 0 <= a < 2^33, |b| <= c and
+// 0 < c < 2^33 (the spans of a line between two int ends). The product does
+// not fit in 64 bits, so a is taken in two parts of which neither product
+// passes 2^50.
+QuotientRemainder productOver(long long a, long long b, long long c) {
+  constexpr long long kLowPart = 65536;
+  const QuotientRemainder high = floorDivide((a / kLowPart) * b, c);
+  const QuotientRemainder low = floorDivide(high.remainder * kLowPart + (a % kLowPart) * b, c);
+  return {high.quotient * kLowPart + low.quotient, low.remainder};
 }
 
 // The steps 0..span for which start + direction * step lies in [0, limit).
@@ -51,6 +64,11 @@ int pixelAt(const Display& display, int x, int y) { return detail::readPixel(cpu
 
 void setPixel(Display& display, int x, int y, int colour) { detail::writePixel(cpuMemory(display), x, y, colour); }
 
+// Bresenham's line over the steps whose major coordinate lies on the screen:
+// pixel `step` from (x1, y1) along the major axis has the minor offset nearest
+// the true line, halves rounded up, that is floor((2 step minorSpan +
+// majorSpan) / (2 majorSpan)). The first on-screen step is placed exactly,
+// then the error term carries the offset from step to step.
 void drawLine(Display& display, int x1, int y1, int x2, int y2, int colour) {
   const long long dx = static_cast<long long>(x2) - x1;
   const long long dy = static_cast<long long>(y2) - y1;
@@ -67,14 +85,33 @@ void drawLine(Display& display, int x1, int y1, int x2, int y2, int colour) {
   long long first = 0;
   long long last = 0;
   stepsInside(majorStart, majorDirection, majorSpan, xMajor ? kScreenWidth : kScreenHeight, first, last);
+  if (first > last) return;
+  const long long twiceMajor = 2 * majorSpan;
+  const long long errorStep = 2 * minorSpan;  // |errorStep| <= twiceMajor: the offset moves by one at most
+  const QuotientRemainder start = first == 0 ? QuotientRemainder{0, 0} : productOver(first, minorSpan, majorSpan);
+  long long minor = minorStart + start.quotient;
+  long long error = 2 * start.remainder + majorSpan;  // the numerator modulo twiceMajor
+  if (error >= twiceMajor) {
+    error -= twiceMajor;
+    ++minor;
+  }
+  long long major = majorStart + majorDirection * first;
+  const long long minorLimit = xMajor ? kScreenHeight : kScreenWidth;
   const auto bank = cpuMemory(display);
   for (long long step = first; step <= last; ++step) {
-    const long long major = majorStart + majorDirection * step;
-    const long long minor = minorStart + minorOffset(step, majorSpan, minorSpan);
-    const long long x = xMajor ? major : minor;
-    const long long y = xMajor ? minor : major;
-    if (x >= 0 && x < kScreenWidth && y >= 0 && y < kScreenHeight) {
-      detail::writePixel(bank, static_cast<int>(x), static_cast<int>(y), colour);
+    if (minor >= 0 && minor < minorLimit) {
+      const int m = static_cast<int>(major);
+      const int n = static_cast<int>(minor);
+      detail::writePixel(bank, xMajor ? m : n, xMajor ? n : m, colour);
+    }
+    major += majorDirection;
+    error += errorStep;
+    if (error >= twiceMajor) {
+      error -= twiceMajor;
+      ++minor;
+    } else if (error < 0) {
+      error += twiceMajor;
+      --minor;
     }
   }
 }

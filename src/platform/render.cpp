@@ -57,11 +57,11 @@ void renderCursor(const Display& display, std::span<std::uint32_t> rgb) {
   }
 }
 
-void renderText(const Display& display, bool blinkPhase, std::span<std::uint32_t> rgb) {
+void renderText(const Display& display, bool characterPhase, bool cursorPhase, std::span<std::uint32_t> rgb) {
   for (int row = 1; row <= kTextRows; ++row) {
-    for (int column = 1; column <= kTextColumns; ++column) renderTextCell(display, row, column, blinkPhase, rgb);
+    for (int column = 1; column <= kTextColumns; ++column) renderTextCell(display, row, column, characterPhase, rgb);
   }
-  if (display.cursorVisible && blinkPhase) renderCursor(display, rgb);
+  if (display.cursorVisible && cursorPhase) renderCursor(display, rgb);
 }
 
 }  // namespace
@@ -81,9 +81,14 @@ void renderGraphics(const Display& display, std::span<std::uint32_t> rgb320x200)
 }
 
 void renderScreen(const Display& display, bool blinkPhase, std::span<std::uint32_t> rgb640x400) {
+  renderScreen(display, blinkPhase, blinkPhase, rgb640x400);
+}
+
+void renderScreen(const Display& display, bool characterPhase, bool cursorPhase,
+                  std::span<std::uint32_t> rgb640x400) {
   if (rgb640x400.size() < static_cast<std::size_t>(kOutputWidth) * kOutputHeight) return;
   if (display.mode == VideoMode::Text) {
-    renderText(display, blinkPhase, rgb640x400);
+    renderText(display, characterPhase, cursorPhase, rgb640x400);
     return;
   }
   std::vector<std::uint32_t> pixels(static_cast<std::size_t>(kScreenWidth) * kScreenHeight);

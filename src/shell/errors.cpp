@@ -53,7 +53,9 @@ void retryOrAbort(Session& session, const std::string& message) {
   const std::string text = fatalErrorText(error.number(), error.site());
   platform::printText(display, text);
   beepTimes(session, kWarningBeeps);
-  readLineAt(session, display.cursorRow, display.cursorColumn, platform::kTextColumns);
+  const bool graphics = display.mode == platform::VideoMode::Graphics;
+  readLineAt(session, display.cursorRow, display.cursorColumn,
+             graphics ? platform::kGraphicsTextColumns : platform::kTextColumns);
   session.machine.files.closeAll();
   throw ProgramEnd{kFatalStatus};
 }

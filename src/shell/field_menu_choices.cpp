@@ -41,8 +41,10 @@ void stepChoice(Session& session, const MenuTable& menu, int field, int directio
   // A word read from an old settings file may lie outside the field's choices.
   const int inRange = wrap(word, fieldInfo.choices);
   word = static_cast<std::int16_t>(nextChoice(session, menu, field, inRange, direction));
-  paintChoice(session, menu, field, word, kCurrentAttribute);
+  // The colour name is printed over the choice's own cells: print it first, so
+  // that the field under the cursor keeps its highlight.
   if (fieldInfo.afterChange) fieldInfo.afterChange(session, field);
+  paintChoice(session, menu, field, word, kCurrentAttribute);
 }
 
 void stepNumber(Session& session, const MenuTable& menu, int field, int direction) {

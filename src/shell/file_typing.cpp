@@ -36,7 +36,7 @@ void printLine(Session& session, std::string_view text) {
 }
 
 void nextPage(Session& session) {
-  askFreeLine(session, "More, press ENTER to continue, or ENTER then ESC to quit...");
+  askLine(session, "More, press ENTER to continue, or ENTER then ESC to quit...");
   auto& display = session.machine.display;
   platform::clearScreen(display);
   platform::newLine(display);

@@ -86,12 +86,12 @@ StepResult hiddenCodes(Session& session) {
   return PassEnd::Restart;
 }
 
-// Enter in LabelTyping: the label cursor back to the left edge, one line down.
+// Enter in LabelTyping: the label cursor back to the left edge (stepX is the
+// character cell width of label typing), one line down.
 void labelCarriageReturn(Session& session) {
   auto& cursor = session.shell.cursor;
-  const int cellWidth = cursor.boxX2 - cursor.boxX1 + 1;
   cursor.boxX1 = 0;
-  cursor.boxX2 = cellWidth - 1;
+  cursor.boxX2 = cursor.stepX - 1;
   cursorDown(session);
 }
 
@@ -183,11 +183,12 @@ StepResult variableChosen(Session& session) {
 }
 
 // Enter on the statistics screen derives the class ranges (F5 "R" "A") once
-// the statistics are built.
+// the statistics are built. The key goes on through the pass: the histogram
+// keys see it, and on the range values (where an entry error leaves the user)
+// it is refused as no number character.
 StepResult rangesDerive(Session& session) {
-  if (!isTyped(session, chr::kEnter) || !onRangeScreen(session)) return std::nullopt;
-  beep(session);
-  return PassEnd::EndOfPass;
+  if (isTyped(session, chr::kEnter) && onRangeScreen(session)) beep(session);
+  return std::nullopt;
 }
 
 StepResult variableListEscape(Session& session) {

@@ -24,6 +24,10 @@ constexpr int kSubtitleField = 9;
 constexpr std::array kOptionsTextFields{6, 8, 9, 10};
 constexpr int kLabelSizes = 3;
 
+// Only printable characters go into the Options text fields: the fields are
+// read back from screen memory into the titles and the legend heading, which
+// end up in "Korvo.txt" and in the plotter's label lines, where a control
+// character would break the line. Extended keys print nothing there.
 bool typedPrintable(const Session& session) { return session.shell.keys.keyChar >= ' '; }
 
 char typedCharacter(const Session& session) { return static_cast<char>(session.shell.keys.keyChar); }
@@ -134,12 +138,12 @@ StepResult diagonalKeys(Session& session) {
   return std::nullopt;
 }
 
-// Del in RegionMarking toggles the mark of the cursor's region; the marks
-// belong to the labels (F6), which run it here once they are built.
+// Del in RegionMarking switches the mark (selection flag) of the cursor's region.
 StepResult regionMarkToggle(Session& session) {
   if (session.shell.cursor.subMode != MapCursorSubMode::RegionMarking || !isExtended(session, scan::kDel)) {
     return std::nullopt;
   }
+  toggleRegionMark(session);
   return PassEnd::EndOfPass;
 }
 

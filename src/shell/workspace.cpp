@@ -82,7 +82,9 @@ void saveLegendTexts(Session& session) {
   auto& files = session.machine.files;
   session.shell.currentFileName = std::string(kLegendTextsFileName);
   files.close(kFile);
-  files.open(kFile, kLegendTextsFileName, platform::FileMode::Output);
+  // The open is a routine of its own: when it fails, the handler abandons only
+  // the open, and the write that follows finds file 1 closed ("Bad File Name:").
+  runRoutine(session, [&] { files.open(kFile, kLegendTextsFileName, platform::FileMode::Output); });
   files.print(kFile, legendTextsLine(session.shell.workspace));
   files.close(kFile);
 }

@@ -28,7 +28,9 @@ void saveSettingsBlock(Session& session);
 std::string legendTextsLine(const Workspace& workspace);
 // Reads "Korvo.txt"; a missing file gives empty texts and legendBarRows 0.
 void loadLegendTexts(Session& session);
-// Writes "Korvo.txt" as file 1 (throws IoError).
+// Writes "Korvo.txt" as file 1. A failed open goes to the handler by itself;
+// the write to the unopened file then throws IoError 52, as does any other
+// write failure.
 void saveLegendTexts(Session& session);
 
 }  // namespace korvo::shell

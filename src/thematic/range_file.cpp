@@ -39,7 +39,7 @@ std::vector<float> readBoundaries(Session& session, const std::string& name) {
 
 void takeBoundaries(RangeTable& ranges, const std::vector<float>& bounds) {
   if (bounds.size() < 2) return;
-  ranges.bounds.fill(0);
+  // Only R(0) to R(n) are read; the boundaries below keep their values.
   std::copy(bounds.begin(), bounds.end(), ranges.bounds.begin());
   ranges.rangeCount = static_cast<int>(bounds.size()) - 1;
   ranges.hi = bounds.front();

@@ -40,6 +40,8 @@ TEST(Frontend, GivenBadStartWhenRunThenOneLineNamesTheFaultAndTheStatusIsTwo) {
       {"UnterminatedKey", withKeys("\n<F1"), {"line 2", "\"<\""}},
       {"CodeOutOfRange", withKeys("<#256>"), {"line 1", "<#256>"}},
       {"MissingKeyScript", withArguments({"--keys", "no-such-key-script.txt"}), {"no-such-key-script.txt"}},
+      {"MissingWorkingDir", withArguments({"--dir", "no-such-working-dir"}), {"no-such-working-dir"}},
+      {"KeysWithoutValue", withArguments({"--headless", "--keys"}), {"--keys", "needs a value"}},
   };
   for (const BadStart& c : cases) {
     RunOptions options = c.options;

@@ -97,6 +97,20 @@ TEST(MapFiles, GivenBadNamesAndBadFilesWhenLoadedThenTheMessagesAreShownAndTheNa
   EXPECT_EQ(asked, 4);
 }
 
+TEST(MapFiles, GivenAListWithABadEntryOrAMapWithoutRegionsWhenLoadedThenTheNameIsAskedAgain) {
+  const RunResult result = runKorvo(
+      "MapListBadEntryAndEmptyMap",
+      script(kStart + "<F9>LBAD.MAL<Enter>Y<Enter>EMPTY.MAA<Enter>N<Enter>\n<F3>\n", {},
+             {{"BAD.MAL", "X.MAA\r\nX.MAP\r\n"}, {"X.MAA", "\"A\",1,1,2\r\n"}, {"EMPTY.MAA", "\r\n"}}));
+  EXPECT_TRUE(traced(result, "prompt: Map File Name Error:X.MAP-Press ENTER"));
+  // Neither load left a map: Zoom asks for one.
+  EXPECT_TRUE(traced(result, "prompt: Press Enter, Read MAP FILE with F9"));
+  const auto asked = std::count_if(result.traceLines.begin(), result.traceLines.end(), [](const std::string& line) {
+    return line.rfind("prompt: Enter File Name (and ext):", 0) == 0;
+  });
+  EXPECT_EQ(asked, 3);
+}
+
 TEST(Zoom, GivenTheSampleMapWhenZoomedInThenOutWithTheSameBoxThenTheFirstViewReturns) {
   const RunResult result = runKorvo(
       "MapZoomInOut", script(kStart + kLoadSample + kBoxOfSizeTen + "<F3>I\n<dump zoomed>\n" + kBoxOfSizeTen +

@@ -4,8 +4,11 @@
 
 #include <cmath>
 #include <cstddef>
+#include <map>
 #include <memory>
 #include <ostream>
+#include <random>
+#include <utility>
 #include <vector>
 
 #include "map/draw_test_support.h"
@@ -117,6 +120,54 @@ TEST(ClipTest, GivenCrossingExactlyAtTheTopRightCorner_WhenClipped_ThenTheRowEnd
   EXPECT_TRUE(near(table->rows[0], {250, 69, 319, 0})) << table->rows[0];
   const float entry = 250 - 50 * 69.0f / 89.0f;
   expectRows(borderRows(*table), {{entry, 0, 319, 0}});
+}
+
+// The outline passes exactly through the top-left corner and otherwise
+// encloses the whole screen: the corner must count once, for the edge lists
+// or for its flag, or a whole edge of the border goes missing.
+TEST(ClipTest, GivenOutlineThroughTheCornerEnclosingTheScreen_WhenClipped_ThenTheWholeBorderIsDrawn) {
+  auto table = outlineTable({{-10, 10}, {10, -10}, {400, -10}, {400, 300}, {-10, 300}});
+  clipToScreen(*table, true);
+  expectRows(borderRows(*table), {{0, 0, 319, 0}, {319, 0, 319, 199}, {319, 199, 0, 199}, {0, 199, 0, 0}});
+}
+
+// Every end of a kept or border row must be shared by an even number of rows,
+// or the border does not close around the visible part. Outlines with rows
+// through the corners put crossings exactly on the ends of the edge lines.
+TEST(ClipTest, GivenOutlinesWithRowsThroughTheCorners_WhenClipped_ThenKeptAndBorderRowsCloseUp) {
+  std::mt19937 random(7);
+  auto between = [&random](int low, int high) {
+    return static_cast<float>(std::uniform_int_distribution<int>(low, high)(random));
+  };
+  const Point corners[4] = {{0, 0}, {kLastColumn, 0}, {kLastColumn, kLastRow}, {0, kLastRow}};
+  int open = 0;
+  for (int outline = 0; outline < 4000; ++outline) {
+    std::vector<Point> points;
+    const int wanted = static_cast<int>(between(3, 8));
+    while (static_cast<int>(points.size()) < wanted) {
+      if (between(0, 2) == 0) {  // a row through a corner, its ends a power of two apart in x
+        const Point c = corners[static_cast<int>(between(0, 3))];
+        const float dx = static_cast<float>(1 << static_cast<int>(between(0, 5))) * (between(0, 1) == 0 ? 1 : -1);
+        const float dy = between(1, 40) * (between(0, 1) == 0 ? 1 : -1);
+        points.push_back({c.x - dx, c.y - dy});
+        points.push_back({c.x + dx, c.y + dy});
+      } else {
+        points.push_back({between(-100, 420) + 0.5f, between(-100, 300) + 0.5f});
+      }
+    }
+    auto table = outlineTable(points);
+    clipToScreen(*table, true);
+    std::map<std::pair<float, float>, int> ends;
+    for (int i = 0; i < table->rowCount; ++i) {
+      const SegmentRow& r = table->rows[static_cast<std::size_t>(i)];
+      ++ends[{r.x1, r.y1}];
+      ++ends[{r.x2, r.y2}];
+    }
+    bool closed = true;
+    for (const auto& [end, count] : ends) closed = closed && count % 2 == 0;
+    if (!closed) ++open;
+  }
+  EXPECT_EQ(open, 0);
 }
 
 TEST(ClipTest, GivenEdgeListThatCannotBePaired_WhenClipped_ThenItsLastEntryIsDropped) {

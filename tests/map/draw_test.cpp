@@ -114,6 +114,22 @@ TEST_F(DrawTest, GivenColourZeroForPointsAndCircles_WhenDrawn_ThenNothingIsDrawn
   EXPECT_TRUE(session.map.tables.onScreen[0]);  // in the window all the same
 }
 
+// Only open lines, points and circles are switched off by a colour of 0: an
+// outline's border rows keep the second colour and its label point is found.
+TEST_F(DrawTest, GivenOutlineColourZero_WhenDrawnAcrossTheEdge_ThenBorderRowsStillDrawnAndLabelPointKept) {
+  session.output.options.outlineColour = 0;
+  addRegion(store, 4, {300, 50, 340, 50, 340, 100, 300, 100});
+  session.map.tables.labelPoints[0] = {310, 75};
+  drawRegion(session, 0, 0);
+  for (int row = 51; row < 100; row += 7) EXPECT_EQ(pixel(319, row), kSecond) << row;
+  EXPECT_EQ(pixel(310, 50), 0);
+  EXPECT_EQ(pixel(300, 75), 0);
+  EXPECT_EQ(session.map.tables.labelPoints[0].x, 310);
+  const LabelPoint label = computeLabelPoint(session, 0, 0, 1);
+  EXPECT_NEAR(label.x, 310, 1);
+  EXPECT_NEAR(label.y, 75, 1);
+}
+
 // D1 = D2 = 1 degree on a window 10 degrees wide: 2 x 1 x 319 / 10 pixels.
 TEST_F(DrawTest, GivenCircleOfOneDegreeOnAWindowTenDegreesWide_WhenDrawn_ThenItIs63Point8PixelsWide) {
   ViewWindow& w = session.map.window;

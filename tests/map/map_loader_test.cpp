@@ -97,6 +97,21 @@ TEST(MapLoader, GivenABadMapWhenLoadedThenTheErrorIsShownAndNoMapIsLoaded) {
   }
 }
 
+TEST(MapLoader, GivenMapFilesWithoutRegionsWhenLoadedThenNothingIsLoaded) {
+  const FailedLoadCase cases[] = {
+      {"an empty map file", "E.MAA", MapFileKind::Ascii, {{"E.MAA", ""}}, 0},
+      {"a map file of blank lines", "E.MAA", MapFileKind::Ascii, {{"E.MAA", "  \r\n\r\n"}}, 0},
+      {"a list of empty map files", "L.MAL", MapFileKind::List, {{"L.MAL", "E.MAA\r\nF.MAA\r\n"}, {"E.MAA", ""}, {"F.MAA", ""}}, 0},
+  };
+  for (const auto& c : cases) {
+    Loaded loaded("load_empty");
+    for (const auto& [name, text] : c.files) loaded.map.write(name, text);
+    EXPECT_FALSE(loadMap(loaded.session(), c.name, c.kind)) << c.what;
+    EXPECT_EQ(loaded.state().mapSet.mapFileCount, 0) << c.what;
+    EXPECT_TRUE(loaded.state().mapSet.files.empty()) << c.what;
+  }
+}
+
 TEST(MapLoader, GivenAListNamingAListOrAnUnknownKindWhenLoadedThenTheLoadFails) {
   for (const char* entry : {"OTHER.MAL", "STATES.MAP", "NODOT"}) {
     Loaded loaded("load_list_kind");

@@ -105,6 +105,37 @@ TEST(MapPass, GivenAListMapFileBrokenOnDiskWhenRedrawnThenThePassFailsAsABadFile
   EXPECT_EQ(handed, 2);
 }
 
+std::string pointRegions(int count) {
+  std::string text;
+  for (int k = 0; k < count; ++k) text += "\"R" + std::to_string(k) + "\",1," + std::to_string(k % 300) + ",5\r\n";
+  return text;
+}
+
+TEST(MapPass, GivenAListMapFileGrownPastTheTablesWhenLabelledThenThePassFailsBeforeItsRegions) {
+  // 24 files of 200 regions, one of 1 and a last one of 199: 5000 regions in all.
+  maptest::MapSession map("pass_grown");
+  std::string list;
+  for (int i = 0; i < 26; ++i) {
+    const std::string name = "F" + std::to_string(i) + ".MAA";
+    list += name + "\r\n";
+    map.write(name, pointRegions(i < 24 ? 200 : i == 24 ? 1 : 199));
+  }
+  map.write("BIG.MAL", list);
+  ASSERT_TRUE(loadMap(*map.session, "BIG.MAL", MapFileKind::List));
+  ASSERT_EQ(map.session->map.mapSet.globalRegionCount, 5000);
+  // The last file grows to 200 regions on disk: its last would be region 5000.
+  map.write("F25.MAA", pointRegions(200));
+  map.session->map.tables.onScreen.fill(false);
+  map.session->map.tables.onScreen[4999] = true;
+  int handed = 0;
+  EXPECT_FALSE(runMapPass(*map.session, MapPassOperation::Label, [&](Session&, int k, int offset, int) {
+    EXPECT_LT(offset + k, kMaxRegions);
+    ++handed;
+  }));
+  EXPECT_EQ(map.session->shell.errors.errorCode, 62);
+  EXPECT_EQ(handed, 0);
+}
+
 TEST(MapPass, GivenASingleMapFileWhenRedrawnThenTheStoreIsNotReadAgain) {
   maptest::MapSession map("pass_single");
   map.copyFixture("SAMPLE.MAA");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "map/draw_test_support.h"
@@ -26,7 +27,9 @@ TEST_P(RoundPixelTest, GivenCoordinate_WhenRounded_ThenHalvesGoAwayFromZero) {
 INSTANTIATE_TEST_SUITE_P(Coordinates, RoundPixelTest,
                          ::testing::Values(RoundCase{10.5f, 11}, RoundCase{10.49f, 10}, RoundCase{-0.5f, -1},
                                            RoundCase{-1.49f, -1}, RoundCase{199.5f, 200}, RoundCase{0.0f, 0},
-                                           RoundCase{1e30f, 32767}, RoundCase{-1e30f, -32768}));
+                                           RoundCase{1e30f, 32767}, RoundCase{-1e30f, -32768},
+                                           RoundCase{0.49999997f, 0}, RoundCase{-0.0f, 0},
+                                           RoundCase{std::nanf(""), -32768}));
 
 class SegmentDrawingTest : public DrawTest {
  protected:

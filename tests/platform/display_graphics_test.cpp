@@ -4,6 +4,10 @@
 #include <climits>
 #include <cstdlib>
 #include <functional>
+#include <memory>
+#include <random>
+#include <utility>
+#include <vector>
 
 #include "platform/display.h"
 
@@ -162,6 +166,68 @@ TEST(GraphicsPrimitives, GivenLinesCrossingTheScreenWhenDrawnThenTheirOnScreenPa
   EXPECT_EQ(pixelAt(display, 7, 0), 2);
   EXPECT_EQ(pixelAt(display, 7, 199), 2);
   EXPECT_EQ(countPixels(display, 2), kScreenHeight);
+}
+
+// The line drawn pixel by pixel from its definition: for every column (or row)
+// of the screen on the line's major axis, the minor coordinate nearest the
+// true line, halves rounded up, in exact 128-bit arithmetic.
+void referenceLine(Display& display, int x1, int y1, int x2, int y2, int colour) {
+  __extension__ using Wide = __int128;
+  const long long dx = static_cast<long long>(x2) - x1;
+  const long long dy = static_cast<long long>(y2) - y1;
+  const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+  const long long span = xMajor ? std::llabs(dx) : std::llabs(dy);
+  if (span == 0) {
+    setPixel(display, x1, y1, colour);
+    return;
+  }
+  const long long minorSpan = xMajor ? dy : dx;
+  const long long majorStart = xMajor ? x1 : y1;
+  const long long minorStart = xMajor ? y1 : x1;
+  const int direction = (xMajor ? dx : dy) < 0 ? -1 : 1;
+  for (long long major = 0; major < (xMajor ? kScreenWidth : kScreenHeight); ++major) {
+    const long long step = (major - majorStart) * direction;
+    if (step < 0 || step > span) continue;
+    const Wide numerator = Wide{2} * step * minorSpan + span;
+    const Wide denominator = Wide{2} * span;
+    Wide offset = numerator / denominator;
+    if (numerator % denominator != 0 && numerator < 0) --offset;
+    const Wide minor = minorStart + offset;
+    if (minor < INT_MIN || minor > INT_MAX) continue;
+    const int m = static_cast<int>(major);
+    const int n = static_cast<int>(minor);
+    setPixel(display, xMajor ? m : n, xMajor ? n : m, colour);
+  }
+}
+
+TEST(GraphicsPrimitives, GivenRandomSegmentsNearAndFarWhenDrawnThenThePixelsAreThoseOfTheReferenceLine) {
+  std::mt19937 random(2024);
+  const std::vector<std::pair<long long, long long>> ranges = {
+      {0, 319}, {-40, 360}, {-2000, 2000}, {-100000, 100000}, {INT_MIN, INT_MAX}};
+  auto coordinate = [&random](std::pair<long long, long long> range) {
+    return static_cast<int>(std::uniform_int_distribution<long long>(range.first, range.second)(random));
+  };
+  auto drawn = std::make_unique<Display>();
+  auto expected = std::make_unique<Display>();
+  int mismatches = 0;
+  for (int i = 0; i < 6000; ++i) {
+    const auto near = ranges[static_cast<std::size_t>(i) % 2];
+    const auto far = ranges[static_cast<std::size_t>(i / 2) % ranges.size()];
+    int x1 = coordinate(near), y1 = coordinate(near), x2 = coordinate(far), y2 = coordinate(far);
+    if (i % 3 == 0) {  // a far line through the screen: the first end mirrored about a screen point
+      const int cx = coordinate(ranges[0]), cy = coordinate({0, 199});
+      x1 = static_cast<int>(std::clamp(2LL * cx - x2, static_cast<long long>(INT_MIN), static_cast<long long>(INT_MAX)));
+      y1 = static_cast<int>(std::clamp(2LL * cy - y2, static_cast<long long>(INT_MIN), static_cast<long long>(INT_MAX)));
+    }
+    drawn->bankB.fill(0);
+    expected->bankB.fill(0);
+    drawLine(*drawn, x1, y1, x2, y2, 3);
+    referenceLine(*expected, x1, y1, x2, y2, 3);
+    if (drawn->bankB != expected->bankB && ++mismatches <= 5) {
+      ADD_FAILURE() << "line " << x1 << "," << y1 << " to " << x2 << "," << y2;
+    }
+  }
+  EXPECT_EQ(mismatches, 0);
 }
 
 TEST(GraphicsPrimitives, GivenARectangleReachingPastTheScreenWhenReadThenTheBlockIsItsOnScreenPart) {

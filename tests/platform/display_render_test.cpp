@@ -75,6 +75,21 @@ TEST_F(TextRender, GivenAVisibleCursorWhenRenderedThenOldLines6And7AreTheCellsBo
   EXPECT_EQ(at(rgb, left, top + 15), kCgaColours[1]);
 }
 
+TEST_F(TextRender, GivenSeparatePhasesWhenRenderedThenTheCursorAndBlinkingCharactersFollowTheirOwn) {
+  pokeText(display, 1, 1, "A", 0x9E);  // blinking yellow on blue
+  pokeText(display, 3, 4, " ", 0x1E);
+  locate(display, 3, 4);
+  display.cursorVisible = true;
+  const int cursorX = 24;
+  const int cursorY = 32 + 15;
+  renderScreen(display, false, true, rgb);
+  EXPECT_EQ(at(rgb, 0, 0), kCgaColours[1]);
+  EXPECT_EQ(at(rgb, cursorX, cursorY), kCgaColours[14]);
+  renderScreen(display, true, false, rgb);
+  EXPECT_EQ(at(rgb, 0, 0), kCgaColours[14]);
+  EXPECT_EQ(at(rgb, cursorX, cursorY), kCgaColours[1]);
+}
+
 TEST(Render, GivenTheGraphicsModeWhenRenderingTheScreenThenEveryPixelIsDoubled) {
   Display display;
   setMode(display, VideoMode::Graphics);

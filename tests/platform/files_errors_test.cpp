@@ -153,12 +153,13 @@ TEST_F(FileErrors, GivenReadFileOfMissingFileThenNothingWithoutError) {
 
 TEST_F(FileErrors, GivenFailureThenErrorCarriesTheCallersSite) {
   FileSystem files(options, trace);
-  const int expectedSite = common::siteNumber(std::source_location::current());
+  std::source_location here;
   try {
-    files.open(1, "nothere.txt", FileMode::Input);
+    // The expected site is taken on the line of the call: each call site has its own number.
+    here = std::source_location::current(); files.open(1, "nothere.txt", FileMode::Input);
     FAIL() << "no error";
   } catch (const common::IoError& error) {
-    EXPECT_EQ(error.site(), expectedSite);
+    EXPECT_EQ(error.site(), common::siteNumber(here));
   }
 }
 

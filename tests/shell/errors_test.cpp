@@ -6,6 +6,7 @@
 
 #include "shell/error_messages.h"
 #include "shell/fake_host.h"
+#include "shell/screens.h"
 #include "shell/trace_reader.h"
 
 namespace korvo::shell {
@@ -118,6 +119,18 @@ TEST(RunRoutine, GivenAnErrorWithoutMessageWhenHandledThenTheProgramEndsAfterThe
   std::string row;
   for (int column = 1; column <= 20; ++column) row += static_cast<char>(platform::textCharAt(fake.machine.display, 1, column));
   EXPECT_EQ(row.substr(0, 20), "Error  99 at line # ");
+}
+
+TEST(RunRoutine, GivenTheMapScreenWhenTheFatalBranchWaitsForALineThenTheLineEndsAtColumn40) {
+  testing::FakeSession fake("fatal_map_screen");
+  const auto trace = testing::openTrace(fake);
+  showMapScreen(fake.session);
+  fake.host.typeKeys(std::string(40, 'w') + "\r");
+  EXPECT_THROW(runRoutine(fake.session, [&] { throw common::IoError(99); }), ProgramEnd);
+  // "Error  99 at line # S" takes at least 21 of the 40 columns: at least 21
+  // of the 40 typed characters find no room and beep, besides the three warnings.
+  const int beeps = testing::countLines(testing::traceLines(trace), "beep (silent)");
+  EXPECT_GE(beeps - 3, 21);
 }
 
 }  // namespace

@@ -234,12 +234,16 @@ TEST_F(FieldMenuTest, GivenAChoiceFieldWhenLeftOrRightThenTheChoiceStepsWithWrap
 }
 
 TEST_F(FieldMenuTest, GivenAColourFieldWhenItsChoiceStepsThenTheColourNameIsReprinted) {
+  // As on the Options screen, the choice's cells are the name's: they keep
+  // the highlight of the field under the cursor.
+  const int nameStart = attributeOffset(12, 19);
+  putEntry(session, kOptionsA, 4, 15, nameStart, nameStart + 2 * 18);
   word(4) = 14;
   at(ScreenMode::PlotOptionsA, 4);
   cursorRight(session);
   EXPECT_EQ(textAt(12, 19, 19), "      Int. White   ");
-  EXPECT_EQ(platform::textAttributeAt(display, 12, 19), kChosenAttribute);
-  EXPECT_EQ(platform::textAttributeAt(display, 12, 37), kChosenAttribute);
+  EXPECT_EQ(platform::textAttributeAt(display, 12, 19), kCurrentAttribute);
+  EXPECT_EQ(platform::textAttributeAt(display, 12, 37), kCurrentAttribute);
   cursorRight(session);
   EXPECT_EQ(textAt(12, 19, 19), "      Colorless    ");
 }

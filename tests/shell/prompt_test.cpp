@@ -75,6 +75,37 @@ TEST(Prompt, GivenTheMapScreenWithTheSecondBankWhenAQuestionIsAnsweredThenBothSt
   EXPECT_FALSE(display.cpuSeesSecondBank);
 }
 
+// Notes where the text cursor stands each time a key is read.
+class CursorWatchingHost : public testing::FakeHost {
+ public:
+  const platform::Display* display = nullptr;
+  std::vector<int> columns;
+  std::optional<platform::Key> pollKey() override {
+    if (display != nullptr) columns.push_back(display->cursorColumn);
+    return FakeHost::pollKey();
+  }
+};
+
+TEST(Prompt, GivenQuestionsOfEachLengthWhenAskedThenTheAnswerStartsAtLengthMod79CappedOnTheMapScreen) {
+  struct Case {
+    bool mapScreen;
+    std::size_t questionLength;
+    int answerColumn;
+  };
+  const std::vector<Case> cases{{false, 16, 17}, {false, 85, 7}, {false, 78, 79}, {true, 16, 17}, {true, 60, 40}};
+  for (const auto& c : cases) {
+    CursorWatchingHost host;
+    platform::Machine machine(host, testing::testFileOptions("prompt_answer_column"));
+    Session session(machine);
+    host.display = &machine.display;
+    if (c.mapScreen) showMapScreen(session);
+    host.typeKeys("a\r");
+    askLine(session, std::string(c.questionLength, 'q'));
+    ASSERT_FALSE(host.columns.empty());
+    EXPECT_EQ(host.columns.front(), c.answerColumn) << c.questionLength << (c.mapScreen ? " map" : " text");
+  }
+}
+
 TEST(CheckOverwrite, GivenAnExistingFileWhenAnsweredLowerCaseYesThenWritingIsAllowed) {
   testing::FakeSession fake("check_overwrite");
   std::ofstream(fake.machine.files.options().workingDir / "OLD.KEY") << "1\r\n";

@@ -48,6 +48,20 @@ TEST(RangeFile, GivenMoreThan21NumbersWhenLoadedThenOnly20RangesAreTaken) {
   EXPECT_EQ(fake.session.thematic.ranges.lo, 10);
 }
 
+TEST(RangeFile, GivenFewerBoundariesThanTheTableWhenLoadedThenOnlyThoseAreReplaced) {
+  testing::FakeSession fake("range_fewer");
+  auto& ranges = fake.session.thematic.ranges;
+  ranges.rangeCount = 5;
+  for (std::size_t k = 0; k < 6; ++k) ranges.bounds[k] = static_cast<float>(50 - 10 * static_cast<int>(k));
+  std::ofstream(workDir(fake) / "FEW.ran", std::ios::binary) << " 3 \r\n 2 \r\n 1 \r\n";
+  fake.session.shell.currentFileName = "FEW";
+  thematic::loadRangesFromGivenName(fake.session);
+  EXPECT_EQ(ranges.rangeCount, 2);
+  EXPECT_EQ(ranges.bounds[2], 1);
+  EXPECT_EQ(ranges.bounds[3], 20);  // below R(n) the old boundaries stay
+  EXPECT_EQ(ranges.bounds[5], 0);
+}
+
 TEST(RangeFile, GivenAMissingFileWhenLoadedThenTheNameIsAskedAndAnEmptyAnswerSkips) {
   testing::FakeSession fake("range_missing");
   fake.host.typeKeys("\r\r");  // the Not Found message, then an empty answer
