@@ -142,6 +142,15 @@ void FileSystem::print(int number, std::string_view text, std::source_location w
 
 std::optional<std::vector<std::uint8_t>> FileSystem::readFile(std::string_view name,
                                                               std::source_location where) {
+  int readError = 0;
+  auto bytes = readFile(name, readError, where);
+  if (readError != 0) throw IoError(readError, where);
+  return bytes;
+}
+
+std::optional<std::vector<std::uint8_t>> FileSystem::readFile(std::string_view name, int& readError,
+                                                              std::source_location where) {
+  readError = 0;
   const ParsedName parsed = files_detail::parseName(name, true, where);
   if (parsed.kind != NameKind::DiskFile) throw IoError(common::kBadFileMode, where);
   const auto path = files_detail::findForReading(options_, parsed, where);
@@ -154,7 +163,10 @@ std::optional<std::vector<std::uint8_t>> FileSystem::readFile(std::string_view n
   for (;;) {
     const ssize_t count = ::read(file.fd, chunk.data(), chunk.size());
     if (count < 0 && errno == EINTR) continue;
-    if (count < 0) throw IoError(files_detail::diskErrorNumber(errno, Access::Read), where);
+    if (count < 0) {
+      readError = files_detail::diskErrorNumber(errno, Access::Read);
+      break;
+    }
     if (count == 0) break;
     bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + count);
   }

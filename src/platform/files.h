@@ -121,6 +121,11 @@ class FileSystem {
   // The file's bytes, or nothing when it does not exist. Other failures throw.
   std::optional<std::vector<std::uint8_t>> readFile(
       std::string_view name, std::source_location where = std::source_location::current());
+  // The same, except that a failure while reading, once the file is open, ends
+  // the read quietly: `readError` gets its error number (0 when the read went
+  // well) and the bytes read so far come back. Failures to open still throw.
+  std::optional<std::vector<std::uint8_t>> readFile(
+      std::string_view name, int& readError, std::source_location where = std::source_location::current());
   // Replaces the file (or sends the bytes to a device: "LPT1:", "COM1: ...").
   void writeFile(std::string_view name, std::span<const std::uint8_t> bytes,
                  std::source_location where = std::source_location::current());

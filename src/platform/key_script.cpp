@@ -119,6 +119,9 @@ ScriptStep bracketStep(std::string_view inside, int lineNumber) {
   if (inside.starts_with(kDumpWord) || inside == "dump") {
     const std::string_view name = trimBlanks(inside.substr(std::min(inside.size(), kDumpWord.size())));
     if (name.empty()) throw KeyScriptError(lineNumber, "<dump NAME> needs a name");
+    // A dump stays in the dump directory: the name is a file name, not a path.
+    if (name.find('/') != std::string_view::npos || name.starts_with("."))
+      throw KeyScriptError(lineNumber, "<dump NAME> takes a plain file name");
     return ScriptStep::dump(std::string(name));
   }
   if (auto key = namedKey(inside)) return ScriptStep::typed(*key);

@@ -1,6 +1,7 @@
 // The block loader answers the disk conditions of its own opens with two
 // fixed prompts and tries again; every other open failure counts as a
-// missing file, as there is nothing the user could do about it here.
+// missing file, as there is nothing the user could do about it here. A disk
+// error while reading is not reported: the load ends with what was read.
 #include "shell/block_loader.h"
 
 #include <string>
@@ -53,8 +54,9 @@ std::optional<std::size_t> loadBlock(Session& session, std::string_view name, st
                                      std::optional<std::size_t> limit) {
   for (;;) {
     std::optional<std::vector<std::uint8_t>> bytes;
+    int readError = 0;  // a disk error while reading ends the load quietly
     try {
-      bytes = session.machine.files.readFile(name);
+      bytes = session.machine.files.readFile(name, readError);
     } catch (const common::IoError& error) {
       const auto prompt = diskPromptFor(error.number());
       if (!prompt) return std::nullopt;

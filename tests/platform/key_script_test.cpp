@@ -79,6 +79,8 @@ TEST(KeyScript, GivenMalformedScriptsWhenParsedThenTheErrorNamesTheLineAndTheFau
       {"<#12a>", 1, "<#12a>"},
       {"<dump>", 1, "<dump NAME>"},
       {"<dump   >", 1, "<dump NAME>"},
+      {"<dump ../escape>", 1, "plain file name"},
+      {"x\n<dump sub/name>", 2, "plain file name"},
   };
   for (const ErrorCase& c : cases) {
     try {

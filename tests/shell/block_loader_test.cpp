@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
+#include "common/io_error.h"
 #include "shell/fake_host.h"
 #include "shell/trace_reader.h"
 
@@ -62,6 +64,22 @@ TEST(BlockLoader, GivenADriveThatIsNotReadyWhenLoadedThenTheDoorPromptWaitsForEn
   EXPECT_THROW(loadBlock(fake.session, "A:DATA.BIN", memory), platform::SwitchedOff);
   const auto lines = testing::traceLines(trace);
   EXPECT_EQ(testing::countLines(lines, "prompt: Diskette Door Open. Close & Press Enter"), 2);
+}
+
+TEST(BlockLoader, GivenADiskErrorWhileReadingWhenLoadedThenTheLoadEndsQuietly) {
+  // Reading the process's own memory at offset 0 fails with an input/output
+  // error after a good open: a disk that fails in the middle of a read.
+  testing::FakeSession fake("block_loader_read_error");
+  const auto link = fake.machine.files.options().workingDir / "FAULTY.BIN";
+  std::filesystem::create_symlink("/proc/self/mem", link);
+  int readError = 0;
+  const auto bytes = fake.machine.files.readFile("FAULTY.BIN", readError);
+  if (!bytes || readError == 0) GTEST_SKIP() << "this host reads its own memory without an error";
+  EXPECT_EQ(readError, common::kDiskMediaError);
+  std::array<std::uint8_t, 4> memory{1, 2, 3, 4};
+  // No prompt: the fake host has no keys, so a prompt would switch the machine off.
+  EXPECT_FALSE(loadBlock(fake.session, "FAULTY.BIN", memory));
+  EXPECT_EQ(memory, (std::array<std::uint8_t, 4>{1, 2, 3, 4}));
 }
 
 }  // namespace
