@@ -133,11 +133,11 @@ class FileSystem {
   // unmapped drive or a device name is simply not there).
   bool exists(std::string_view name);
 
-  // Names of the files matching a specification with "?" and "*" (an optional
+  // Names of the files matching a name pattern with "?" and "*" (an optional
   // drive prefix, a name and an extension, matched as the old system did,
   // letter case ignored), sorted by name without regard to case. Without a
   // drive the working directory is listed (not the data directory).
-  std::vector<std::string> list(std::string_view spec,
+  std::vector<std::string> list(std::string_view pattern,
                                 std::source_location where = std::source_location::current());
 
   const FileSystemOptions& options() const { return options_; }
@@ -151,13 +151,13 @@ class FileSystem {
   std::map<int, std::unique_ptr<OpenFile>> files_;
 };
 
-// The old directory matching of one host file name against a specification
+// The old directory matching of one host file name against a name pattern
 // without drive ("????????.Dat", "K*.*", "MAP??B"): the name part and the
 // extension are matched separately, each as if cut to 8 and 3 characters; "?"
 // matches one character, or nothing at the end of the part; "*" matches the
-// rest of the part; letter case is ignored. A specification without "." only
+// rest of the part; letter case is ignored. A name pattern without "." only
 // matches names without extension. Host names the old system could not name
 // (see above) never match.
-bool matchesFileSpec(std::string_view spec, std::string_view hostName);
+bool matchesFileSpec(std::string_view pattern, std::string_view hostName);
 
 }  // namespace korvo::platform

@@ -4,9 +4,9 @@
 #include "platform/files_detail.h"
 
 // The old directory matching: a name is seen as an 8-character name part and a
-// 3-character extension, each padded with blanks; the specification becomes
+// 3-character extension, each padded with blanks; the name pattern becomes
 // the same two fields, "*" filling the rest of its field with "?". Every
-// position must be equal or "?" in the specification, so a "?" also matches a
+// position must be equal or "?" in the name pattern, so a "?" also matches a
 // blank: one character, or nothing at the end of the part.
 namespace korvo::platform {
 
@@ -44,18 +44,18 @@ std::string nameField(std::string_view part, std::size_t width) {
   return files_detail::upperCase(field);
 }
 
-bool fieldMatches(const std::string& spec, const std::string& name) {
-  for (std::size_t i = 0; i < spec.size(); ++i) {
-    if (spec[i] != '?' && spec[i] != name[i]) return false;
+bool fieldMatches(const std::string& pattern, const std::string& name) {
+  for (std::size_t i = 0; i < pattern.size(); ++i) {
+    if (pattern[i] != '?' && pattern[i] != name[i]) return false;
   }
   return true;
 }
 
 }  // namespace
 
-bool matchesFileSpec(std::string_view spec, std::string_view hostName) {
+bool matchesFileSpec(std::string_view pattern, std::string_view hostName) {
   if (!files_detail::isValidFileName(hostName, false)) return false;
-  const NameParts specParts = splitAtDot(spec);
+  const NameParts specParts = splitAtDot(pattern);
   const NameParts nameParts = splitAtDot(hostName);
   return fieldMatches(specField(specParts.name, kNamePartWidth), nameField(nameParts.name, kNamePartWidth)) &&
          fieldMatches(specField(specParts.extension, kExtensionWidth),

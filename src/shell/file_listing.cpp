@@ -1,4 +1,4 @@
-// Show: the files of a specification, six names to a line.
+// Show: the files of a name pattern, six names to a line.
 #include "shell/errors.h"
 #include "shell/file_utilities.h"
 #include "shell/screens.h"
@@ -32,17 +32,17 @@ std::string listedName(std::string_view hostName) {
   return name + separator + extension + ' ';
 }
 
-bool listFiles(Session& session, const std::string& spec) {
-  if (spec.find('*') == std::string::npos && !probe(session, spec)) return false;
+bool listFiles(Session& session, const std::string& pattern) {
+  if (pattern.find('*') == std::string::npos && !probe(session, pattern)) return false;
   auto& display = session.machine.display;
   showTextScreen(session);
-  std::string heading = "Files for the file specification : " + spec;
+  std::string heading = "Files for the file specification : " + pattern;
   if (heading.size() < static_cast<std::size_t>(platform::kTextColumns)) heading.resize(platform::kTextColumns, ' ');
   platform::printText(display, heading);
   platform::setColours(display, kYellow, session.shell.screen.borderColour);
   runRoutine(session, [&] {
-    session.shell.currentFileName = spec;
-    printListing(session, session.machine.files.list(spec));
+    session.shell.currentFileName = pattern;
+    printListing(session, session.machine.files.list(pattern));
   });
   return true;
 }

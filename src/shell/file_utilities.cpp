@@ -1,5 +1,5 @@
 // The file utilities' question: a file kind (listed through the drive
-// question), Show with a typed specification, or Type.
+// question), Show with a typed name pattern, or Type.
 #include <array>
 
 #include "shell/beep.h"
@@ -50,8 +50,8 @@ std::optional<std::string_view> askMapKind(Session& session) {
 
 // Lists a preset kind through the drive question; false: back to the question.
 bool listPreset(Session& session, std::string_view extension) {
-  const std::string spec = askDrive(session) + std::string(kAnyName) + std::string(extension);
-  return detail::listFiles(session, spec);
+  const std::string pattern = askDrive(session) + std::string(kAnyName) + std::string(extension);
+  return detail::listFiles(session, pattern);
 }
 
 const PresetKind* presetFor(char key) {
@@ -75,9 +75,9 @@ void fileUtilities(Session& session) {
       if (!extension) return;
       if (listPreset(session, *extension)) return;
     } else if (key == 'S') {
-      const std::string spec = askFreeLine(session, "File Names (& ext.) to Show:");
-      if (spec.empty()) return;
-      if (detail::listFiles(session, spec)) return;
+      const std::string pattern = askFreeLine(session, "File Names (& ext.) to Show:");
+      if (pattern.empty()) return;
+      if (detail::listFiles(session, pattern)) return;
     } else if (key == 'T') {
       if (detail::typeFile(session) == detail::TypeOutcome::Done) return;
     }

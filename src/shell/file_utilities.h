@@ -12,9 +12,9 @@ namespace korvo::shell::detail {
 // when there is no extension), the three extension characters and a blank.
 std::string listedName(std::string_view hostName);
 
-// Lists the files of a specification on the text screen; false when the
+// Lists the files of a name pattern on the text screen; false when the
 // probe found none (its message has been shown).
-bool listFiles(Session& session, const std::string& spec);
+bool listFiles(Session& session, const std::string& pattern);
 
 enum class TypeOutcome { Done, BackToUtilities };
 // Asks for a file name and types the file.

@@ -11,21 +11,14 @@
 
 #include "common/io_error.h"
 #include "platform/files.h"
+#include "platform/files_test_support.h"
 
 namespace korvo::platform {
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path freshDirectory() {
-  const char* root = std::getenv("KORVO_TEST_TMP");
-  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  fs::path dir = fs::path(root ? root : fs::temp_directory_path().string()) /
-                 ("files-errors-" + std::to_string(::getpid()) + "-" + test->name());
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  return dir;
-}
+fs::path freshDirectory() { return testsupport::freshDirectory("files-errors"); }
 
 int errorOf(const std::function<void()>& action) {
   try {

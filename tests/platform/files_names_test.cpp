@@ -9,21 +9,14 @@
 #include <string>
 
 #include "platform/files.h"
+#include "platform/files_test_support.h"
 
 namespace korvo::platform {
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path freshDirectory() {
-  const char* root = std::getenv("KORVO_TEST_TMP");
-  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  fs::path dir = fs::path(root ? root : fs::temp_directory_path().string()) /
-                 ("files-names-" + std::to_string(::getpid()) + "-" + test->name());
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  return dir;
-}
+fs::path freshDirectory() { return testsupport::freshDirectory("files-names"); }
 
 void put(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 

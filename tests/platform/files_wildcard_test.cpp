@@ -16,7 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 struct MatchCase {
-  const char* spec;
+  const char* pattern;
   const char* name;
   bool matches;
 };
@@ -33,7 +33,7 @@ const MatchCase kMatchCases[] = {
     {"A*", "ABCDEFGH", true},
     {"A*X", "ABC", true},  // what follows "*" is ignored
     {"*", "x", true},
-    {"*", "x.dat", false},  // no "." in the specification: no extension
+    {"*", "x.dat", false},  // no "." in the name pattern: no extension
     {"*.*", "x", true},
     {"*.*", "x.dat", true},
     {"K*.D*", "korvo.dat", true},
@@ -49,8 +49,8 @@ const MatchCase kMatchCases[] = {
 
 TEST(FileSpecMatching, GivenSpecificationAndHostNameThenOldMatchingApplies) {
   for (const auto& testCase : kMatchCases) {
-    EXPECT_EQ(matchesFileSpec(testCase.spec, testCase.name), testCase.matches)
-        << testCase.spec << " vs " << testCase.name;
+    EXPECT_EQ(matchesFileSpec(testCase.pattern, testCase.name), testCase.matches)
+        << testCase.pattern << " vs " << testCase.name;
   }
 }
 
