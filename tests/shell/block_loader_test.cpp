@@ -73,7 +73,12 @@ TEST(BlockLoader, GivenADiskErrorWhileReadingWhenLoadedThenTheLoadEndsQuietly) {
   const auto link = fake.machine.files.options().workingDir / "FAULTY.BIN";
   std::filesystem::create_symlink("/proc/self/mem", link);
   int readError = 0;
-  const auto bytes = fake.machine.files.readFile("FAULTY.BIN", readError);
+  std::optional<std::vector<std::uint8_t>> bytes;
+  try {
+    bytes = fake.machine.files.readFile("FAULTY.BIN", readError);
+  } catch (const common::IoError&) {
+    GTEST_SKIP() << "this host does not let a process open its own memory";
+  }
   if (!bytes || readError == 0) GTEST_SKIP() << "this host reads its own memory without an error";
   EXPECT_EQ(readError, common::kDiskMediaError);
   std::array<std::uint8_t, 4> memory{1, 2, 3, 4};
