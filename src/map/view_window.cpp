@@ -51,11 +51,35 @@ void setupProjection(ViewWindow& window, const MapSet& mapSet) {
   window.yScale = 199 / window.height;
 }
 
+namespace {
+
+// A map with no extent on one side (a single point, a straight east-west or
+// north-south line) would give an infinite scale: the flat side takes the
+// size of the other one, or one map unit when both are flat, centred on the
+// map, and the placement rule then keeps the proportions as for any map.
+void giveFlatWindowAnExtent(ViewWindow& window) {
+  const bool flatX = !(window.width > 0);
+  const bool flatY = !(window.height > 0);
+  if (!flatX && !flatY) return;
+  const float size = flatX && flatY ? 1.0f : (flatX ? window.height : window.width);
+  if (flatX) {
+    window.left -= size / 2;
+    window.width = size;
+  }
+  if (flatY) {
+    window.top -= size / 2;
+    window.height = size;
+  }
+}
+
+}  // namespace
+
 void restoreWindow(ViewWindow& window, const MapSet& mapSet, int placementCode) {
   window.left = mapSet.xmin;
   window.top = mapSet.ymin;
   window.width = mapSet.xmax - mapSet.xmin;
   window.height = mapSet.ymax - mapSet.ymin;
+  giveFlatWindowAnExtent(window);
   window.scaleSet = 0;
   window.placementCode = placementCode;
   setupProjection(window, mapSet);

@@ -127,5 +127,27 @@ TEST(Zoom, GivenAViewWhenZoomedOutThenInWithTheSameBoxThenTheViewReturns) {
   EXPECT_NEAR(window.height, before.height, 1e-4);
 }
 
+TEST(Placement, GivenAMapWithoutWidthOrHeightWhenRestoredThenTheScalesAreFiniteAndTheMapIsCentred) {
+  struct Case {
+    const char* what;
+    MapSet set;
+    float centreX, centreY;
+  };
+  const Case cases[] = {
+      {"a single point", boxOf(5, 5, -7, -7), 5, -7},
+      {"an east-west line", boxOf(0, 4, -3, -3), 2, -3},
+      {"a north-south line", boxOf(1, 1, -6, -2), 1, -4},
+  };
+  for (const auto& c : cases) {
+    ViewWindow window;
+    restoreWindow(window, c.set, kPlaceCenter);
+    EXPECT_TRUE(std::isfinite(window.xScale) && window.xScale > 0) << c.what;
+    EXPECT_TRUE(std::isfinite(window.yScale) && window.yScale > 0) << c.what;
+    // The map's centre projects to the middle of the screen.
+    EXPECT_NEAR((c.centreX - window.left) * window.xScale, 159.5, 0.01) << c.what;
+    EXPECT_NEAR((c.centreY - window.top) * window.yScale, 99.5, 0.01) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace korvo::map
