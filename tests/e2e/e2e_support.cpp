@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -97,6 +98,30 @@ std::vector<std::string> dumpRows(const RunResult& result, const std::string& du
   std::istringstream lines(readFile(result.dumpDir / (dumpName + ".txt")));
   for (std::string line; std::getline(lines, line);) rows.push_back(line);
   return rows;
+}
+
+int traceCount(const RunResult& result, const std::string& line) {
+  return static_cast<int>(std::count(result.traceLines.begin(), result.traceLines.end(), line));
+}
+
+bool traced(const RunResult& result, const std::string& line) { return traceCount(result, line) > 0; }
+
+bool tracedStartingWith(const RunResult& result, const std::string& start) {
+  return !traceLinesStartingWith(result, start).empty();
+}
+
+std::vector<std::string> traceLinesStartingWith(const RunResult& result, const std::string& start) {
+  std::vector<std::string> lines;
+  for (const auto& line : result.traceLines) {
+    if (line.starts_with(start)) lines.push_back(line);
+  }
+  return lines;
+}
+
+const std::vector<std::string>& shellWorkspaceFixtures() {
+  static const std::vector<std::string> files{"shell/korvobin.win", "shell/Korvo.txt", "shell/Korvo.ran",
+                                              "shell/Korvo.key"};
+  return files;
 }
 
 void expectMatchesGolden(const fs::path& actual, const std::string& goldenName) {

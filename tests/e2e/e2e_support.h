@@ -33,6 +33,16 @@ std::string readFile(const std::filesystem::path& path);
 std::vector<std::uint8_t> readBytes(const std::filesystem::path& path);
 std::filesystem::path fixturePath(const std::string& name);
 
+// Lines of a run's trace: how often one stands there, whether it stands
+// there, whether one starts with a text, and all that start with it.
+int traceCount(const RunResult& result, const std::string& line);
+bool traced(const RunResult& result, const std::string& line);
+bool tracedStartingWith(const RunResult& result, const std::string& start);
+std::vector<std::string> traceLinesStartingWith(const RunResult& result, const std::string& start);
+
+// The four workspace files of the shell fixtures (tests/fixtures/shell).
+const std::vector<std::string>& shellWorkspaceFixtures();
+
 // The 25 rows of a text dump.
 std::vector<std::string> dumpRows(const RunResult& result, const std::string& dumpName);
 

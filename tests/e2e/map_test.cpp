@@ -37,11 +37,6 @@ RunOptions script(const std::string& keys, std::vector<std::string> fixtures = {
   return options;
 }
 
-bool traced(const RunResult& result, const std::string& line) {
-  return std::any_of(result.traceLines.begin(), result.traceLines.end(),
-                     [&](const std::string& traceLine) { return traceLine.rfind(line, 0) == 0; });
-}
-
 TEST(MapFiles, GivenEachKindOfMapFileWhenLoadedThenTheMapIsDrawn) {
   struct Case {
     const char* test;
@@ -58,8 +53,8 @@ TEST(MapFiles, GivenEachKindOfMapFileWhenLoadedThenTheMapIsDrawn) {
   };
   for (const auto& c : cases) {
     const RunResult result = runKorvo(c.test, script(kStart + c.keys + "<dump map>\n", c.fixtures));
-    EXPECT_TRUE(traced(result, "prompt: Map File : Load or Save?")) << c.test;
-    EXPECT_TRUE(traced(result, "prompt: Is this a Lat-Long Map File")) << c.test;
+    EXPECT_TRUE(tracedStartingWith(result, "prompt: Map File : Load or Save?")) << c.test;
+    EXPECT_TRUE(tracedStartingWith(result, "prompt: Is this a Lat-Long Map File")) << c.test;
     expectMatchesGolden(result.dumpDir / "map.png", c.golden);
   }
 }
@@ -68,7 +63,7 @@ TEST(MapFiles, GivenALoadedMapWhenSavedThenTheBinaryMapIsWrittenAndLoadsBackTheS
   const RunResult result = runKorvo(
       "MapSaveThenLoad",
       script(kStart + kLoadSample + "<F9>S\n<F9>LSAMPLE.MAB<Enter>Y\n<dump map>\n", {"maps/SAMPLE.MAA"}));
-  EXPECT_TRUE(traced(result, "file: write SAMPLE.MAb"));
+  EXPECT_TRUE(tracedStartingWith(result, "file: write SAMPLE.MAb"));
   EXPECT_EQ(readBytes(result.workDir / "SAMPLE.MAb"), readBytes(fixturePath("maps/SAMPLE.MAb")));
   expectMatchesGolden(result.dumpDir / "map.png", "map_sample.png");
 }
@@ -77,7 +72,7 @@ TEST(MapFiles, GivenAListMapWhenSavedThenTheUserIsSentToLoadAMapFile) {
   const RunResult result = runKorvo(
       "MapSaveList", script(kStart + "<F9>LNORVANIA.MAL<Enter>Y\n<F9>S<Enter>\n",
                              {"maps/NORVANIA.MAL", "maps/NORTH.MAA", "maps/SOUTH.MAA", "maps/SAMPLE.MAb"}));
-  EXPECT_TRUE(traced(result, "prompt: Press Enter, Read MAP FILE with F9"));
+  EXPECT_TRUE(tracedStartingWith(result, "prompt: Press Enter, Read MAP FILE with F9"));
   EXPECT_FALSE(fs::exists(result.workDir / "NORVANIA.MAb"));
 }
 
@@ -86,11 +81,11 @@ TEST(MapFiles, GivenBadNamesAndBadFilesWhenLoadedThenTheMessagesAreShownAndTheNa
       "MapBadInput",
       script(kStart + "<F9>LSTATES<Enter><Enter>STATES.MAP<Enter><Enter>T.MAA<Enter>Y<Enter><Enter>\n<F3>\n", {},
              {{"T.MAA", "\"A\",3,1,2,x,4,5,6\r\n"}}));
-  EXPECT_TRUE(traced(result, "prompt: Map File Name Error:STATES-Press Enter"));
-  EXPECT_TRUE(traced(result, "prompt: Map File Name Error:STATES.MAP-Press Enter"));
-  EXPECT_TRUE(traced(result, "prompt: File Bad:T.MAA Press Enter"));
+  EXPECT_TRUE(tracedStartingWith(result, "prompt: Map File Name Error:STATES-Press Enter"));
+  EXPECT_TRUE(tracedStartingWith(result, "prompt: Map File Name Error:STATES.MAP-Press Enter"));
+  EXPECT_TRUE(tracedStartingWith(result, "prompt: File Bad:T.MAA Press Enter"));
   // The failed load left no map: Zoom asks for one.
-  EXPECT_TRUE(traced(result, "prompt: Press Enter, Read MAP FILE with F9"));
+  EXPECT_TRUE(tracedStartingWith(result, "prompt: Press Enter, Read MAP FILE with F9"));
   const auto asked = std::count_if(result.traceLines.begin(), result.traceLines.end(), [](const std::string& line) {
     return line.rfind("prompt: Enter File Name (and ext):", 0) == 0;
   });
@@ -102,9 +97,9 @@ TEST(MapFiles, GivenAListWithABadEntryOrAMapWithoutRegionsWhenLoadedThenTheNameI
       "MapListBadEntryAndEmptyMap",
       script(kStart + "<F9>LBAD.MAL<Enter>Y<Enter>EMPTY.MAA<Enter>N<Enter>\n<F3>\n", {},
              {{"BAD.MAL", "X.MAA\r\nX.MAP\r\n"}, {"X.MAA", "\"A\",1,1,2\r\n"}, {"EMPTY.MAA", "\r\n"}}));
-  EXPECT_TRUE(traced(result, "prompt: Map File Name Error:X.MAP-Press ENTER"));
+  EXPECT_TRUE(tracedStartingWith(result, "prompt: Map File Name Error:X.MAP-Press ENTER"));
   // Neither load left a map: Zoom asks for one.
-  EXPECT_TRUE(traced(result, "prompt: Press Enter, Read MAP FILE with F9"));
+  EXPECT_TRUE(tracedStartingWith(result, "prompt: Press Enter, Read MAP FILE with F9"));
   const auto asked = std::count_if(result.traceLines.begin(), result.traceLines.end(), [](const std::string& line) {
     return line.rfind("prompt: Enter File Name (and ext):", 0) == 0;
   });
@@ -116,7 +111,7 @@ TEST(Zoom, GivenTheSampleMapWhenZoomedInThenOutWithTheSameBoxThenTheFirstViewRet
       "MapZoomInOut", script(kStart + kLoadSample + kBoxOfSizeTen + "<F3>I\n<dump zoomed>\n" + kBoxOfSizeTen +
                                   "<F3>O\n<dump restored>\n",
                               sampleFixtures()));
-  EXPECT_TRUE(traced(result, "prompt: Zoom : In, Out, Restore, Load or Save?"));
+  EXPECT_TRUE(tracedStartingWith(result, "prompt: Zoom : In, Out, Restore, Load or Save?"));
   expectMatchesGolden(result.dumpDir / "zoomed.png", "map_sample_zoom_in.png");
   expectMatchesGolden(result.dumpDir / "restored.png", "map_sample.png");
 }
@@ -174,8 +169,8 @@ TEST(ScreenImages, GivenTheMapScreenWhenSavedThenThePictureHoldsTheDisplayMemory
 
 TEST(ScreenImages, GivenATextScreenWhenSavedThenItIsRefusedAndNothingIsWritten) {
   const RunResult result = runKorvo("MapPictureRefused", script(kStart + "<F4>S<Enter>\n"));
-  EXPECT_TRUE(traced(result, "prompt: This is not a Screen Image! Press Enter"));
-  EXPECT_FALSE(traced(result, "prompt: Enter Name to Save with : "));
+  EXPECT_TRUE(tracedStartingWith(result, "prompt: This is not a Screen Image! Press Enter"));
+  EXPECT_FALSE(tracedStartingWith(result, "prompt: Enter Name to Save with : "));
   for (const auto& entry : fs::directory_iterator(result.workDir)) {
     EXPECT_NE(entry.path().extension(), ".pic") << entry.path();
   }

@@ -10,10 +10,6 @@
 namespace korvo::e2e {
 namespace {
 
-bool traced(const RunResult& result, const std::string& line) {
-  return std::find(result.traceLines.begin(), result.traceLines.end(), line) != result.traceLines.end();
-}
-
 TEST(SampleWorkspace, GivenAnEmptyScriptWhenStartedThenTheTitleScreenIsTheFinalDump) {
   RunOptions options;
   options.sampleWorkspace = true;

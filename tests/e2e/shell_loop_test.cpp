@@ -10,21 +10,6 @@
 namespace korvo::e2e {
 namespace {
 
-const std::vector<std::string> kWorkspaceFixtures{"shell/korvobin.win", "shell/Korvo.txt", "shell/Korvo.ran",
-                                                  "shell/Korvo.key"};
-
-int count(const RunResult& result, const std::string& line) {
-  return static_cast<int>(std::count(result.traceLines.begin(), result.traceLines.end(), line));
-}
-
-std::vector<std::string> linesStartingWith(const RunResult& result, const std::string& start) {
-  std::vector<std::string> lines;
-  for (const auto& line : result.traceLines) {
-    if (line.starts_with(start)) lines.push_back(line);
-  }
-  return lines;
-}
-
 // The rows of a supplied screen file as a text dump shows them.
 std::vector<std::string> screenFileRows(const std::string& name) {
   const auto file = readBytes(std::filesystem::path(KORVO_DATA) / name);
@@ -43,22 +28,22 @@ std::vector<std::string> screenFileRows(const std::string& name) {
 
 TEST(ShellTitle, GivenTheTitleScreenWhenOtherKeysComeFirstThenTheyAreThrownAwayUntilEnter) {
   RunOptions options;
-  options.copyFixtures = kWorkspaceFixtures;
+  options.copyFixtures = shellWorkspaceFixtures();
   options.keys = "x<F1><Esc><#251><dump title><Enter><dump home>";
   const RunResult result = runKorvo("shell_title_wait", options);
   EXPECT_EQ(dumpRows(result, "title"), screenFileRows("KORVOENT.MEN"));
   EXPECT_EQ(dumpRows(result, "home"), screenFileRows("korvohp1.Men"));
-  EXPECT_TRUE(linesStartingWith(result, "prompt:").empty());
+  EXPECT_TRUE(traceLinesStartingWith(result, "prompt:").empty());
   // The 251 went with the other keys: both start-up beeps stay silent.
-  EXPECT_EQ(count(result, "beep (silent)"), 2);
-  EXPECT_EQ(count(result, "beep"), 0);
+  EXPECT_EQ(traceCount(result, "beep (silent)"), 2);
+  EXPECT_EQ(traceCount(result, "beep"), 0);
   const std::vector<std::string> switches{"screen: map", "screen: map", "screen: text", "screen: text"};
-  EXPECT_EQ(linesStartingWith(result, "screen:"), switches);
+  EXPECT_EQ(traceLinesStartingWith(result, "screen:"), switches);
 }
 
 TEST(ShellHiddenCodes, GivenTheMapWhenSnapshotTakenAndTheTextScreenShownThenCode246BringsTheMapBack) {
   RunOptions options;
-  options.copyFixtures = kWorkspaceFixtures;
+  options.copyFixtures = shellWorkspaceFixtures();
   options.copyFixtures.push_back("maps/SAMPLE.MAA");
   options.keys = "<Enter><F9>LSAMPLE.MAA<Enter>N<#247><dump snap><#254><dump text><#246><dump back><#252><F1><Esc>";
   const RunResult result = runKorvo("shell_hidden_snapshot", options);
@@ -66,13 +51,13 @@ TEST(ShellHiddenCodes, GivenTheMapWhenSnapshotTakenAndTheTextScreenShownThenCode
   ASSERT_FALSE(snap.empty());
   EXPECT_EQ(snap, readBytes(result.dumpDir / "back.png"));
   EXPECT_EQ(dumpRows(result, "text"), std::vector<std::string>(25, std::string(80, ' ')));
-  const auto switches = linesStartingWith(result, "screen:");
+  const auto switches = traceLinesStartingWith(result, "screen:");
   ASSERT_GE(switches.size(), 2u);
   EXPECT_EQ(std::vector<std::string>(switches.end() - 2, switches.end()),
             (std::vector<std::string>{"screen: text", "screen: map"}));
   // The codes reach no command: the only question is the Help of the last F1.
-  EXPECT_EQ(linesStartingWith(result, "prompt: Help"), std::vector<std::string>{"prompt: Help : Screens or on Files?"});
-  EXPECT_EQ(count(result, "beep"), 0);
+  EXPECT_EQ(traceLinesStartingWith(result, "prompt: Help"), std::vector<std::string>{"prompt: Help : Screens or on Files?"});
+  EXPECT_EQ(traceCount(result, "beep"), 0);
 }
 
 }  // namespace

@@ -10,13 +10,6 @@
 namespace korvo::e2e {
 namespace {
 
-const std::vector<std::string> kWorkspaceFixtures{"shell/korvobin.win", "shell/Korvo.txt", "shell/Korvo.ran",
-                                                  "shell/Korvo.key"};
-
-int count(const RunResult& result, const std::string& line) {
-  return static_cast<int>(std::count(result.traceLines.begin(), result.traceLines.end(), line));
-}
-
 std::ptrdiff_t firstIndex(const RunResult& result, const std::string& line) {
   return std::find(result.traceLines.begin(), result.traceLines.end(), line) - result.traceLines.begin();
 }
@@ -52,14 +45,14 @@ TEST(ShellStartUp, GivenEachWorkspaceFileMissingWhenStartedThenHelpScreenOneIsRe
   };
   for (const auto& c : cases) {
     RunOptions options;
-    for (const auto& fixture : kWorkspaceFixtures) {
+    for (const auto& fixture : shellWorkspaceFixtures()) {
       if (c.missing.empty() || !fixture.ends_with(c.missing)) options.copyFixtures.push_back(fixture);
     }
     for (int i = 0; i < c.entersToHome; ++i) options.keys += "<Enter>";
     options.keys += "<dump home>";
     const RunResult result = runKorvo(std::string("shell_start_") + c.name, options);
     EXPECT_EQ(dumpRows(result, "home"), screenFileRows("korvohp1.Men")) << c.name;
-    for (const auto& question : c.questions) EXPECT_EQ(count(result, question), 1) << c.name << ": " << question;
+    for (const auto& question : c.questions) EXPECT_EQ(traceCount(result, question), 1) << c.name << ": " << question;
     int notFound = 0;
     for (const auto& line : result.traceLines) notFound += line.starts_with("prompt: Not Found:") ? 1 : 0;
     EXPECT_EQ(notFound, c.missing == "Korvo.ran" || c.missing == "Korvo.key" ? 1 : 0) << c.name;
@@ -77,26 +70,26 @@ TEST(ShellStartUp, GivenNoWorkspaceAtAllWhenStartedThenBothTablesAreAskedForAndT
 
 TEST(ShellHiddenCodes, GivenTheSilentStartWhenCode251IsTypedThenBeepsSound) {
   RunOptions options;
-  options.copyFixtures = kWorkspaceFixtures;
+  options.copyFixtures = shellWorkspaceFixtures();
   options.keys = "<Enter><F1><Esc><#251><F1><Esc>";
   const RunResult result = runKorvo("shell_hidden_beeps", options);
   const auto firstSounding = firstIndex(result, "beep");
   ASSERT_LT(firstSounding, static_cast<std::ptrdiff_t>(result.traceLines.size()));
-  EXPECT_GE(count(result, "beep (silent)"), 2);
+  EXPECT_GE(traceCount(result, "beep (silent)"), 2);
   const auto lastSilent =
       std::find(result.traceLines.rbegin(), result.traceLines.rend(), "beep (silent)").base() - result.traceLines.begin();
   EXPECT_LT(lastSilent, firstSounding);
-  EXPECT_EQ(count(result, "beep"), 1);
+  EXPECT_EQ(traceCount(result, "beep"), 1);
 }
 
 TEST(ShellPrompt, GivenTheMapScreenWithTheSecondBankWhenAQuestionIsAnsweredThenTheScreenIsUnchanged) {
   RunOptions options;
-  options.copyFixtures = kWorkspaceFixtures;
+  options.copyFixtures = shellWorkspaceFixtures();
   options.copyFixtures.push_back("maps/SAMPLE.MAA");
   options.extraArguments = {"--second-bank"};
   options.keys = "<Enter><F9>LSAMPLE.MAA<Enter>N<dump before><F4><Esc><dump after>";
   const RunResult result = runKorvo("shell_map_strip", options);
-  EXPECT_EQ(count(result, "prompt: Screen Image : Load or Save?"), 1);
+  EXPECT_EQ(traceCount(result, "prompt: Screen Image : Load or Save?"), 1);
   const auto before = readBytes(result.dumpDir / "before.png");
   ASSERT_FALSE(before.empty());
   EXPECT_EQ(before, readBytes(result.dumpDir / "after.png"));
@@ -104,29 +97,29 @@ TEST(ShellPrompt, GivenTheMapScreenWithTheSecondBankWhenAQuestionIsAnsweredThenT
 
 TEST(ShellProbe, GivenAMissingFileWhenProbedLoudlyOrSilentlyThenOnlyTheLoudProbeShowsNotFound) {
   RunOptions options;
-  options.copyFixtures = kWorkspaceFixtures;
+  options.copyFixtures = shellWorkspaceFixtures();
   options.copyFixtures.push_back("maps/SAMPLE.MAA");
   // Type a missing file (loud probe), then save a screen image (silent overwrite probe).
   options.keys = "<Enter><F1>FTNOSUCH.TXT<Enter><Enter><Esc><F9>LSAMPLE.MAA<Enter>N<F4>SPIC<Enter>";
   const RunResult result = runKorvo("shell_probe", options);
-  EXPECT_EQ(count(result, "prompt: Not Found:NOSUCH.TXT Press Enter"), 1);
-  EXPECT_EQ(count(result, "prompt: Not Found:PIC.pic Press Enter"), 0);
-  EXPECT_EQ(count(result, "error: 53"), 2);
+  EXPECT_EQ(traceCount(result, "prompt: Not Found:NOSUCH.TXT Press Enter"), 1);
+  EXPECT_EQ(traceCount(result, "prompt: Not Found:PIC.pic Press Enter"), 0);
+  EXPECT_EQ(traceCount(result, "error: 53"), 2);
   EXPECT_TRUE(std::filesystem::exists(result.workDir / "PIC.pic"));
 }
 
 TEST(ShellProbe, GivenAnUnmappedDriveWhenShownThenDiskNotReadyOffersRetryUntilAbort) {
   RunOptions options;
-  options.copyFixtures = kWorkspaceFixtures;
+  options.copyFixtures = shellWorkspaceFixtures();
   options.keys = "<Enter><F1>FSA:X<Enter>xra<Esc>";
   const RunResult result = runKorvo("shell_retry_abort", options);
-  EXPECT_EQ(count(result, "prompt: Disk Not Ready. Retry or Abort?"), 3);
-  EXPECT_EQ(count(result, "error: 71"), 2);
+  EXPECT_EQ(traceCount(result, "prompt: Disk Not Ready. Retry or Abort?"), 3);
+  EXPECT_EQ(traceCount(result, "error: 71"), 2);
 }
 
 TEST(ShellQuit, GivenQuitWhenStartedAgainThenSettingsAndTextsComeBackAndTheFilesKeepTheirForm) {
   RunOptions first;
-  first.copyFixtures = kWorkspaceFixtures;
+  first.copyFixtures = shellWorkspaceFixtures();
   first.keys = "<Enter><#249><#244><F10>Y";
   const RunResult quit = runKorvo("shell_quit_first", first);
   EXPECT_EQ(quit.exitStatus, 0);

@@ -8,6 +8,7 @@
 
 #include "shell/cursor.h"
 #include "shell/errors.h"
+#include "shell/cursor_box.h"
 #include "shell/fake_host.h"
 #include "shell/screens.h"
 #include "shell/trace_reader.h"
@@ -121,20 +122,9 @@ PassEnd pass(testing::FakeSession& fake, platform::Key key) {
 platform::Key typed(int code) { return platform::Key::typed(static_cast<std::uint8_t>(code)); }
 platform::Key extended(int scan) { return platform::Key::extended(static_cast<std::uint8_t>(scan)); }
 
-struct Box {
-  int x1, y1, x2, y2;
-  friend bool operator==(const Box&, const Box&) = default;
-};
-std::ostream& operator<<(std::ostream& out, const Box& b) {
-  return out << "(" << b.x1 << "," << b.y1 << ")-(" << b.x2 << "," << b.y2 << ")";
-}
-Box boxOf(const MapCursor& c) { return {c.boxX1, c.boxY1, c.boxX2, c.boxY2}; }
-void setBox(MapCursor& c, const Box& b) {
-  c.boxX1 = b.x1;
-  c.boxY1 = b.y1;
-  c.boxX2 = b.x2;
-  c.boxY2 = b.y2;
-}
+using testbox::Box;
+using testbox::boxOf;
+using testbox::setBox;
 
 // The map screen with the cursor box drawn once.
 void startOnMap(testing::FakeSession& fake) {

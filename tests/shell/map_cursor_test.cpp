@@ -6,6 +6,7 @@
 #include "platform/display.h"
 #include "shell/cursor.h"
 #include "shell/screens.h"
+#include "shell/cursor_box.h"
 #include "shell/fake_host.h"
 
 namespace korvo::shell {
@@ -13,23 +14,9 @@ namespace {
 
 using platform::Display;
 
-struct Box {
-  int x1, y1, x2, y2;
-  friend bool operator==(const Box&, const Box&) = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Box& b) {
-  return out << "(" << b.x1 << "," << b.y1 << ")-(" << b.x2 << "," << b.y2 << ")";
-}
-
-Box boxOf(const MapCursor& c) { return {c.boxX1, c.boxY1, c.boxX2, c.boxY2}; }
-
-void setBox(MapCursor& c, const Box& b) {
-  c.boxX1 = b.x1;
-  c.boxY1 = b.y1;
-  c.boxX2 = b.x2;
-  c.boxY2 = b.y2;
-}
+using testbox::Box;
+using testbox::boxOf;
+using testbox::setBox;
 
 enum class Key { Up, Down, Left, Right, CtrlPgUp, CtrlPgDn, CtrlLeft, CtrlRight };
 
