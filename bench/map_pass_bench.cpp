@@ -20,7 +20,7 @@
 #include "platform/host.h"
 #include "platform/machine.h"
 #include "shell/screens.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace {
 

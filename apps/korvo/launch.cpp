@@ -10,7 +10,7 @@
 #include "platform/screen_dump.h"
 #include "shell/errors.h"
 #include "shell/program.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "window_host.h"
 
 namespace korvo::app {

@@ -17,7 +17,7 @@
 #include <optional>
 #include <span>
 
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace korvo::map {
 

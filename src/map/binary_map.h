@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "map/map_state.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace korvo::map {
 

@@ -13,7 +13,7 @@
 #include "map/plot_hook.h"
 #include "map/region_geometry.h"
 #include "map/segment_table.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace korvo::map {
 

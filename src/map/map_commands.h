@@ -1,6 +1,6 @@
 #pragma once
 // The map commands of the function keys.
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace korvo::map {
 

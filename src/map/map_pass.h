@@ -11,7 +11,7 @@
 #include <functional>
 
 #include "map/map_state.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace korvo::map {
 

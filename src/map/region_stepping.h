@@ -4,7 +4,7 @@
 //
 // The current region is MapCursor::regionMapFile and MapCursor::regionNumber
 // (map file index and region number within that file).
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace korvo::map {
 

@@ -12,7 +12,7 @@
 #include <cmath>
 
 #include "map/segment_table.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace korvo::map {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "map/map_state.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace korvo::map {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace korvo::output {
 

@@ -2,13 +2,14 @@
 
 #include <string>
 
+#include "shell/settings_words.h"
+
 namespace korvo::output {
 
 namespace {
 
-// Settings words of the two Options field groups.
-constexpr int kOptionsAWord = 0;   // PlotOptionsA field 0
-constexpr int kOptionsBWord = 12;  // PlotOptionsB field 0
+using shell::settingsWord;
+using shell::SettingsWord;
 
 constexpr int kLegendBaseCode = 2;
 constexpr int kLegendLeftCode = 1;
@@ -18,13 +19,6 @@ constexpr int kLegendBarCode = 2;
 constexpr int kHeadingRow = 16, kHeadingColumn = 63, kHeadingLength = 17;
 constexpr int kTitleRow = 20, kSubtitleRow1 = 22, kSubtitleRow2 = 23;
 constexpr int kTitleColumn = 40, kTitleLength = 40;
-
-int optionsA(const Session& session, int field) {
-  return session.shell.workspace.settingsBlock[static_cast<std::size_t>(kOptionsAWord + field)];
-}
-int optionsB(const Session& session, int field) {
-  return session.shell.workspace.settingsBlock[static_cast<std::size_t>(kOptionsBWord + field)];
-}
 
 std::string textFromScreen(const Session& session, int row, int column, int length) {
   std::string text;
@@ -44,22 +38,22 @@ std::string withoutTrailingBlanks(std::string text) {
 
 void applyOptions(Session& session) {
   PlotOptions& o = session.output.options;
-  o.frameColour = optionsA(session, 0);
-  o.outlineColour = optionsA(session, 1);
-  o.lineColour = optionsA(session, 2);
-  o.circleColour = optionsA(session, 3);
-  o.pointColour = optionsA(session, 4);
-  o.secondColour = optionsA(session, 5);
-  o.labelColour = optionsA(session, 6);
-  o.titleColour = optionsA(session, 7);
-  o.legendColour = optionsA(session, 8);
-  o.plotLayout = optionsA(session, 9);
+  o.frameColour = settingsWord(session, SettingsWord::FrameColour);
+  o.outlineColour = settingsWord(session, SettingsWord::OutlineColour);
+  o.lineColour = settingsWord(session, SettingsWord::LineColour);
+  o.circleColour = settingsWord(session, SettingsWord::CircleColour);
+  o.pointColour = settingsWord(session, SettingsWord::PointColour);
+  o.secondColour = settingsWord(session, SettingsWord::SecondColour);
+  o.labelColour = settingsWord(session, SettingsWord::LabelColour);
+  o.titleColour = settingsWord(session, SettingsWord::TitleColour);
+  o.legendColour = settingsWord(session, SettingsWord::LegendColour);
+  o.plotLayout = settingsWord(session, SettingsWord::PlotLayout);
 
-  const bool legendLeft = optionsB(session, 0) == 0;
-  const bool horizontalBar = optionsB(session, 1) != 0;
+  const bool legendLeft = settingsWord(session, SettingsWord::LegendSide) == 0;
+  const bool horizontalBar = settingsWord(session, SettingsWord::LegendArrangement) != 0;
   o.legendCode = kLegendBaseCode + (legendLeft ? kLegendLeftCode : 0) + (horizontalBar ? kLegendBarCode : 0);
-  o.legendSpacing = horizontalBar ? 0 : optionsB(session, 2);
-  o.titleSize = optionsB(session, 7) != 0 ? 2 : 1;
+  o.legendSpacing = horizontalBar ? 0 : settingsWord(session, SettingsWord::LegendSpacing);
+  o.titleSize = settingsWord(session, SettingsWord::TitleSize) != 0 ? 2 : 1;
 }
 
 void readBackOptions(Session& session) {

@@ -3,7 +3,7 @@
 // block: the colours of the map elements, the plot layout and the legend
 // layout code (2, plus 1 for a legend left of the map, plus 2 for a
 // horizontal bar).
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace korvo::output {
 

@@ -12,7 +12,7 @@
 #include <span>
 #include <string_view>
 
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace korvo::shell {
 

@@ -22,7 +22,7 @@
 // RegionMarking. On the menus the Ctrl forms move like the plain keys.
 #include <cstdint>
 
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace korvo::shell {
 

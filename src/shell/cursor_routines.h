@@ -1,7 +1,7 @@
 #pragma once
 // The cursor routines behind the dispatch table of cursor_dispatch.cpp, one
 // set per kind of screen. Only the cursor files use them.
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace korvo::shell::detail {
 

@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "common/io_error.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace korvo::shell {
 

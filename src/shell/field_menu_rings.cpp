@@ -8,6 +8,7 @@
 #include "shell/cursor_routines.h"
 #include "shell/field_menu_table.h"
 #include "shell/screens.h"
+#include "shell/settings_words.h"
 
 namespace korvo::shell::detail {
 namespace {
@@ -21,11 +22,6 @@ constexpr int kLastOptionsField = 10;
 constexpr int kDeviceFields = 6;
 constexpr int kRangeMenuRows = 5;
 constexpr int kLastRangeMenuRow = kRangeMenuRows - 1;
-// Settings words of the ranges menu: range basis and range method; choice 2 of
-// either is "entered by the user".
-constexpr int kRangeBasisWord = 24;
-constexpr int kRangeMethodWord = 25;
-constexpr int kEnteredByUser = 2;
 
 int wrap(int value, int count) { return ((value % count) + count) % count; }
 
@@ -44,8 +40,8 @@ FieldPosition deviceNeighbour(const Session&, FieldPosition at, int direction) {
   return {ScreenMode::PlotDevice, wrap(at.field + direction, kDeviceFields)};
 }
 
-bool basisEntered(const Session& s) { return s.shell.workspace.settingsBlock[kRangeBasisWord] == kEnteredByUser; }
-bool methodEntered(const Session& s) { return s.shell.workspace.settingsBlock[kRangeMethodWord] == kEnteredByUser; }
+bool basisEntered(const Session& s) { return rangeBasis(s) == RangeBasis::EnteredByUser; }
+bool methodEntered(const Session& s) { return rangeMethod(s) == RangeMethod::EnteredByUser; }
 
 FieldPosition rangeMenuNeighbour(const Session& session, FieldPosition at, int direction) {
   if (basisEntered(session) || methodEntered(session)) {

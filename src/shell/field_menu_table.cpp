@@ -3,6 +3,7 @@
 #include "platform/display.h"
 #include "shell/colour_names.h"
 #include "shell/screens.h"
+#include "shell/settings_words.h"
 #include "thematic/range_screen.h"
 
 namespace korvo::shell::detail {
@@ -28,24 +29,24 @@ constexpr MenuField textField(int row, int firstColumn) {
 }
 
 constexpr MenuTable kPlotOptionsA{
-    ScreenMode::PlotOptionsA, layout::kPlotOptionsAChoices, 17, 0, 11,
+    ScreenMode::PlotOptionsA, layout::kPlotOptionsAChoices, 17, kPlotOptionsAFirstWord, 11,
     {colour(), colour(), colour(), colour(), colour(), colour(), colour(), colour(), colour(),
      MenuField{.kind = FieldKind::Choice, .choices = 4, .skipsAbsentChoices = true},
      MenuField{.kind = FieldKind::Choice, .choices = 4, .skipsAbsentChoices = true}}};
 
 constexpr MenuTable kPlotOptionsB{
-    ScreenMode::PlotOptionsB, layout::kPlotOptionsBChoices, 4, 12, 11,
+    ScreenMode::PlotOptionsB, layout::kPlotOptionsBChoices, 4, kPlotOptionsBFirstWord, 11,
     {choice(2), choice(2), choice(2), choice(3), choice(2),
      MenuField{.kind = FieldKind::Number, .row = 14, .value = legendBarRows, .setValue = setLegendBarRows,
                .maximum = 22},
      MenuField{.kind = FieldKind::Text, .row = 16, .firstColumn = 63, .lastColumn = 79}, choice(2),
      textField(20, 40), textField(22, 40), textField(23, 40)}};
 
-constexpr MenuTable kPlotDevice{ScreenMode::PlotDevice, layout::kPlotDeviceChoices, 7, 30, 6,
+constexpr MenuTable kPlotDevice{ScreenMode::PlotDevice, layout::kPlotDeviceChoices, 7, kPlotDeviceFirstWord, 6,
                                 {choice(6), choice(3), choice(4), choice(6), choice(3), choice(2)}};
 
 constexpr MenuTable kRangeMenu{
-    ScreenMode::RangeMenu, layout::kRangeMenuChoices, 4, 24, 6,
+    ScreenMode::RangeMenu, layout::kRangeMenuChoices, 4, kRangeMenuFirstWord, 6,
     {MenuField{.kind = FieldKind::Choice, .choices = 3, .afterChange = repaintRangeFields},
      MenuField{.kind = FieldKind::Choice, .choices = 3, .afterChange = repaintRangeFields},
      MenuField{.kind = FieldKind::Number, .row = 8, .value = rangeCount, .setValue = setRangeCount, .maximum = 20,

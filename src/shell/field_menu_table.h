@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace korvo::shell::detail {
 

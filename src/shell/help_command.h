@@ -2,7 +2,7 @@
 // F1: the ten help screens ("korvohp" + digit + ".Men") and the file
 // utilities Show (a directory listing) and Type (a text file, optionally only
 // the lines holding a given text).
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace korvo::shell {
 

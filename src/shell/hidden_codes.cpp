@@ -6,18 +6,14 @@
 #include "shell/cursor.h"
 #include "shell/main_loop.h"
 #include "shell/screens.h"
+#include "shell/settings_words.h"
 
 namespace korvo::shell {
 
 namespace {
 
 constexpr int kFirstHiddenCode = 243;
-constexpr int kLegendValueStyleWord = 15;
-constexpr int kPlotLayoutWord = 9;
-
-void setSetting(Session& session, int word, std::int16_t value) {
-  session.shell.workspace.settingsBlock[static_cast<std::size_t>(word)] = value;
-}
+void setSetting(Session& session, SettingsWord word, int value) { setSettingsWord(session, word, value); }
 
 bool isScreenMode(int value) {
   switch (static_cast<ScreenMode>(value)) {
@@ -58,12 +54,12 @@ void takeScreenSnapshot(Session& session) {
 using HiddenCode = void (*)(Session&);
 constexpr std::array<HiddenCode, 12> kHiddenCodes{
     [](Session& s) { s.shell.keys.skipNextShadingPass = true; },       // 243
-    [](Session& s) { setSetting(s, kLegendValueStyleWord, 1); },        // 244
-    [](Session& s) { setSetting(s, kLegendValueStyleWord, 0); },        // 245
+    [](Session& s) { setSetting(s, SettingsWord::LegendValueStyle, 1); },        // 244
+    [](Session& s) { setSetting(s, SettingsWord::LegendValueStyle, 0); },        // 245
     restoreScreenSnapshot,                                              // 246
     takeScreenSnapshot,                                                 // 247
-    [](Session& s) { setSetting(s, kPlotLayoutWord, 0); },              // 248
-    [](Session& s) { setSetting(s, kPlotLayoutWord, 1); },              // 249
+    [](Session& s) { setSetting(s, SettingsWord::PlotLayout, 0); },              // 248
+    [](Session& s) { setSetting(s, SettingsWord::PlotLayout, 1); },              // 249
     [](Session& s) { s.shell.keys.stopNextZoomIn = true; },             // 250
     [](Session& s) { s.shell.keys.beepOff = 0; },                       // 251
     [](Session& s) { s.shell.keys.beepOff = 1; },                       // 252

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/key.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace korvo::shell {
 

@@ -10,7 +10,11 @@
 #include "shell/help_command.h"
 #include "shell/quit_command.h"
 #include "shell/screens.h"
+#include "thematic/chosen_variable.h"
 #include "thematic/data_command.h"
+#include "thematic/derive_ranges.h"
+#include "thematic/histogram_keys.h"
+#include "thematic/range_text_editor.h"
 
 namespace korvo::shell::detail {
 
@@ -62,10 +66,12 @@ StepResult escapeOnMap(Session& session) {
   return PassEnd::EndOfPass;
 }
 
-// The range-text editor of the statistics screen takes every key of the
-// RangeTexts screen here (and hands the cursor position back) once it is
-// built; the key then goes on through the pass.
-StepResult rangeTextEditor(Session&) { return std::nullopt; }
+// The range-text editor sees every key of the RangeTexts screen; the key then
+// goes on through the pass.
+StepResult rangeTextEditor(Session& session) {
+  if (session.shell.screen.screenMode == ScreenMode::RangeTexts) thematic::rangeTextEditorKey(session);
+  return std::nullopt;
+}
 
 StepResult editingCursorKeys(Session& session) {
   if (isTyped(session, chr::kBackspace)) {
@@ -166,11 +172,11 @@ StepResult sizeSet(Session& session) {
   return PassEnd::Restart;
 }
 
-// Enter on the variable list. Reading the chosen variable's values belongs to
-// the data variables (F5) and runs here once they are built; the list row's
+// Enter on the variable list: the chosen variable is read, and the list row's
 // name becomes the legend heading.
 StepResult variableChosen(Session& session) {
   if (!isTyped(session, chr::kEnter) || session.shell.keys.variableListActive != 1) return std::nullopt;
+  thematic::readChosenVariable(session);
   const int row = session.shell.menus.variableListRow + kVariableListFirstRow;
   std::string name;
   for (int column = kVariableNameColumn; column < kVariableNameColumn + kVariableNameCells; ++column) {
@@ -182,12 +188,13 @@ StepResult variableChosen(Session& session) {
   return PassEnd::Restart;
 }
 
-// Enter on the statistics screen derives the class ranges (F5 "R" "A") once
-// the statistics are built. The key goes on through the pass: the histogram
-// keys see it, and on the range values (where an entry error leaves the user)
-// it is refused as no number character.
+// Enter on the statistics screen derives the class ranges again. The key goes
+// on through the pass: the histogram keys see it, and on the range values
+// (where an entry error leaves the user) it is refused as no number character.
 StepResult rangesDerive(Session& session) {
-  if (isTyped(session, chr::kEnter) && onRangeScreen(session)) beep(session);
+  if (!isTyped(session, chr::kEnter) || !onRangeScreen(session)) return std::nullopt;
+  thematic::deriveRanges(session);
+  beep(session);
   return std::nullopt;
 }
 
@@ -200,9 +207,12 @@ StepResult variableListEscape(Session& session) {
   return PassEnd::EndOfPass;
 }
 
-// The histogram keys (G and W) of the statistics screen go to the histogram
-// graphs here once they are built; the key goes on through the pass.
-StepResult histogramKeys(Session&) { return std::nullopt; }
+// Every key of the statistics screen goes to the histogram keys (G and W), and
+// then on through the pass.
+StepResult histogramKeys(Session& session) {
+  if (onRangeScreen(session)) thematic::histogramKey(session);
+  return std::nullopt;
+}
 
 StepResult enterKey(Session& session) {
   if (!isTyped(session, chr::kEnter)) return std::nullopt;

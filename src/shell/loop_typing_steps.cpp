@@ -5,6 +5,7 @@
 #include <array>
 #include <string_view>
 
+#include "map/label_typing.h"
 #include "shell/beep.h"
 #include "shell/cursor.h"
 #include "shell/loop_steps.h"
@@ -99,11 +100,11 @@ StepResult optionsTextTyping(Session& session) {
   return PassEnd::EndOfPass;
 }
 
-// Typed label text is drawn at the label cursor by the labels (F6) once they
-// are built; the key is used up here.
+// A typed character or Del in LabelTyping is label text at the label cursor.
 StepResult labelTyping(Session& session) {
   if (session.shell.cursor.subMode != MapCursorSubMode::LabelTyping) return std::nullopt;
   if (!typedPrintable(session) && !isExtended(session, scan::kDel)) return std::nullopt;
+  map::typeLabelCharacter(session);
   return PassEnd::EndOfPass;
 }
 

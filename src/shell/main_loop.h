@@ -6,7 +6,7 @@
 #include <optional>
 #include <span>
 
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace korvo::shell {
 

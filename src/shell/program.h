@@ -1,7 +1,7 @@
 #pragma once
 // The whole program over a machine: start-up, then the main key loop until
 // Quit or the fatal branch. Returns the exit status.
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace korvo::shell {
 

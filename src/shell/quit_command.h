@@ -1,6 +1,6 @@
 #pragma once
 // F10: asks, writes the four workspace files and ends the program.
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace korvo::shell {
 

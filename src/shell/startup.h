@@ -2,7 +2,7 @@
 // The start-up, in its order: display check, graphics kit, defaults, the
 // second graphics bank, the workspace files and supplied tables, the title
 // screen and help screen 1.
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace korvo::shell {
 

@@ -10,7 +10,7 @@
 // four items.
 #include <string>
 
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace korvo::shell {
 

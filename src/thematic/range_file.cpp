@@ -6,25 +6,15 @@
 #include "common/number_format.h"
 #include "shell/errors.h"
 #include "shell/prompt.h"
+#include "shell/settings_words.h"
+#include "thematic/range_file_screen.h"
 
 namespace korvo::thematic {
 
 namespace {
 
 constexpr int kFile = 1;
-constexpr int kRangeMethodWord = 25;  // ranges menu field 1
-constexpr std::int16_t kEnteredByUser = 2;
 constexpr std::string_view kExtension = ".ran";
-
-// Seam for the statistics screen: once it is built, a load while it is shown
-// (RangeMenu or RangeValues) redraws its separator line, the range values
-// without counts, the blanked count columns, n and the range method there.
-void refreshStatisticsScreen(Session&) {}
-
-// Seam for the statistics screen: once it is built, a save while it is shown
-// first reads and checks its typed range-value fields and writes nothing when
-// they fail. No other screen holds typed fields.
-bool typedFieldsPassCheck(Session&) { return true; }
 
 std::vector<float> readBoundaries(Session& session, const std::string& name) {
   auto& files = session.machine.files;
@@ -49,16 +39,15 @@ void takeBoundaries(RangeTable& ranges, const std::vector<float>& bounds) {
 }  // namespace
 
 void loadRangesFromGivenName(Session& session) {
-  auto& settings = session.shell.workspace.settingsBlock;
   for (;;) {
-    settings[kRangeMethodWord] = kEnteredByUser;
+    shell::setRangeMethod(session, shell::RangeMethod::EnteredByUser);
     const std::string name = session.shell.currentFileName + std::string(kExtension);
     if (shell::probe(session, name)) break;
     if (shell::askLine(session, "Load Data Ranges from : ").empty()) return;
   }
   const std::string name = session.shell.currentFileName;
   shell::runRoutine(session, [&] { takeBoundaries(session.thematic.ranges, readBoundaries(session, name)); });
-  refreshStatisticsScreen(session);
+  refreshStatisticsScreenAfterLoad(session);
 }
 
 std::string rangeFileText(const RangeTable& ranges) {
@@ -70,7 +59,7 @@ std::string rangeFileText(const RangeTable& ranges) {
 }
 
 void saveRangesToGivenName(Session& session) {
-  if (!typedFieldsPassCheck(session)) return;
+  if (!typedRangeFieldsPassCheck(session)) return;
   const std::string name = session.shell.currentFileName;
   auto& files = session.machine.files;
   shell::runRoutine(session, [&] {

@@ -4,7 +4,7 @@
 // the free-format digits, one blank) ended by CR LF. On reading, any list of
 // numbers separated by line ends or commas loads: k numbers give k - 1 ranges.
 // "Korvo.ran" is the workspace copy written at Quit and read at start-up.
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace korvo::thematic {
 

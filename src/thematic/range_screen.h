@@ -1,7 +1,7 @@
 #pragma once
 // The range-value fields of the statistics screen, as the ranges menu needs
 // them repainted.
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace korvo::thematic {
 

@@ -13,7 +13,7 @@
 
 #include "platform/host.h"
 #include "platform/machine.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace korvo::maptest {
 

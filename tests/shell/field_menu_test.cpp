@@ -7,6 +7,7 @@
 #include "shell/colour_names.h"
 #include "shell/cursor.h"
 #include "shell/screens.h"
+#include "shell/settings_words.h"
 #include "shell/fake_host.h"
 
 namespace korvo::shell {
@@ -80,7 +81,7 @@ class FieldMenuTest : public ::testing::Test {
     session.thematic.ranges.rangeCount = 5;
   }
 
-  std::int16_t& word(int index) { return session.shell.workspace.settingsBlock[static_cast<std::size_t>(index)]; }
+  std::int16_t& word(SettingsWord which) { return session.shell.workspace.settingsBlock[wordIndex(which)]; }
   int attributeAt(Cell cell) { return platform::textAttributeAt(display, cell.row, cell.column); }
   std::string textAt(int row, int column, int length) {
     std::string text;
@@ -147,8 +148,8 @@ TEST_F(FieldMenuTest, GivenAFieldWhenUpOrDownThenTheRingsAndLinksOfTheMenusAreFo
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    word(24) = static_cast<std::int16_t>(c.rangeBasis);
-    word(25) = static_cast<std::int16_t>(c.rangeMethod);
+    word(SettingsWord::RangeBasis) = static_cast<std::int16_t>(c.rangeBasis);
+    word(SettingsWord::RangeMethod) = static_cast<std::int16_t>(c.rangeMethod);
     at(c.mode, c.field);
     c.move == Move::Up ? cursorUp(session) : cursorDown(session);
     EXPECT_EQ(session.shell.screen.screenMode, c.expectedMode);
@@ -157,8 +158,8 @@ TEST_F(FieldMenuTest, GivenAFieldWhenUpOrDownThenTheRingsAndLinksOfTheMenusAreFo
 }
 
 TEST_F(FieldMenuTest, GivenAMoveBetweenFieldsThenTheOldChoiceIsChosenAndTheNewOneIsUnderTheCursor) {
-  word(12 + 0) = 1;  // Options B field 0: choice 1
-  word(10) = 3;      // Options A field 10: choice 3
+  word(SettingsWord::LegendSide) = 1;  // Options B field 0: choice 1
+  word(SettingsWord::PlotHatchDensity) = 3;  // Options A field 10: choice 3
   at(ScreenMode::PlotOptionsB, 0);
   paintFieldChoice(session, kCurrentAttribute);
   cursorUp(session);
@@ -169,7 +170,7 @@ TEST_F(FieldMenuTest, GivenAMoveBetweenFieldsThenTheOldChoiceIsChosenAndTheNewOn
 
 TEST_F(FieldMenuTest, GivenAChoiceEntryWhenPaintedThenExactlyTheAttributesFromFirstToLastChange) {
   const auto before = display.bankB;
-  word(30 + 2) = 3;  // Device field 2 (port): LPT2
+  word(SettingsWord::PlotterPort) = 3;  // Device field 2 (port): LPT2
   at(ScreenMode::PlotDevice, 2);
   paintFieldChoice(session, kCurrentAttribute);
   const Cell cell = cellOf(kDevice, 2, 3);
@@ -190,14 +191,14 @@ TEST_F(FieldMenuTest, GivenZeroLayoutTablesWhenChoicesArePaintedThenNothingChang
   cursorDown(session);
   cursorRight(session);
   EXPECT_TRUE(display.bankB == before);
-  EXPECT_EQ(word(31), 1);  // still navigable: field 1 stepped to its next choice
+  EXPECT_EQ(word(SettingsWord::PenSpeed), 1);  // still navigable: field 1 stepped to its next choice
 }
 
 struct ChoiceCase {
   const char* name;
   ScreenMode mode;
   int field;
-  int wordIndex;
+  SettingsWord word;
   int start;
   bool right;
   int expected;
@@ -206,26 +207,26 @@ struct ChoiceCase {
 TEST_F(FieldMenuTest, GivenAChoiceFieldWhenLeftOrRightThenTheChoiceStepsWithWrapAround) {
   using enum ScreenMode;
   const ChoiceCase cases[] = {
-      {"Device destination toggles up", PlotDevice, 5, 35, 0, true, 1},
-      {"Device destination toggles back", PlotDevice, 5, 35, 1, true, 0},
-      {"Device port LPT2 right gives COM1", PlotDevice, 2, 32, 3, true, 0},
-      {"Device model 0 left gives 5", PlotDevice, 0, 30, 0, false, 5},
-      {"Device baud rate 5 right gives 0", PlotDevice, 3, 33, 5, true, 0},
-      {"Options B number style wraps at 3", PlotOptionsB, 3, 15, 2, true, 0},
-      {"Options B legend side toggles", PlotOptionsB, 0, 12, 0, false, 1},
-      {"Options A colour 15 right gives 0", PlotOptionsA, 4, 4, 15, true, 0},
-      {"Options A colour 0 left gives 15", PlotOptionsA, 1, 1, 0, false, 15},
-      {"Options A layout steps through four", PlotOptionsA, 9, 9, 3, true, 0},
-      {"ranges basis 2 right gives 0", RangeMenu, 0, 24, 2, true, 0},
-      {"ranges method 0 left gives 2", RangeMenu, 1, 25, 0, false, 2},
-      {"ranges No Data switch toggles", RangeMenu, 4, 28, 1, true, 0},
+      {"Device destination toggles up", PlotDevice, 5, SettingsWord::PlotDestination, 0, true, 1},
+      {"Device destination toggles back", PlotDevice, 5, SettingsWord::PlotDestination, 1, true, 0},
+      {"Device port LPT2 right gives COM1", PlotDevice, 2, SettingsWord::PlotterPort, 3, true, 0},
+      {"Device model 0 left gives 5", PlotDevice, 0, SettingsWord::PlotterModel, 0, false, 5},
+      {"Device baud rate 5 right gives 0", PlotDevice, 3, SettingsWord::BaudRate, 5, true, 0},
+      {"Options B number style wraps at 3", PlotOptionsB, 3, SettingsWord::LegendValueStyle, 2, true, 0},
+      {"Options B legend side toggles", PlotOptionsB, 0, SettingsWord::LegendSide, 0, false, 1},
+      {"Options A colour 15 right gives 0", PlotOptionsA, 4, SettingsWord::PointColour, 15, true, 0},
+      {"Options A colour 0 left gives 15", PlotOptionsA, 1, SettingsWord::OutlineColour, 0, false, 15},
+      {"Options A layout steps through four", PlotOptionsA, 9, SettingsWord::PlotLayout, 3, true, 0},
+      {"ranges basis 2 right gives 0", RangeMenu, 0, SettingsWord::RangeBasis, 2, true, 0},
+      {"ranges method 0 left gives 2", RangeMenu, 1, SettingsWord::RangeMethod, 0, false, 2},
+      {"ranges No Data switch toggles", RangeMenu, 4, SettingsWord::NoDataSwitch, 1, true, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    word(c.wordIndex) = static_cast<std::int16_t>(c.start);
+    word(c.word) = static_cast<std::int16_t>(c.start);
     at(c.mode, c.field);
     c.right ? cursorRight(session) : cursorLeft(session);
-    EXPECT_EQ(word(c.wordIndex), c.expected);
+    EXPECT_EQ(word(c.word), c.expected);
     const Placement& p = c.mode == PlotDevice ? kDevice : c.mode == RangeMenu ? kRanges
                          : c.mode == PlotOptionsA ? kOptionsA : kOptionsB;
     EXPECT_EQ(attributeAt(cellOf(p, c.field, c.start)), kNormalAttribute);
@@ -238,7 +239,7 @@ TEST_F(FieldMenuTest, GivenAColourFieldWhenItsChoiceStepsThenTheColourNameIsRepr
   // the highlight of the field under the cursor.
   const int nameStart = attributeOffset(12, 19);
   putEntry(session, kOptionsA, 4, 15, nameStart, nameStart + 2 * 18);
-  word(4) = 14;
+  word(SettingsWord::PointColour) = 14;
   at(ScreenMode::PlotOptionsA, 4);
   cursorRight(session);
   EXPECT_EQ(textAt(12, 19, 19), "      Int. White   ");
@@ -265,10 +266,10 @@ TEST_F(FieldMenuTest, GivenAnOptionsChoiceTheScreenDoesNotShowWhenSteppedOntoThe
     SCOPED_TRACE(::testing::Message() << "absent " << c.absent << " start " << c.start);
     placeMenu(session, kOptionsA);
     putEntry(session, kOptionsA, 9, c.absent, 0, 0);
-    word(9) = static_cast<std::int16_t>(c.start);
+    word(SettingsWord::PlotLayout) = static_cast<std::int16_t>(c.start);
     at(ScreenMode::PlotOptionsA, 9);
     c.right ? cursorRight(session) : cursorLeft(session);
-    EXPECT_EQ(word(9), c.expected);
+    EXPECT_EQ(word(SettingsWord::PlotLayout), c.expected);
   }
 }
 
@@ -333,7 +334,7 @@ TEST_F(FieldMenuTest, GivenATextFieldWhenEnteredThenTheCursorShowsAtItsFirstColu
 }
 
 TEST_F(FieldMenuTest, GivenARangeValueFieldWhenLeftOrRightThenTheCursorWrapsInsideTheValue) {
-  word(24) = 2;
+  word(SettingsWord::RangeBasis) = 2;
   at(ScreenMode::RangeMenu, 4);
   cursorDown(session);
   EXPECT_EQ(display.cursorRow, 4);
@@ -354,9 +355,9 @@ TEST_F(FieldMenuTest, GivenARangeValueFieldWhenLeftOrRightThenTheCursorWrapsInsi
 }
 
 TEST_F(FieldMenuTest, GivenTheOptionsScreenWhenStartedThenItBeginsAtGroupBFieldZeroWithEveryChoicePainted) {
-  word(3) = 5;
-  word(12) = 1;
-  word(12 + 7) = 1;
+  word(SettingsWord::CircleColour) = 5;
+  word(SettingsWord::LegendSide) = 1;
+  word(SettingsWord::TitleSize) = 1;
   session.shell.menus.plotOptionsField = 6;
   display.cursorVisible = true;
   startFieldMenu(session, ScreenMode::PlotOptionsA);
@@ -382,10 +383,10 @@ TEST_F(FieldMenuTest, GivenTheDeviceScreenWhenAllChoicesArePaintedThenOnlyItsFie
 }
 
 TEST_F(FieldMenuTest, GivenTheStatisticsScreenWhenAChoiceIsSetFromOutsideThenTheFieldIsRepainted) {
-  word(25) = 0;
+  word(SettingsWord::RangeMethod) = 0;
   at(ScreenMode::RangeValues, 0);
   setFieldChoice(session, ScreenMode::RangeMenu, 1, 2);
-  EXPECT_EQ(word(25), 2);
+  EXPECT_EQ(word(SettingsWord::RangeMethod), 2);
   EXPECT_EQ(attributeAt(cellOf(kRanges, 1, 0)), kNormalAttribute);
   EXPECT_EQ(attributeAt(cellOf(kRanges, 1, 2)), kChosenAttribute);
 
@@ -395,7 +396,7 @@ TEST_F(FieldMenuTest, GivenTheStatisticsScreenWhenAChoiceIsSetFromOutsideThenThe
 
   const auto before = display.bankB;
   setFieldChoice(session, ScreenMode::PlotDevice, 2, 1);  // not on this screen: the word only
-  EXPECT_EQ(word(32), 1);
+  EXPECT_EQ(word(SettingsWord::PlotterPort), 1);
   EXPECT_TRUE(display.bankB == before);
 }
 

@@ -11,6 +11,7 @@
 #include "shell/cursor_box.h"
 #include "shell/fake_host.h"
 #include "shell/screens.h"
+#include "shell/settings_words.h"
 #include "shell/trace_reader.h"
 
 namespace korvo::shell {
@@ -36,14 +37,14 @@ TEST(HiddenCodes, GivenEachFlagCodeWhenTypedThenItsFlagOrSettingIsSet) {
   EXPECT_TRUE(keys.skipNextShadingPass);
   EXPECT_TRUE(keys.stopNextZoomIn);
   EXPECT_EQ(keys.beepOff, 0);
-  EXPECT_EQ(fake.session.shell.workspace.settingsBlock[15], 1);
-  EXPECT_EQ(fake.session.shell.workspace.settingsBlock[9], 1);
+  EXPECT_EQ(settingsWord(fake.session, SettingsWord::LegendValueStyle), 1);
+  EXPECT_EQ(settingsWord(fake.session, SettingsWord::PlotLayout), 1);
   EXPECT_EQ(fake.host.tones, 0);  // the codes never reach a command, nothing beeps
   for (const int code : {245, 248, 252}) typeCode(fake, code);
   runKeys(fake);
   EXPECT_EQ(keys.beepOff, 1);
-  EXPECT_EQ(fake.session.shell.workspace.settingsBlock[15], 0);
-  EXPECT_EQ(fake.session.shell.workspace.settingsBlock[9], 0);
+  EXPECT_EQ(settingsWord(fake.session, SettingsWord::LegendValueStyle), 0);
+  EXPECT_EQ(settingsWord(fake.session, SettingsWord::PlotLayout), 0);
 }
 
 TEST(HiddenCodes, GivenTheListIsShownWhenAHiddenCodeIsTypedThenItHasNoEffect) {

@@ -6,10 +6,16 @@
 #include "output/hatch_files.h"
 #include "output/plot_options.h"
 #include "shell/fake_host.h"
+#include "shell/settings_words.h"
 #include "thematic/range_file.h"
 
 namespace korvo {
 namespace {
+
+using shell::kPlotOptionsAFirstWord;
+using shell::RangeMethod;
+using shell::SettingsWord;
+using shell::wordIndex;
 
 std::filesystem::path workDir(testing::FakeSession& fake) { return fake.machine.files.options().workingDir; }
 
@@ -34,7 +40,7 @@ TEST(RangeFile, GivenARangeTableWhenSavedAndLoadedThenItComesBackAndTheMethodIsE
   EXPECT_EQ(ranges.bounds[2], -0.5f);
   EXPECT_EQ(ranges.hi, 100);
   EXPECT_EQ(ranges.lo, -40);
-  EXPECT_EQ(fake.session.shell.workspace.settingsBlock[25], 2);
+  EXPECT_EQ(shell::rangeMethod(fake.session), RangeMethod::EnteredByUser);
 }
 
 TEST(RangeFile, GivenMoreThan21NumbersWhenLoadedThenOnly20RangesAreTaken) {
@@ -97,11 +103,13 @@ TEST(ClassKeyFile, GivenAShortFileWhenLoadedThenTheRemainingEntriesAreZero) {
 TEST(ApplyOptions, GivenOptionsChoicesThenTheWorkingValuesFollow) {
   testing::FakeSession fake("apply_options");
   auto& block = fake.session.shell.workspace.settingsBlock;
-  for (int field = 0; field <= 9; ++field) block[static_cast<std::size_t>(field)] = static_cast<std::int16_t>(field + 1);
-  block[12] = 0;  // legend left
-  block[13] = 0;  // vertical
-  block[14] = 1;  // spread over the page
-  block[19] = 1;  // large title
+  for (std::size_t word = kPlotOptionsAFirstWord; word <= wordIndex(SettingsWord::PlotLayout); ++word) {
+    block[word] = static_cast<std::int16_t>(word + 1);
+  }
+  block[wordIndex(SettingsWord::LegendSide)] = 0;         // left
+  block[wordIndex(SettingsWord::LegendArrangement)] = 0;  // vertical
+  block[wordIndex(SettingsWord::LegendSpacing)] = 1;      // spread over the page
+  block[wordIndex(SettingsWord::TitleSize)] = 1;          // large
   output::applyOptions(fake.session);
   const auto& o = fake.session.output.options;
   EXPECT_EQ(o.frameColour, 1);
