@@ -24,7 +24,4 @@ void loadClassKey(Session& session, std::string_view name);
 // Writes the 23 entries; errors go to the handler and abandon the save.
 void saveClassKey(Session& session, std::string_view name);
 
-// The file's text for a class key.
-std::string classKeyText(const OutputState& output);
-
 }  // namespace korvo::output

@@ -1,13 +1,10 @@
 #pragma once
 // The records of symbolisation and output: the pattern table and class key,
 // and the working values that "apply options" derives from the settings block.
-#include <array>
-#include <cstdint>
+#include "output/class_key.h"
+#include "output/pattern_table.h"
 
 namespace korvo::output {
-
-inline constexpr int kPatternTableBytes = 1230;
-inline constexpr int kClassKeyEntries = 23;
 
 // Colours and layout as the Options screen sets them (0 = not drawn).
 struct PlotOptions {
@@ -27,8 +24,8 @@ struct PlotOptions {
 };
 
 struct OutputState {
-  std::array<std::uint8_t, kPatternTableBytes> patternTable{};
-  std::array<std::int16_t, kClassKeyEntries> classKey{};
+  PatternTable patternTable;
+  ClassKey classKey;
   PlotOptions options;
   bool shaded = false;
 };

@@ -96,7 +96,7 @@ TEST_F(StartUpTest, GivenAFreshStartThenTheDefaultsAreSetAndTheTextScreenIsShown
   EXPECT_FALSE(fake.machine.display.cursorVisible);
   EXPECT_EQ(session.thematic.ranges.rangeCount, 1);  // "Korvo.ran" read
   EXPECT_FLOAT_EQ(session.thematic.ranges.bounds[0], 10.0f);
-  EXPECT_EQ(session.output.classKey[22], 1);  // "korvo.key" read after the pattern table
+  EXPECT_EQ(session.output.classKey.patterns[output::kNoDataEntry], 1);  // "korvo.key" read after the pattern table
 }
 
 TEST_F(StartUpTest, GivenACardWithOrWithoutTheSecondBankWhenStartedThenItIsDetected) {

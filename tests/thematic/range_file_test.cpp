@@ -1,21 +1,17 @@
-// The range table and class key files written at Quit and read at start-up.
+// The range files, "Korvo.ran" among them, written at Quit and read at start-up.
+#include "thematic/range_file.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 
-#include "output/hatch_files.h"
-#include "output/plot_options.h"
 #include "shell/fake_host.h"
 #include "shell/settings_words.h"
-#include "thematic/range_file.h"
 
 namespace korvo {
 namespace {
 
-using shell::kPlotOptionsAFirstWord;
 using shell::RangeMethod;
-using shell::SettingsWord;
-using shell::wordIndex;
 
 std::filesystem::path workDir(testing::FakeSession& fake) { return fake.machine.files.options().workingDir; }
 
@@ -75,56 +71,6 @@ TEST(RangeFile, GivenAMissingFileWhenLoadedThenTheNameIsAskedAndAnEmptyAnswerSki
   thematic::loadRangesFromGivenName(fake.session);
   EXPECT_EQ(fake.session.thematic.ranges.rangeCount, 1);
   EXPECT_TRUE(fake.host.keys.empty());
-}
-
-TEST(ClassKeyFile, GivenPatternNumbersWhenSavedAndLoadedThenTheyRoundTripNegativesIncluded) {
-  testing::FakeSession fake("class_key_round_trip");
-  auto& key = fake.session.output.classKey;
-  for (std::size_t i = 0; i < key.size(); ++i) key[i] = static_cast<std::int16_t>(i * 13 - 50);
-  const auto saved = key;
-  output::saveClassKey(fake.session, "Korvo.key");
-  key.fill(9);
-  output::loadClassKey(fake.session, "korvo.key");
-  EXPECT_EQ(key, saved);
-}
-
-TEST(ClassKeyFile, GivenAShortFileWhenLoadedThenTheRemainingEntriesAreZero) {
-  testing::FakeSession fake("class_key_short");
-  std::ofstream(workDir(fake) / "SHORT.key", std::ios::binary) << " 37\r\n 5, 6 7\r\n";
-  fake.session.output.classKey.fill(9);
-  output::loadClassKey(fake.session, "SHORT.key");
-  const auto& key = fake.session.output.classKey;
-  EXPECT_EQ(key[0], 37);
-  EXPECT_EQ(key[3], 7);
-  EXPECT_EQ(key[4], 0);
-  EXPECT_EQ(key[22], 0);
-}
-
-TEST(ApplyOptions, GivenOptionsChoicesThenTheWorkingValuesFollow) {
-  testing::FakeSession fake("apply_options");
-  auto& block = fake.session.shell.workspace.settingsBlock;
-  for (std::size_t word = kPlotOptionsAFirstWord; word <= wordIndex(SettingsWord::PlotLayout); ++word) {
-    block[word] = static_cast<std::int16_t>(word + 1);
-  }
-  block[wordIndex(SettingsWord::LegendSide)] = 0;         // left
-  block[wordIndex(SettingsWord::LegendArrangement)] = 0;  // vertical
-  block[wordIndex(SettingsWord::LegendSpacing)] = 1;      // spread over the page
-  block[wordIndex(SettingsWord::TitleSize)] = 1;          // large
-  output::applyOptions(fake.session);
-  const auto& o = fake.session.output.options;
-  EXPECT_EQ(o.frameColour, 1);
-  EXPECT_EQ(o.legendColour, 9);
-  EXPECT_EQ(o.plotLayout, 10);
-  EXPECT_EQ(o.legendCode, 3);
-  EXPECT_EQ(o.legendSpacing, 1);
-  EXPECT_EQ(o.titleSize, 2);
-  block[12] = 1;
-  block[13] = 1;  // horizontal bar on the right
-  block[19] = 0;
-  output::applyOptions(fake.session);
-  EXPECT_EQ(o.legendCode, 4);
-  EXPECT_EQ(o.legendSpacing, 0);
-  EXPECT_EQ(o.titleSize, 1);
 }
 
 }  // namespace

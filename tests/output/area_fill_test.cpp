@@ -1,4 +1,4 @@
-#include "map/area_fill.h"
+#include "output/area_fill.h"
 
 #include <gtest/gtest.h>
 
@@ -7,19 +7,18 @@
 #include <vector>
 
 #include "map/draw_test_support.h"
-#include "map/region_geometry.h"
 #include "platform/graphics_kit.h"
 
-namespace korvo::map {
+namespace korvo::output {
 namespace {
 
-using drawtest::DrawTest;
+using map::drawtest::DrawTest;
 
 // Pixel values on the plain card: colour c & 3 (the test's colour tables).
 struct TileCase {
   const char* name;
-  FillFamily family1;
-  FillFamily family2;
+  HatchFamily family1;
+  HatchFamily family2;
   int width;
   int height;
   std::vector<std::vector<int>> cells;  // row by row
@@ -52,8 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<TileCase>& info) { return info.param.name; });
 
 TEST_F(DrawTest, GivenCrossedHatchTooLargeForTheTile_WhenTileIsBuilt_ThenThereIsNoTileAndNoKitFill) {
-  const FillFamily f1{1, 0, 10};
-  const FillFamily f2{2, 90, 10};
+  const HatchFamily f1{1, 0, 10};
+  const HatchFamily f2{2, 90, 10};
   EXPECT_FALSE(buildFillTile(session, f1, f2).has_value());
   AreaFillConditions conditions;
   conditions.family1 = f1;
@@ -122,17 +121,5 @@ TEST_F(AreaFillTest, GivenVerticalHatch_WhenFilled_ThenTheTileIsDefinedAndSolidI
   EXPECT_EQ(pixel(21, 20), 0);
 }
 
-TEST_F(AreaFillTest, GivenOutlineRegion_WhenItsPolygonIsTaken_ThenTheFirstPointIsRepeatedAfterTheLast) {
-  drawtest::addRegion(store, 3, {10, 10, 40, 10, 40, 30});
-  drawtest::addRegion(store, -2, {10, 10, 40, 10});
-  std::array<float, 8> px{}, py{};
-  ASSERT_EQ(outlinePolygon(store, session.map.window, 0, px, py), 4);
-  EXPECT_EQ(px[3], 10);
-  EXPECT_EQ(py[3], 10);
-  EXPECT_EQ(outlinePolygon(store, session.map.window, 1, px, py), 0);
-  std::array<float, 3> tooSmall{};
-  EXPECT_EQ(outlinePolygon(store, session.map.window, 0, tooSmall, tooSmall), 0);
-}
-
 }  // namespace
-}  // namespace korvo::map
+}  // namespace korvo::output

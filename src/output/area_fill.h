@@ -17,24 +17,19 @@
 #include <optional>
 #include <span>
 
+#include "output/pattern_table.h"
 #include "session/session.h"
 
-namespace korvo::map {
+namespace korvo::output {
 
 inline constexpr int kFillTileWords = 100;
 inline constexpr int kFillTilePattern = 10;
 inline constexpr int kSolidPattern = 1;
 
-struct FillFamily {
-  int colour = 0;        // colour number; 0: the family is absent
-  int angleDegrees = 0;
-  int spacingPx = 0;
-};
-
 // What decides whether a region's fill may go through the kit.
 struct AreaFillConditions {
-  FillFamily family1;
-  FillFamily family2;
+  HatchFamily family1;
+  HatchFamily family2;
   bool plainAdapter = true;     // the four-colour card, no second bank
   bool hatchMethod = true;      // not dots
   bool closedOutline = true;
@@ -47,16 +42,16 @@ bool areaFillApplies(const AreaFillConditions& conditions);
 using FillTile = std::array<std::int16_t, kFillTileWords>;
 
 // True for one family of spacing 1 or less: a solid fill.
-bool isSolidFill(const FillFamily& family1, const FillFamily& family2);
+bool isSolidFill(const HatchFamily& family1, const HatchFamily& family2);
 // The tile in pixel values (colours through the screen colour table);
 // nothing when its cells do not fit in the 100 words.
-std::optional<FillTile> buildFillTile(const Session& session, const FillFamily& family1, const FillFamily& family2);
+std::optional<FillTile> buildFillTile(const Session& session, const HatchFamily& family1, const HatchFamily& family2);
 
 // Fills the polygon (last point repeating the first) through the kit: the
 // tile is defined and selected unless the fill is solid, the outline colour is
 // set, the polygon is filled in family 1's colour, and the solid pattern is
 // selected again. Does nothing when the tile does not fit.
 void areaFill(Session& session, std::span<const float> xs, std::span<const float> ys, int pointCount,
-              const FillFamily& family1, const FillFamily& family2, int outlineColour);
+              const HatchFamily& family1, const HatchFamily& family2, int outlineColour);
 
-}  // namespace korvo::map
+}  // namespace korvo::output

@@ -1,4 +1,4 @@
-#include "map/area_fill.h"
+#include "output/area_fill.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -6,23 +6,23 @@
 #include "map/segment_drawing.h"
 #include "platform/graphics_kit.h"
 
-namespace korvo::map {
+namespace korvo::output {
 namespace {
 
 constexpr int kTileHeaderWords = 2;
 constexpr int kTileCells = kFillTileWords - kTileHeaderWords;
 constexpr int kCrossedColumnRows = 10;  // the crossed tile marks column 0 of at most ten rows
 
-bool present(const FillFamily& family) { return family.colour != 0; }
+bool present(const HatchFamily& family) { return family.colour != 0; }
 
-bool axisParallel(const FillFamily& family) { return family.angleDegrees == 0 || family.angleDegrees == 90; }
+bool axisParallel(const HatchFamily& family) { return family.angleDegrees == 0 || family.angleDegrees == 90; }
 
 struct TileShape {
   int width = 0;
   int height = 0;
 };
 
-TileShape tileShape(const FillFamily& f1, const FillFamily& f2) {
+TileShape tileShape(const HatchFamily& f1, const HatchFamily& f2) {
   if (!present(f2)) return f1.angleDegrees == 0 ? TileShape{f1.spacingPx, 1} : TileShape{1, f1.spacingPx};
   if (f2.angleDegrees == 90) return {f1.spacingPx, f2.spacingPx};
   return {f2.spacingPx, f1.spacingPx};
@@ -52,7 +52,7 @@ class TileCells {
 
 }  // namespace
 
-bool isSolidFill(const FillFamily& family1, const FillFamily& family2) {
+bool isSolidFill(const HatchFamily& family1, const HatchFamily& family2) {
   return !present(family2) && family1.spacingPx <= 1;
 }
 
@@ -64,19 +64,19 @@ bool areaFillApplies(const AreaFillConditions& c) {
   return isSolidFill(c.family1, c.family2) || tileFits(tileShape(c.family1, c.family2));
 }
 
-std::optional<FillTile> buildFillTile(const Session& session, const FillFamily& f1, const FillFamily& f2) {
+std::optional<FillTile> buildFillTile(const Session& session, const HatchFamily& f1, const HatchFamily& f2) {
   const TileShape shape = tileShape(f1, f2);
   if (!tileFits(shape)) return std::nullopt;
   FillTile tile{};
   tile[0] = static_cast<std::int16_t>(shape.width);
   tile[1] = static_cast<std::int16_t>(shape.height);
   TileCells cells(tile, shape);
-  const int colour1 = screenPen(session, f1.colour).pixel;
+  const int colour1 = map::screenPen(session, f1.colour).pixel;
   if (!present(f2)) {
     cells.set(0, 0, colour1);
     return tile;
   }
-  const int colour2 = screenPen(session, f2.colour).pixel;
+  const int colour2 = map::screenPen(session, f2.colour).pixel;
   if (f2.angleDegrees == 90) {
     cells.setColumn0(std::min(shape.height, kCrossedColumnRows), colour1);
     cells.setRow0(colour2);
@@ -88,7 +88,7 @@ std::optional<FillTile> buildFillTile(const Session& session, const FillFamily& 
 }
 
 void areaFill(Session& session, std::span<const float> xs, std::span<const float> ys, int pointCount,
-              const FillFamily& family1, const FillFamily& family2, int outlineColour) {
+              const HatchFamily& family1, const HatchFamily& family2, int outlineColour) {
   platform::GraphicsKit& kit = session.machine.kit;
   const bool solid = isSolidFill(family1, family2);
   if (!solid) {
@@ -97,9 +97,9 @@ void areaFill(Session& session, std::span<const float> xs, std::span<const float
     platform::halo_define_fill_pattern(kit, kFillTilePattern, *tile);
     platform::halo_select_fill_pattern(kit, kFillTilePattern);
   }
-  platform::halo_set_colour(kit, screenPen(session, outlineColour).pixel);
-  platform::halo_fill_polygon(kit, session.machine.display, xs, ys, pointCount, screenPen(session, family1.colour).pixel);
+  platform::halo_set_colour(kit, map::screenPen(session, outlineColour).pixel);
+  platform::halo_fill_polygon(kit, session.machine.display, xs, ys, pointCount, map::screenPen(session, family1.colour).pixel);
   platform::halo_select_fill_pattern(kit, kSolidPattern);
 }
 
-}  // namespace korvo::map
+}  // namespace korvo::output

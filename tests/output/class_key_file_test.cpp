@@ -1,0 +1,38 @@
+// The class key files, "Korvo.key" among them, written at Quit and read at start-up.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "output/hatch_files.h"
+#include "shell/fake_host.h"
+
+namespace korvo {
+namespace {
+
+std::filesystem::path workDir(testing::FakeSession& fake) { return fake.machine.files.options().workingDir; }
+
+TEST(ClassKeyFile, GivenPatternNumbersWhenSavedAndLoadedThenTheyRoundTripNegativesIncluded) {
+  testing::FakeSession fake("class_key_round_trip");
+  auto& key = fake.session.output.classKey.patterns;
+  for (std::size_t i = 0; i < key.size(); ++i) key[i] = static_cast<std::int16_t>(i * 13 - 50);
+  const auto saved = key;
+  output::saveClassKey(fake.session, "Korvo.key");
+  key.fill(9);
+  output::loadClassKey(fake.session, "korvo.key");
+  EXPECT_EQ(key, saved);
+}
+
+TEST(ClassKeyFile, GivenAShortFileWhenLoadedThenTheRemainingEntriesAreZero) {
+  testing::FakeSession fake("class_key_short");
+  std::ofstream(workDir(fake) / "SHORT.key", std::ios::binary) << " 37\r\n 5, 6 7\r\n";
+  fake.session.output.classKey.patterns.fill(9);
+  output::loadClassKey(fake.session, "SHORT.key");
+  const auto& key = fake.session.output.classKey.patterns;
+  EXPECT_EQ(key[0], 37);
+  EXPECT_EQ(key[3], 7);
+  EXPECT_EQ(key[4], 0);
+  EXPECT_EQ(key[22], 0);
+}
+
+}  // namespace
+}  // namespace korvo
