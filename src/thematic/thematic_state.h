@@ -1,12 +1,15 @@
 #pragma once
-// The records of the thematic data: the range table and the loaded variable.
+// The records of the thematic data: the value array, the range table and the
+// loaded variable.
 #include <array>
 #include <string>
+#include <vector>
+
+#include "thematic/value_array.h"
 
 namespace korvo::thematic {
 
 inline constexpr int kRangeBoundStorage = 24;
-inline constexpr float kNoDataMarker = 1e36f;
 
 struct RangeTable {
   int rangeCount = 1;                             // n, 1 to 20 through the menu
@@ -16,6 +19,8 @@ struct RangeTable {
 };
 
 struct ThematicState {
+  ValueArray values;
+  std::vector<float> backupCopy;  // the regions' values while a map above 2500 regions is sorted
   RangeTable ranges;
   bool rangeTextsOn = false;
   bool variableLoaded = false;
