@@ -8,7 +8,7 @@
 // up through the file "KorvoVal.Tmp" in the working directory, a memory-block
 // file of the entries 0 to n - 1, 4 bytes each (little-endian single reals,
 // the program's own format: only the program reads the file back).
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace korvo::thematic {
 
