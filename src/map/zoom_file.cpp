@@ -39,6 +39,8 @@ std::string zoomFileLine(const ViewWindow& window) {
 void saveZoomFile(Session& session, std::string_view name) {
   OpenZoomFile file(session.machine.files, name, platform::FileMode::Output);
   session.machine.files.print(kZoomFileNumber, zoomFileLine(session.map.window));
+  // Closing puts the new file in place and may fail: not in a destructor.
+  session.machine.files.close(kZoomFileNumber);
 }
 
 void loadZoomFile(Session& session, std::string_view name) {

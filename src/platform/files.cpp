@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 
 #include "common/io_error.h"
 #include "platform/files_detail.h"
@@ -25,35 +27,29 @@ FileSystem::OpenFile::~OpenFile() {
 
 namespace {
 
+// Only random access works on the file in place; output and append go through
+// a replacement (files_replace.cpp).
 int openFlagsFor(FileMode mode) {
-  switch (mode) {
-    case FileMode::Input: return O_RDONLY;
-    case FileMode::Output: return O_WRONLY | O_CREAT | O_TRUNC;
-    case FileMode::Append: return O_WRONLY | O_CREAT | O_APPEND;
-    case FileMode::Random: return O_RDWR | O_CREAT | O_APPEND;
-  }
-  return O_RDONLY;
+  return mode == FileMode::Random ? O_RDWR | O_CREAT | O_APPEND : O_RDONLY;
 }
 
+// Opening never waits: a FIFO without a writer would block a plain open. What
+// is not a plain file (a FIFO, a device, a socket) is refused as a bad file
+// (54), so no read can go on for ever; a directory is not found (53) to a
+// reader and write-protected (70) to a writer.
 int openHostFile(const std::filesystem::path& path, FileMode mode, std::source_location where) {
   const Access access = mode == FileMode::Input ? Access::Read : Access::Write;
-  const int fd = ::open(path.c_str(), openFlagsFor(mode) | O_CLOEXEC | O_NOCTTY, 0666);
+  const int fd = ::open(path.c_str(), openFlagsFor(mode) | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
   if (fd < 0) throw IoError(files_detail::diskErrorNumber(errno, access), where);
   struct stat status {};
-  if (::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode)) {
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    const bool directory = S_ISDIR(status.st_mode);
     ::close(fd);
-    throw IoError(access == Access::Read ? common::kFileNotFound : common::kWriteProtected, where);
+    if (directory) throw IoError(access == Access::Read ? common::kFileNotFound : common::kWriteProtected, where);
+    throw IoError(common::kBadFileMode, where);
   }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   return fd;
-}
-
-void writeHostFile(int fd, std::string_view bytes, std::source_location where) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) throw IoError(files_detail::diskErrorNumber(written < 0 ? errno : ENOSPC, Access::Write), where);
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
 }
 
 std::filesystem::path pathForReadingOrThrow(const FileSystemOptions& options, const ParsedName& parsed,
@@ -93,6 +89,10 @@ std::unique_ptr<FileSystem::OpenFile> openDiskFile(const FileSystemOptions& opti
                                             : files_detail::pathForWriting(options, parsed, where);
   auto file = std::make_unique<FileSystem::OpenFile>();
   file->mode = mode;
+  if (mode == FileMode::Output || mode == FileMode::Append) {
+    file->replacement.begin(path, mode == FileMode::Append, where);
+    return file;
+  }
   file->fd = openHostFile(path, mode, where);
   file->reader = files_detail::TextReader(file->fd);
   return file;
@@ -109,18 +109,41 @@ FileSystem::FileSystem(FileSystemOptions options, Trace& trace) : options_(std::
 FileSystem::~FileSystem() = default;
 
 void FileSystem::open(int number, std::string_view name, FileMode mode, std::source_location where) {
+  openParsed(number, name, false, mode, where);
+}
+
+void FileSystem::openFirstMatch(int number, std::string_view pattern, std::source_location where) {
+  openParsed(number, pattern, true, FileMode::Input, where);
+}
+
+void FileSystem::openParsed(int number, std::string_view name, bool allowWildcards, FileMode mode,
+                            std::source_location where) {
   if (number < 1 || number > kHighestFileNumber) throw IoError(common::kBadFileNumber, where);
-  close(number);
+  close(number, where);
   if (static_cast<int>(files_.size()) >= kMaxOpenFiles) throw IoError(common::kTooManyFiles, where);
-  const ParsedName parsed = files_detail::parseName(name, mode == FileMode::Input, where);
+  const ParsedName parsed = files_detail::parseName(name, allowWildcards, where);
   files_[number] = parsed.kind == NameKind::DiskFile ? openDiskFile(options_, parsed, mode, where)
                                                      : openDevice(options_, parsed, name, mode, where);
   traceOpen(trace_, name, mode == FileMode::Input);
 }
 
-void FileSystem::close(int number) { files_.erase(number); }
+void FileSystem::close(int number, std::source_location where) {
+  auto found = files_.find(number);
+  if (found == files_.end()) return;
+  std::unique_ptr<OpenFile> file = std::move(found->second);
+  files_.erase(found);
+  if (file->failedWith == 0) file->replacement.finish(where);
+}
 
-void FileSystem::closeAll() { files_.clear(); }
+void FileSystem::closeAll() {
+  while (!files_.empty()) {
+    try {
+      close(files_.begin()->first);
+    } catch (const IoError&) {
+      // Nothing is left to report to: the old file stays as it was.
+    }
+  }
+}
 
 bool FileSystem::isOpen(int number) const { return files_.contains(number); }
 
@@ -135,8 +158,15 @@ void FileSystem::print(int number, std::string_view text, std::source_location w
   if (file.mode == FileMode::Input) throw IoError(common::kBadFileMode, where);
   if (file.isDevice) {
     files_detail::writeDevice(file.port, text, where);
-  } else {
-    writeHostFile(file.fd, text, where);
+    return;
+  }
+  if (file.failedWith != 0) throw IoError(file.failedWith, where);
+  try {
+    files_detail::writeAll(file.replacement.active() ? file.replacement.fd : file.fd, text, where);
+  } catch (const IoError& error) {
+    file.failedWith = error.number();
+    file.replacement.abandon();
+    throw;
   }
 }
 
@@ -150,8 +180,13 @@ std::optional<std::vector<std::uint8_t>> FileSystem::readFile(std::string_view n
 
 std::optional<std::vector<std::uint8_t>> FileSystem::readFile(std::string_view name, int& readError,
                                                               std::source_location where) {
+  return readFile(name, readError, SIZE_MAX, where);
+}
+
+std::optional<std::vector<std::uint8_t>> FileSystem::readFile(std::string_view name, int& readError,
+                                                              std::size_t maxBytes, std::source_location where) {
   readError = 0;
-  const ParsedName parsed = files_detail::parseName(name, true, where);
+  const ParsedName parsed = files_detail::parseName(name, false, where);
   if (parsed.kind != NameKind::DiskFile) throw IoError(common::kBadFileMode, where);
   const auto path = files_detail::findForReading(options_, parsed, where);
   if (!path) return std::nullopt;
@@ -160,8 +195,8 @@ std::optional<std::vector<std::uint8_t>> FileSystem::readFile(std::string_view n
   traceOpen(trace_, name, true);
   std::vector<std::uint8_t> bytes;
   std::vector<char> chunk(65536);
-  for (;;) {
-    const ssize_t count = ::read(file.fd, chunk.data(), chunk.size());
+  while (bytes.size() < maxBytes) {
+    const ssize_t count = ::read(file.fd, chunk.data(), std::min(chunk.size(), maxBytes - bytes.size()));
     if (count < 0 && errno == EINTR) continue;
     if (count < 0) {
       readError = files_detail::diskErrorNumber(errno, Access::Read);
@@ -183,14 +218,16 @@ void FileSystem::writeFile(std::string_view name, std::span<const std::uint8_t> 
   const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   if (file->isDevice) {
     files_detail::writeDevice(file->port, text, where);
-  } else {
-    writeHostFile(file->fd, text, where);
+    return;
   }
+  // A failure abandons the replacement with the record: the old file stays.
+  files_detail::writeAll(file->replacement.fd, text, where);
+  file->replacement.finish(where);
 }
 
 bool FileSystem::exists(std::string_view name) {
   try {
-    const ParsedName parsed = files_detail::parseName(name, true, std::source_location::current());
+    const ParsedName parsed = files_detail::parseName(name, false, std::source_location::current());
     if (parsed.kind != NameKind::DiskFile) return false;
     return files_detail::findForReading(options_, parsed, std::source_location::current()).has_value();
   } catch (const IoError&) {

@@ -93,6 +93,7 @@ class FileSystem {
   static constexpr int kMaxOpenFiles = 15;
   static constexpr int kHighestFileNumber = 255;
   static constexpr std::size_t kMaxItemLength = 255;
+  static constexpr std::size_t kMaxLineLength = 255;
 
   FileSystem(FileSystemOptions options, Trace& trace);
   ~FileSystem();
@@ -102,7 +103,14 @@ class FileSystem {
   // --- numbered files ---
   void open(int number, std::string_view name, FileMode mode,
             std::source_location where = std::source_location::current());
-  void close(int number);  // closing a file that is not open does nothing
+  // Opens the first file matching a name pattern with "?" and "*" for input.
+  void openFirstMatch(int number, std::string_view pattern,
+                      std::source_location where = std::source_location::current());
+  // Closing a file that is not open does nothing. Closing a file being
+  // written puts it in place of the old one; when that fails the old file
+  // stays and the error is thrown.
+  void close(int number, std::source_location where = std::source_location::current());
+  // Closes every file; one that cannot be put in place is dropped quietly.
   void closeAll();
   bool isOpen(int number) const;
   // True when nothing but blanks, line ends and end-of-file marks remains.
@@ -126,6 +134,10 @@ class FileSystem {
   // well) and the bytes read so far come back. Failures to open still throw.
   std::optional<std::vector<std::uint8_t>> readFile(
       std::string_view name, int& readError, std::source_location where = std::source_location::current());
+  // The same, reading at most maxBytes bytes from the start of the file.
+  std::optional<std::vector<std::uint8_t>> readFile(
+      std::string_view name, int& readError, std::size_t maxBytes,
+      std::source_location where = std::source_location::current());
   // Replaces the file (or sends the bytes to a device: "LPT1:", "COM1: ...").
   void writeFile(std::string_view name, std::span<const std::uint8_t> bytes,
                  std::source_location where = std::source_location::current());
@@ -146,6 +158,8 @@ class FileSystem {
 
  private:
   OpenFile& openFile(int number, std::source_location where);
+  void openParsed(int number, std::string_view name, bool allowWildcards, FileMode mode,
+                  std::source_location where);
   FileSystemOptions options_;
   Trace& trace_;
   std::map<int, std::unique_ptr<OpenFile>> files_;

@@ -26,6 +26,9 @@ class TextReader {
   // The byte `ahead` places on, or kEndOfText.
   int peek(std::source_location where, std::size_t ahead = 0);
   int get(std::source_location where);
+  // True when every byte from here to the end of the text passes `keep`;
+  // looks ahead in the file without holding what it passes over.
+  bool restIsOnly(bool (*keep)(int), std::source_location where);
 
  private:
   bool fill(std::source_location where);
@@ -62,6 +65,30 @@ struct DevicePort {
 DevicePort openDevicePath(const std::string& path, int writeTimeoutMs, std::source_location where);
 void writeDevice(DevicePort& port, std::string_view bytes, std::source_location where);
 
+// Writes every byte to a disk file; a failure throws its disk error number.
+void writeAll(int fd, std::string_view bytes, std::source_location where);
+
+// A disk file being written: a temporary file beside the target that takes the
+// target's place only when finished. Abandoning it (or destroying it
+// unfinished) removes the temporary file and leaves the target as it was.
+struct Replacement {
+  int fd = -1;
+  std::filesystem::path target;
+  std::filesystem::path temporary;
+  Replacement() = default;
+  Replacement(const Replacement&) = delete;
+  Replacement& operator=(const Replacement&) = delete;
+  ~Replacement();
+  // Starts the temporary file (with the target's bytes first when they are
+  // kept, as appending does). A target that is no plain file is refused:
+  // a directory is write-protected (70), anything else a bad file (54).
+  void begin(const std::filesystem::path& target, bool keepOldBytes, std::source_location where);
+  // Flushes the temporary file and renames it over the target.
+  void finish(std::source_location where);
+  void abandon() noexcept;
+  bool active() const { return fd >= 0; }
+};
+
 }  // namespace korvo::platform::files_detail
 
 namespace korvo::platform {
@@ -72,6 +99,10 @@ struct FileSystem::OpenFile {
   bool isDevice = false;
   files_detail::DevicePort port;
   files_detail::TextReader reader;
+  // Disk output goes through a replacement; after a failed write the file
+  // takes no more bytes and is never finished (the error number is kept).
+  files_detail::Replacement replacement;
+  int failedWith = 0;
   OpenFile() = default;
   OpenFile(const OpenFile&) = delete;
   OpenFile& operator=(const OpenFile&) = delete;

@@ -87,17 +87,16 @@ std::string readNumericItem(TextReader& in, std::source_location where, bool& wa
 std::string readTextLine(TextReader& in, std::source_location where) {
   if (in.peek(where) == kEndOfText) throw common::IoError(common::kInputPastEnd, where);
   std::string line;
-  while (in.peek(where) != kEndOfText && !isLineEnd(in.peek(where))) line.push_back(static_cast<char>(in.get(where)));
-  takeSeparator(in, where);
+  while (line.size() < FileSystem::kMaxLineLength && in.peek(where) != kEndOfText && !isLineEnd(in.peek(where))) {
+    line.push_back(static_cast<char>(in.get(where)));
+  }
+  // A longer line goes on as the next one.
+  if (line.size() < FileSystem::kMaxLineLength) takeSeparator(in, where);
   return line;
 }
 
 bool onlyBlanksRemain(TextReader& in, std::source_location where) {
-  for (std::size_t ahead = 0;; ++ahead) {
-    const int c = in.peek(where, ahead);
-    if (c == kEndOfText) return true;
-    if (c != ' ' && !isLineEnd(c)) return false;
-  }
+  return in.restIsOnly([](int c) { return c == ' ' || isLineEnd(c); }, where);
 }
 
 // Sign, digits with at most one point (at least one digit), then an optional

@@ -49,6 +49,27 @@ int TextReader::peek(std::source_location where, std::size_t ahead) {
   return static_cast<unsigned char>(buffer_[position_ + ahead]);
 }
 
+bool TextReader::restIsOnly(bool (*keep)(int), std::source_location where) {
+  for (std::size_t i = position_; i < buffer_.size(); ++i) {
+    if (!keep(static_cast<unsigned char>(buffer_[i]))) return false;
+  }
+  if (ended_ || fd_ < 0) return true;
+  std::vector<char> chunk(kChunkBytes);
+  for (std::int64_t offset = fileOffset_;;) {
+    ssize_t count = 0;
+    do {
+      count = ::pread(fd_, chunk.data(), chunk.size(), offset);
+    } while (count < 0 && errno == EINTR);
+    if (count < 0) throw common::IoError(diskErrorNumber(errno, Access::Read), where);
+    if (count == 0) return true;
+    for (ssize_t i = 0; i < count; ++i) {
+      if (chunk[static_cast<std::size_t>(i)] == kCtrlZ) return true;
+      if (!keep(static_cast<unsigned char>(chunk[static_cast<std::size_t>(i)]))) return false;
+    }
+    offset += count;
+  }
+}
+
 int TextReader::get(std::source_location where) {
   const int c = peek(where);
   if (c != kEndOfText) ++position_;

@@ -4,6 +4,7 @@
 // error while reading is not reported: the load ends with what was read.
 #include "shell/block_loader.h"
 
+#include <algorithm>
 #include <string>
 
 #include "common/io_error.h"
@@ -52,11 +53,15 @@ void showDiskPrompt(Session& session, std::string_view text) {
 
 std::optional<std::size_t> loadBlock(Session& session, std::string_view name, std::span<std::uint8_t> destination,
                                      std::optional<std::size_t> limit) {
+  // The header and at most what the destination takes: however large the
+  // file, nothing more is read.
+  std::size_t wanted = std::min<std::size_t>(destination.size(), 0xFFFF);
+  if (limit) wanted = std::min(wanted, *limit);
   for (;;) {
     std::optional<std::vector<std::uint8_t>> bytes;
     int readError = 0;  // a disk error while reading ends the load quietly
     try {
-      bytes = session.machine.files.readFile(name, readError);
+      bytes = session.machine.files.readFile(name, readError, common::kMemoryBlockHeaderBytes + wanted);
     } catch (const common::IoError& error) {
       const auto prompt = diskPromptFor(error.number());
       if (!prompt) return std::nullopt;

@@ -91,8 +91,13 @@ void probeFile(Session& session) {
   runRoutine(session, [&] {
     files.close(1);
     const std::string name = session.shell.currentFileName;
-    const auto mode = isPrinterName(session, name) ? platform::FileMode::Random : platform::FileMode::Input;
-    files.open(1, name, mode);
+    if (isPrinterName(session, name)) {
+      files.open(1, name, platform::FileMode::Random);
+    } else if (session.shell.errors.probeMatchesPattern) {
+      files.openFirstMatch(1, name);
+    } else {
+      files.open(1, name, platform::FileMode::Input);
+    }
     files.close(1);
     session.shell.errors.errorCode = 0;
   });
@@ -102,6 +107,14 @@ bool probe(Session& session, std::string_view name) {
   session.shell.currentFileName = std::string(name);
   probeFile(session);
   return session.shell.errors.errorCode == 0;
+}
+
+bool probeMatching(Session& session, std::string_view pattern) {
+  auto& errors = session.shell.errors;
+  errors.probeMatchesPattern = true;
+  probe(session, pattern);
+  errors.probeMatchesPattern = false;
+  return errors.errorCode == 0;
 }
 
 bool probeSilently(Session& session, std::string_view name) {

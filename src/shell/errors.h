@@ -38,6 +38,9 @@ void runRoutine(Session& session, Routine&& routine) {
 void probeFile(Session& session);
 // probeFile for a name; true when errorCode is 0.
 bool probe(Session& session, std::string_view name);
+// The file utilities' probe: a pattern with "?" and "*" is there when a file
+// matches it. Everywhere else such a name is a bad file name.
+bool probeMatching(Session& session, std::string_view pattern);
 // The same with probeSilently set: a missing file shows nothing.
 bool probeSilently(Session& session, std::string_view name);
 

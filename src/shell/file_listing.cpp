@@ -33,7 +33,7 @@ std::string listedName(std::string_view hostName) {
 }
 
 bool listFiles(Session& session, const std::string& pattern) {
-  if (pattern.find('*') == std::string::npos && !probe(session, pattern)) return false;
+  if (pattern.find('*') == std::string::npos && !probeMatching(session, pattern)) return false;
   auto& display = session.machine.display;
   showTextScreen(session);
   std::string heading = "Files for the file specification : " + pattern;

@@ -96,7 +96,7 @@ TypingOutcome typeOpenFile(Session& session, const std::string& name) {
     beep(session);
     printLine(session, "No match found");
     session.shell.currentFileName = name;
-    files.open(kFile, name, platform::FileMode::Input);
+    files.openFirstMatch(kFile, name);
   }
 }
 
@@ -106,12 +106,12 @@ TypeOutcome typeFile(Session& session) {
   for (;;) {
     const std::string name = askFreeLine(session, "File Name (& Ext) to Type:");
     if (name.empty()) return TypeOutcome::Done;
-    if (name.find('*') == std::string::npos && !probe(session, name)) return TypeOutcome::BackToUtilities;
+    if (name.find('*') == std::string::npos && !probeMatching(session, name)) return TypeOutcome::BackToUtilities;
     showTextScreen(session);
     TypingOutcome outcome = TypingOutcome::Done;
     runRoutine(session, [&] {
       session.shell.currentFileName = name;
-      session.machine.files.open(kFile, name, platform::FileMode::Input);
+      session.machine.files.openFirstMatch(kFile, name);
       outcome = typeOpenFile(session, name);
     });
     if (outcome == TypingOutcome::Done) return TypeOutcome::Done;

@@ -65,6 +65,9 @@ struct PromptState {
 struct ErrorState {
   int errorCode = 0;
   int probeSilently = 0;
+  // Set while the file utilities probe a name with "?" and "*", so that a
+  // retry probes the same way.
+  bool probeMatchesPattern = false;
   std::string savedFileName;
 };
 

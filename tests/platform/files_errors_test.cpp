@@ -20,14 +20,7 @@ namespace fs = std::filesystem;
 
 fs::path freshDirectory() { return testsupport::freshDirectory("files-errors"); }
 
-int errorOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const common::IoError& error) {
-    return error.number();
-  }
-  return 0;
-}
+using testsupport::errorOf;
 
 class FileErrors : public ::testing::Test {
  protected:
@@ -48,7 +41,7 @@ class FileErrors : public ::testing::Test {
 TEST_F(FileErrors, GivenMissingFileWhenOpenedForInputThenNotFound) {
   FileSystem files(options, trace);
   EXPECT_EQ(errorOf([&] { files.open(1, "nothere.txt", FileMode::Input); }), common::kFileNotFound);
-  EXPECT_EQ(errorOf([&] { files.open(1, "*.xyz", FileMode::Input); }), common::kFileNotFound);
+  EXPECT_EQ(errorOf([&] { files.openFirstMatch(1, "*.xyz"); }), common::kFileNotFound);
   EXPECT_FALSE(files.isOpen(1));
 }
 

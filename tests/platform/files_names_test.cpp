@@ -14,6 +14,8 @@
 namespace korvo::platform {
 namespace {
 
+using testsupport::errorOf;
+
 namespace fs = std::filesystem;
 
 fs::path freshDirectory() { return testsupport::freshDirectory("files-names"); }
@@ -117,12 +119,18 @@ TEST_F(FileNames, GivenMappedDriveThenItsDirectoryIsUsedWithoutFallback) {
   EXPECT_EQ(files.list("A:*.*"), (std::vector<std::string>{"Counties.Fmt", "Out.Plt"}));
 }
 
-TEST_F(FileNames, GivenWildcardNameWhenOpenedForInputThenFirstMatchIsRead) {
+TEST_F(FileNames, GivenWildcardNameThenOnlyTheFileUtilitiesOpenTheFirstMatch) {
   put(options.workingDir / "zeta.Dat", "z");
   put(options.workingDir / "Alpha.dat", "a");
   FileSystem files(options, trace);
-  EXPECT_EQ(firstItem(files, "????????.DAT"), "a");
-  EXPECT_TRUE(files.exists("Z*.DAT"));
+  files.openFirstMatch(1, "????????.DAT");
+  EXPECT_EQ(files.readItem(1), "a");
+  for (const std::string pattern : {"????????.DAT", "Z*.DAT", "ALPHA.DA?"}) {
+    SCOPED_TRACE(pattern);
+    EXPECT_EQ(errorOf([&] { files.open(2, pattern, FileMode::Input); }), common::kBadFileName);
+    EXPECT_EQ(errorOf([&] { files.readFile(pattern); }), common::kBadFileName);
+    EXPECT_FALSE(files.exists(pattern));
+  }
 }
 
 TEST_F(FileNames, GivenFilesOpenedThenTraceNamesThemAsGiven) {

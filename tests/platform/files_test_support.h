@@ -6,7 +6,10 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
+
+#include "common/io_error.h"
 
 namespace korvo::platform::testsupport {
 
@@ -18,6 +21,16 @@ inline std::filesystem::path freshDirectory(const std::string& prefix) {
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir;
+}
+
+// The error number an action throws, 0 when it throws none.
+inline int errorOf(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const common::IoError& error) {
+    return error.number();
+  }
+  return 0;
 }
 
 }  // namespace korvo::platform::testsupport

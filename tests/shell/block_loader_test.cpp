@@ -87,5 +87,20 @@ TEST(BlockLoader, GivenADiskErrorWhileReadingWhenLoadedThenTheLoadEndsQuietly) {
   EXPECT_EQ(memory, (std::array<std::uint8_t, 4>{1, 2, 3, 4}));
 }
 
+// A binary map padded to gigabytes (or a file that keeps growing) is read only
+// as far as the destination takes: the header, then at most its size.
+TEST(BlockLoader, GivenAFileOfGigabytesWhenLoadedThenOnlyTheHeaderAndTheDestinationAreRead) {
+  testing::FakeSession fake("block_loader_huge");
+  const auto path = fake.machine.files.options().workingDir / "HUGE.MAB";
+  writeFile(fake, "HUGE.MAB", block(0xFFFF, "abcdefgh"));
+  std::filesystem::resize_file(path, std::uintmax_t{3} << 30);  // sparse: no disk space taken
+  std::array<std::uint8_t, 6> memory{};
+  memory.fill('.');
+  EXPECT_EQ(loadBlock(fake.session, "HUGE.MAB", std::span(memory).first(4)), 4u);
+  EXPECT_EQ(std::string(memory.begin(), memory.end()), "abcd..");
+  int readError = 0;
+  EXPECT_EQ(fake.machine.files.readFile("HUGE.MAB", readError, 11)->size(), 11u);
+}
+
 }  // namespace
 }  // namespace korvo::shell

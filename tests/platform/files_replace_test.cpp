@@ -1,0 +1,163 @@
+// Writing never leaves half a file: output goes to a temporary file that
+// replaces the old one only when complete.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "common/io_error.h"
+#include "platform/files.h"
+#include "platform/files_test_support.h"
+
+namespace korvo::platform {
+namespace {
+
+namespace fs = std::filesystem;
+using testsupport::errorOf;
+
+std::string contentOf(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// While it lives, no file of this process may grow beyond `bytes`: writes past
+// it fail as on a full disk instead of raising SIGXFSZ.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    previousHandler_ = ::signal(SIGXFSZ, SIG_IGN);
+    ::getrlimit(RLIMIT_FSIZE, &previous_);
+    rlimit limit = previous_;
+    limit.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &previous_);
+    ::signal(SIGXFSZ, previousHandler_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit previous_{};
+  sighandler_t previousHandler_ = SIG_DFL;
+};
+
+class FileReplace : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    options.workingDir = testsupport::freshDirectory("files-replace");
+    std::ofstream(options.workingDir / "Old.bin", std::ios::binary) << kOld;
+  }
+  void TearDown() override { fs::remove_all(options.workingDir); }
+
+  // Every name in the working directory: a temporary file left behind shows here.
+  std::vector<std::string> namesInDirectory() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(options.workingDir)) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  const std::string kOld = std::string(28 * 1024, 'o');
+  FileSystemOptions options;
+  Trace trace;
+};
+
+TEST_F(FileReplace, GivenFileBeingWrittenThenOldFileStandsUntilClose) {
+  FileSystem files(options, trace);
+  files.open(1, "OLD.BIN", FileMode::Output);
+  files.print(1, "new ");
+  files.print(1, "text");
+  EXPECT_EQ(contentOf(options.workingDir / "Old.bin"), kOld);
+  files.close(1);
+  EXPECT_EQ(contentOf(options.workingDir / "Old.bin"), "new text");
+  EXPECT_EQ(namesInDirectory(), std::vector<std::string>{"Old.bin"});
+}
+
+TEST_F(FileReplace, GivenFileModelEndsWithFileOpenThenOldFileAndNoTemporaryRemain) {
+  {
+    FileSystem files(options, trace);
+    files.open(1, "Old.bin", FileMode::Output);
+    files.print(1, "cut short");
+    files.open(2, "Fresh.txt", FileMode::Output);
+  }
+  EXPECT_EQ(contentOf(options.workingDir / "Old.bin"), kOld);
+  EXPECT_EQ(namesInDirectory(), std::vector<std::string>{"Old.bin"});
+}
+
+TEST_F(FileReplace, GivenDiskFullWhileWritingWholeFileThenOldFileIsKept) {
+  FileSystem files(options, trace);
+  const std::vector<std::uint8_t> image(28 * 1024, 'n');
+  int error = 0;
+  {
+    FileSizeLimit limit(8 * 1024);
+    error = errorOf([&] { files.writeFile("Old.bin", image); });
+  }
+  EXPECT_EQ(error, common::kDiskFull);
+  EXPECT_EQ(contentOf(options.workingDir / "Old.bin"), kOld);
+  EXPECT_EQ(namesInDirectory(), std::vector<std::string>{"Old.bin"});
+}
+
+TEST_F(FileReplace, GivenDiskFullWhilePrintingThenFileTakesNothingMoreAndCloseWritesNothing) {
+  FileSystem files(options, trace);
+  std::vector<int> errors;
+  {
+    FileSizeLimit limit(8 * 1024);
+    files.open(1, "Old.bin", FileMode::Output);
+    files.open(2, "New.txt", FileMode::Output);
+    errors.push_back(errorOf([&] { files.print(1, std::string(9 * 1024, 'n')); }));
+    errors.push_back(errorOf([&] { files.print(1, "more"); }));
+    errors.push_back(errorOf([&] { files.print(2, std::string(9 * 1024, 'n')); }));
+    errors.push_back(errorOf([&] { files.close(1); }));
+    errors.push_back(errorOf([&] { files.close(2); }));
+  }
+  EXPECT_EQ(errors, (std::vector<int>{common::kDiskFull, common::kDiskFull, common::kDiskFull, 0, 0}));
+  EXPECT_EQ(contentOf(options.workingDir / "Old.bin"), kOld);
+  // A file that was not there before is not there after a failed write.
+  EXPECT_EQ(namesInDirectory(), std::vector<std::string>{"Old.bin"});
+}
+
+TEST_F(FileReplace, GivenAppendThenOldBytesComeFirstAndStayUntilClose) {
+  FileSystem files(options, trace);
+  std::ofstream(options.workingDir / "Log.txt", std::ios::binary) << "one\r\n";
+  files.open(1, "log.txt", FileMode::Append);
+  files.print(1, "two\r\n");
+  EXPECT_EQ(contentOf(options.workingDir / "Log.txt"), "one\r\n");
+  files.close(1);
+  EXPECT_EQ(contentOf(options.workingDir / "Log.txt"), "one\r\ntwo\r\n");
+}
+
+TEST_F(FileReplace, GivenOldFileModeAndLinkThenNewFileKeepsModeAndLinkStays) {
+  const fs::path target = options.workingDir / "Target.ran";
+  std::ofstream(target) << "old";
+  fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  fs::create_symlink("Target.ran", options.workingDir / "Link.ran");
+  FileSystem files(options, trace);
+  files.writeFile("Link.ran", std::vector<std::uint8_t>{'n', 'e', 'w'});
+  EXPECT_TRUE(fs::is_symlink(options.workingDir / "Link.ran"));
+  EXPECT_EQ(contentOf(target), "new");
+  EXPECT_EQ(fs::status(target).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST_F(FileReplace, GivenTargetThatIsNoPlainFileThenRefusedAndLeftAlone) {
+  ASSERT_EQ(::mkfifo((options.workingDir / "Pipe.Zoo").c_str(), 0644), 0);
+  fs::create_directory(options.workingDir / "Dir.Zoo");
+  FileSystem files(options, trace);
+  EXPECT_EQ(errorOf([&] { files.open(1, "Pipe.Zoo", FileMode::Output); }), common::kBadFileMode);
+  EXPECT_EQ(errorOf([&] { files.writeFile("PIPE.ZOO", std::vector<std::uint8_t>{1}); }), common::kBadFileMode);
+  EXPECT_EQ(errorOf([&] { files.open(1, "Dir.Zoo", FileMode::Output); }), common::kWriteProtected);
+  EXPECT_TRUE(fs::is_fifo(options.workingDir / "Pipe.Zoo"));
+  EXPECT_EQ(namesInDirectory(), (std::vector<std::string>{"Dir.Zoo", "Old.bin", "Pipe.Zoo"}));
+}
+
+}  // namespace
+}  // namespace korvo::platform
