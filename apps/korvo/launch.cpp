@@ -39,8 +39,15 @@ void prepareMachine(platform::Machine& machine, const Options& options) {
     throw StartError("cannot write the trace file " + options.traceFile->string());
   }
   machine.display.secondBankFitted = options.secondBank;
+  machine.display.textFont = options.textFont;
   std::string error;
   if (!platform::loadFonts(machine.display.fonts, platform::FontFiles{}, error)) throw StartError(error);
+}
+
+platform::DumpOptions dumpOptions(const Options& options) {
+  platform::DumpOptions dump;
+  dump.textPictures = options.textPictures;
+  return dump;
 }
 
 // The program until it ends; the exit status of the end.
@@ -51,7 +58,9 @@ int runToEnd(Session& session, const Options& options) {
     return end.status;
   } catch (const platform::SwitchedOff&) {
     // Switched off: nothing is saved; the last screen is kept when dumps are asked for.
-    if (options.dumpDir) platform::writeScreenDump(session.machine.display, *options.dumpDir, kFinalDumpName);
+    if (options.dumpDir) {
+      platform::writeScreenDump(session.machine.display, *options.dumpDir, kFinalDumpName, dumpOptions(options));
+    }
     return 0;
   }
 }
@@ -81,11 +90,13 @@ int launch(const Options& options) {
   if (options.headless) {
     platform::HeadlessHost host(loadKeyScript(options.keysFile));
     const std::filesystem::path dumpDir = options.dumpDir.value_or(options.files.workingDir);
-    return runOn(host, options, [&](const platform::Display& display) { host.attachDisplay(display, dumpDir); });
+    return runOn(host, options, [&](const platform::Display& display) {
+      host.attachDisplay(display, dumpDir, dumpOptions(options));
+    });
   }
   std::optional<WindowHost> window;
   try {
-    window.emplace(options.scale);
+    window.emplace(WindowSettings{options.scale, options.aspect, options.fullScreen});
   } catch (const NoDisplay& error) {
     throw StartError(std::string(error.what()) + "; without a display run korvo --headless --keys FILE");
   }

@@ -6,12 +6,11 @@
 #include <charconv>
 #include <functional>
 #include <string_view>
+#include <utility>
 
 namespace korvo::app {
 
 namespace {
-
-constexpr int kLargestScale = 8;
 
 using Setter = std::function<void(Options&, const std::string&)>;
 
@@ -30,6 +29,30 @@ int scaleOf(const std::string& value) {
                      value + "\"");
   }
   return scale;
+}
+
+// One of a few named values, or a UsageError naming them.
+template <class Value, std::size_t N>
+Value namedValue(const char* option, const std::array<std::pair<std::string_view, Value>, N>& names,
+                 const std::string& value) {
+  std::string known;
+  for (const auto& [name, named] : names) {
+    if (name == value) return named;
+    known += known.empty() ? std::string(name) : " or " + std::string(name);
+  }
+  throw UsageError(std::string(option) + " needs " + known + ", not \"" + value + "\"");
+}
+
+Aspect aspectOf(const std::string& value) {
+  static constexpr std::array<std::pair<std::string_view, Aspect>, 2> kNames{
+      {{"8:5", Aspect::Wide8x5}, {"4:3", Aspect::Monitor4x3}}};
+  return namedValue("--aspect", kNames, value);
+}
+
+platform::TextFont textFontOf(const std::string& value) {
+  static constexpr std::array<std::pair<std::string_view, platform::TextFont>, 2> kNames{
+      {{"8x16", platform::TextFont::Glyphs8x16}, {"8x8", platform::TextFont::Glyphs8x8}}};
+  return namedValue("--text-font", kNames, value);
 }
 
 void addDrive(Options& options, const std::string& value) {
@@ -56,6 +79,10 @@ const std::array kRules{
     OptionRule{"--drive", true, addDrive},
     OptionRule{"--second-bank", false, [](Options& o, const std::string&) { o.secondBank = true; }},
     OptionRule{"--scale", true, [](Options& o, const std::string& v) { o.scale = scaleOf(v); }},
+    OptionRule{"--aspect", true, [](Options& o, const std::string& v) { o.aspect = aspectOf(v); }},
+    OptionRule{"--fullscreen", false, [](Options& o, const std::string&) { o.fullScreen = true; }},
+    OptionRule{"--text-font", true, [](Options& o, const std::string& v) { o.textFont = textFontOf(v); }},
+    OptionRule{"--dump-png", false, [](Options& o, const std::string&) { o.textPictures = true; }},
 };
 
 const OptionRule& ruleFor(const std::string& argument) {
@@ -70,6 +97,7 @@ void checkCombination(const Options& options) {
   if (options.help) return;
   if (options.headless && options.keysFile.empty()) throw UsageError("--headless needs --keys FILE");
   if (!options.headless && !options.keysFile.empty()) throw UsageError("--keys is only for --headless runs");
+  if (!options.headless && options.textPictures) throw UsageError("--dump-png is only for --headless runs");
 }
 
 }  // namespace
@@ -110,10 +138,17 @@ std::string usageText() {
          "  --lpt1 PATH        host device or file of the printer port LPT1 (also --lpt2)\n"
          "  --drive X=DIR      the directory drive X: (A to D) stands for; repeatable\n"
          "  --second-bank      the graphics card carries the second 16 KB bank\n"
-         "  --scale N          window scale, 640x400 times N (default 2)\n"
+         "  --scale N          window scale, the picture 640x400 times N, 1 to 8\n"
+         "                     (default: the largest that fits the screen)\n"
+         "  --aspect A         the picture's shape: 8:5 (default) or 4:3, the old\n"
+         "                     monitor's, with taller rows\n"
+         "  --fullscreen       start in full screen (Alt+Enter switches)\n"
+         "  --text-font F      text screen glyphs: 8x16 (default) or 8x8, the colour\n"
+         "                     card's own with every row doubled\n"
          "  --headless         no window and no sound; keys from --keys\n"
          "  --keys FILE        the key script of a headless run\n"
          "  --dump-dir DIR     where screen dumps go (default: the working directory)\n"
+         "  --dump-png         a dump of a text screen also writes NAME.png, 640x400\n"
          "  --trace FILE       write the event trace to FILE\n"
          "  --help             show this text\n";
 }

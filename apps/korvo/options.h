@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/display.h"
 #include "platform/files.h"
+#include "window_geometry.h"
 
 namespace korvo::app {
 
@@ -17,7 +19,11 @@ struct Options {
   std::optional<std::filesystem::path> dumpDir;   // --dump-dir; unset = the working directory
   std::optional<std::filesystem::path> traceFile;  // --trace
   bool secondBank = false;
-  int scale = 2;
+  std::optional<int> scale;             // --scale; unset = the largest that fits the display
+  Aspect aspect = Aspect::Wide8x5;      // --aspect 8:5 or 4:3
+  bool fullScreen = false;              // --fullscreen
+  platform::TextFont textFont = platform::TextFont::Glyphs8x16;  // --text-font 8x16 or 8x8
+  bool textPictures = false;            // --dump-png: text screens dumped as pictures too
   platform::FileSystemOptions files;
 };
 

@@ -99,6 +99,11 @@ std::optional<int> keypadDigit(SDL_Scancode scancode) {
   return static_cast<int>(found - kKeypadDigits.begin());
 }
 
+bool isFullScreenToggle(const SDL_Keysym& keysym) {
+  const bool enter = keysym.scancode == SDL_SCANCODE_RETURN || keysym.scancode == SDL_SCANCODE_KP_ENTER;
+  return enter && (keysym.mod & KMOD_ALT) != 0;
+}
+
 bool isKeypadCursorKey(SDL_Scancode scancode) {
   return keypadDigit(scancode).has_value() || scancode == SDL_SCANCODE_KP_PERIOD;
 }

@@ -19,6 +19,10 @@ std::optional<platform::Key> translateKeyPress(const SDL_Keysym& keysym);
 // their text is not typed, as the keypad gives cursor keys only.
 bool isKeypadCursorKey(SDL_Scancode scancode);
 
+// Alt+Enter (either Enter key): the window's own key for full screen on and
+// off. The old keyboard gave it a code the program never used.
+bool isFullScreenToggle(const SDL_Keysym& keysym);
+
 // The digit (0 to 9) of a keypad digit key, or nothing.
 std::optional<int> keypadDigit(SDL_Scancode scancode);
 

@@ -1,5 +1,6 @@
 #include "window_host.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/key_script.h"
@@ -53,11 +54,32 @@ std::vector<std::uint8_t> pictureInputs(const platform::Display& display, bool c
   return inputs;
 }
 
+// Title bar and borders, when the window manager does not say before the
+// window is shown.
+constexpr PixelSize kAssumedFrame{0, 40};
+
+// The largest whole scale whose window fits the usable area of the display
+// the window is on (the screen less panels and docks).
+int scaleThatFits(SDL_Window* window, Aspect aspect) {
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &usable) != 0) return 1;
+  int top = 0;
+  int left = 0;
+  int bottom = 0;
+  int right = 0;
+  PixelSize frame = kAssumedFrame;
+  if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0 && top + bottom > 0) {
+    frame = {left + right, top + bottom};
+  }
+  return largestScaleThatFits({usable.w, usable.h}, frame, aspect, kLargestScale);
+}
+
 bool isAltKey(SDL_Scancode scancode) { return scancode == SDL_SCANCODE_LALT || scancode == SDL_SCANCODE_RALT; }
 
 }  // namespace
 
-WindowHost::WindowHost(int scale) : frame_(static_cast<std::size_t>(kFrameWidth * kFrameHeight), 0) {
+WindowHost::WindowHost(const WindowSettings& settings)
+    : aspect_(settings.aspect), frame_(static_cast<std::size_t>(kFrameWidth * kFrameHeight), 0) {
   bool started = false;
   {
     QuietStandardError quiet;
@@ -69,8 +91,7 @@ WindowHost::WindowHost(int scale) : frame_(static_cast<std::size_t>(kFrameWidth 
     throw NoDisplay("no display available");
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");  // whole pixels, no smoothing
-  window_ = SDL_CreateWindow("Korvo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kFrameWidth * scale,
-                             kFrameHeight * scale, 0);
+  openWindow(settings);
   if (window_ != nullptr) renderer_ = SDL_CreateRenderer(window_, -1, 0);
   if (renderer_ != nullptr) {
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, kFrameWidth,
@@ -81,14 +102,31 @@ WindowHost::WindowHost(int scale) : frame_(static_cast<std::size_t>(kFrameWidth 
     release();
     throw NoDisplay(message);
   }
+  SDL_ShowWindow(window_);
   SDL_StartTextInput();
   sound_ = std::make_unique<ToneOutput>();
+}
+
+// The window opens hidden at scale 1, so that the window manager can say how
+// much its frame takes before the scale is chosen.
+void WindowHost::openWindow(const WindowSettings& settings) {
+  const PixelSize unit = pictureSizeAtScale1(aspect_);
+  window_ = SDL_CreateWindow("Korvo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, unit.width, unit.height,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
+  if (window_ == nullptr) return;
+  SDL_SetWindowMinimumSize(window_, unit.width / 4, unit.height / 4);
+  const int scale = settings.scale.value_or(scaleThatFits(window_, aspect_));
+  SDL_SetWindowSize(window_, unit.width * scale, unit.height * scale);
+  SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  if (settings.fullScreen) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 WindowHost::~WindowHost() { release(); }
 
 void WindowHost::release() {
   sound_.reset();
+  if (tallTexture_ != nullptr) SDL_DestroyTexture(tallTexture_);
+  tallTexture_ = nullptr;
   if (texture_ != nullptr) SDL_DestroyTexture(texture_);
   if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
   if (window_ != nullptr) SDL_DestroyWindow(window_);
@@ -112,10 +150,53 @@ void WindowHost::present() {
     return;
   }
   SDL_UpdateTexture(texture_, nullptr, frame_.data(), kFrameWidth * static_cast<int>(sizeof(std::uint32_t)));
-  SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-  SDL_RenderPresent(renderer_);
+  drawPicture();
   presentedOnce_ = true;
+}
+
+void WindowHost::drawPicture() {
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  const PixelRect picture = letterbox({width, height}, aspect_);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
+  SDL_RenderClear(renderer_);
+  const SDL_Rect target{picture.x, picture.y, picture.width, picture.height};
+  SDL_Texture* source = aspect_ == Aspect::Monitor4x3 ? heightenedFrame(picture) : texture_;
+  SDL_RenderCopy(renderer_, source, nullptr, &target);
+  SDL_RenderPresent(renderer_);
+}
+
+// The 4:3 picture's rows are 1.2 times as tall as its columns are wide, which
+// no whole number of window pixels gives. The frame is first drawn with every
+// row repeated a whole number of times to at least the picture's height, then
+// scaled down smoothly: only the last window row of a frame row is blended, so
+// rows stay sharp and of even height. Without render targets the frame is
+// scaled directly.
+SDL_Texture* WindowHost::heightenedFrame(const PixelRect& picture) {
+  if (SDL_RenderTargetSupported(renderer_) == SDL_FALSE) return texture_;
+  const int repeatColumns = std::max(1, (picture.width + kFrameWidth - 1) / kFrameWidth);
+  const int repeatRows = std::max(1, (picture.height + kFrameHeight - 1) / kFrameHeight);
+  int width = 0;
+  int height = 0;
+  if (tallTexture_ != nullptr) SDL_QueryTexture(tallTexture_, nullptr, nullptr, &width, &height);
+  if (tallTexture_ == nullptr || width != kFrameWidth * repeatColumns || height != kFrameHeight * repeatRows) {
+    if (tallTexture_ != nullptr) SDL_DestroyTexture(tallTexture_);
+    tallTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET,
+                                     kFrameWidth * repeatColumns, kFrameHeight * repeatRows);
+    if (tallTexture_ == nullptr) return texture_;
+    SDL_SetTextureScaleMode(tallTexture_, SDL_ScaleModeLinear);
+  }
+  SDL_SetRenderTarget(renderer_, tallTexture_);
+  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+  SDL_SetRenderTarget(renderer_, nullptr);
+  return tallTexture_;
+}
+
+void WindowHost::toggleFullScreen() {
+  const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  presentedOnce_ = false;
 }
 
 void WindowHost::refreshIfDue() {
@@ -127,6 +208,10 @@ void WindowHost::refreshIfDue() {
 
 void WindowHost::handleKeyDown(const SDL_KeyboardEvent& event) {
   const SDL_Keysym& keysym = event.keysym;
+  if (isFullScreenToggle(keysym)) {
+    if (event.repeat == 0) toggleFullScreen();
+    return;
+  }
   if ((keysym.mod & KMOD_ALT) != 0) {
     if (auto digit = keypadDigit(keysym.scancode)) {
       altCode_.addDigit(*digit);
@@ -169,7 +254,12 @@ void WindowHost::handle(const SDL_Event& event) {
       handleText(event.text);
       break;
     case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_EXPOSED) presentedOnce_ = false;
+      if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        presentedOnce_ = false;
+      }
+      break;
+    case SDL_RENDER_TARGETS_RESET:
+      presentedOnce_ = false;
       break;
     default:
       break;

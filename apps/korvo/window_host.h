@@ -1,12 +1,16 @@
 #pragma once
-// The window front end: one SDL window showing the active screen at 640 x 400
-// times an integer scale, keys from the host keyboard, tones through SDL audio.
+// The window front end: one SDL window showing the active screen, keys from the
+// host keyboard, tones through SDL audio. The window opens at the largest whole
+// scale of the picture that fits the display (or the scale asked for), may be
+// resized, and shows the picture in its shape at whole steps where it can,
+// centred between black bars; Alt+Enter switches full screen on and off.
 // Closing the window switches the machine off (platform::SwitchedOff).
 #include <SDL.h>
 
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -15,6 +19,7 @@
 #include "platform/host.h"
 #include "sdl_keys.h"
 #include "sdl_tone.h"
+#include "window_geometry.h"
 
 namespace korvo::app {
 
@@ -24,10 +29,16 @@ class NoDisplay : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+struct WindowSettings {
+  std::optional<int> scale;  // unset: the largest that fits the display
+  Aspect aspect = Aspect::Wide8x5;
+  bool fullScreen = false;
+};
+
 class WindowHost final : public platform::Host {
  public:
   // Throws NoDisplay when the video system or the window cannot be started.
-  explicit WindowHost(int scale);
+  explicit WindowHost(const WindowSettings& settings);
   ~WindowHost() override;
   WindowHost(const WindowHost&) = delete;
   WindowHost& operator=(const WindowHost&) = delete;
@@ -42,8 +53,12 @@ class WindowHost final : public platform::Host {
   void bell() override;
 
  private:
+  void openWindow(const WindowSettings& settings);
   void refreshIfDue();
   void present();
+  void drawPicture();
+  SDL_Texture* heightenedFrame(const PixelRect& picture);
+  void toggleFullScreen();
   void handle(const SDL_Event& event);
   void handleKeyDown(const SDL_KeyboardEvent& event);
   void handleKeyUp(const SDL_KeyboardEvent& event);
@@ -54,6 +69,8 @@ class WindowHost final : public platform::Host {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
+  SDL_Texture* tallTexture_ = nullptr;  // 4:3: the frame with whole rows repeated, then smoothed to size
+  Aspect aspect_ = Aspect::Wide8x5;
   std::vector<std::uint32_t> frame_;       // the picture of the display now
   std::vector<std::uint8_t> shownInputs_;  // what the picture the window shows was made of
   const platform::Display* display_ = nullptr;

@@ -39,6 +39,10 @@ enum class VideoMode { Text, Graphics };
 // and 4 high (rows 5 apart), medium 8 x 8, large 16 x 16.
 enum class TextSize { Small = 0, Medium = 1, Large = 2 };
 
+// The glyphs the monitor shows on the text screen: the later card's 8 x 16
+// cells, or the colour card's own 8 x 8 glyphs with every row drawn twice.
+enum class TextFont { Glyphs8x16, Glyphs8x8 };
+
 struct Display {
   std::array<std::uint8_t, kBankBytes> bankB{};
   std::array<std::uint8_t, kBankBytes> bankA{};
@@ -59,6 +63,7 @@ struct Display {
   int border = 1;
 
   Fonts fonts;  // glyphs of the text screen and of the graphics text
+  TextFont textFont = TextFont::Glyphs8x16;  // how the text screen is shown; the program never sees it
 };
 
 // --- memory and mode -------------------------------------------------------
@@ -143,7 +148,8 @@ extern const std::array<std::uint32_t, 16> kCgaColours;
 extern const std::array<std::uint32_t, 4> kFourColourPalette;
 // The shown colour (0xRRGGBB) of every pixel of the graphics screen, 320 x 200.
 void renderGraphics(const Display& display, std::span<std::uint32_t> rgb320x200);
-// The whole screen at 640 x 400 (text: 8x16 cells; graphics: pixels doubled).
+// The whole screen at 640 x 400 (text: 8x16 cells, or 8x8 glyphs with rows
+// doubled, as textFont says; graphics: pixels doubled).
 // characterPhase false hides blinking characters, cursorPhase false the text
 // cursor (the adapter blinks the cursor twice as fast as the characters).
 void renderScreen(const Display& display, bool characterPhase, bool cursorPhase,

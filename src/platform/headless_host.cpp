@@ -15,15 +15,16 @@ bool isKey(const ScriptStep& step) { return step.kind == ScriptStep::Kind::Key; 
 
 HeadlessHost::HeadlessHost(std::vector<ScriptStep> script) : script_(script.begin(), script.end()) {}
 
-void HeadlessHost::attachDisplay(const Display& display, std::filesystem::path dumpDir) {
+void HeadlessHost::attachDisplay(const Display& display, std::filesystem::path dumpDir, DumpOptions dumpOptions) {
   display_ = &display;
   dumpDir_ = std::move(dumpDir);
+  dumpOptions_ = dumpOptions;
 }
 
 void HeadlessHost::writeDumpsAtFront() {
   while (!script_.empty() && !isKey(script_.front())) {
     if (display_ == nullptr) throw std::logic_error("a screen dump before the display was attached");
-    writeScreenDump(*display_, dumpDir_, script_.front().dumpName);
+    writeScreenDump(*display_, dumpDir_, script_.front().dumpName, dumpOptions_);
     script_.pop_front();
   }
 }

@@ -10,6 +10,7 @@
 #include "platform/display.h"
 #include "platform/host.h"
 #include "platform/key_script.h"
+#include "platform/screen_dump.h"
 
 namespace korvo::platform {
 
@@ -19,7 +20,7 @@ class HeadlessHost final : public Host {
 
   // The display that dumps show and the directory they are written to. Until
   // one is attached a dump directive is a programming fault (std::logic_error).
-  void attachDisplay(const Display& display, std::filesystem::path dumpDir);
+  void attachDisplay(const Display& display, std::filesystem::path dumpDir, DumpOptions dumpOptions = {});
 
   std::optional<Key> pollKey() override;
   bool keyWaiting() override;
@@ -34,6 +35,7 @@ class HeadlessHost final : public Host {
   std::deque<ScriptStep> script_;
   const Display* display_ = nullptr;
   std::filesystem::path dumpDir_;
+  DumpOptions dumpOptions_;
 };
 
 }  // namespace korvo::platform

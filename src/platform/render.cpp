@@ -24,6 +24,13 @@ constexpr int kCellWidth = 8;
 constexpr int kOldCellLines = 8;
 constexpr std::uint8_t kBlinkBit = 0x80;
 
+// Line 0 to 15 of a character's cell: the 8x16 glyph's own line, or the 8x8
+// glyph's row shown on two lines as the colour card's monitor showed it.
+std::uint8_t glyphLine(const Display& display, std::uint8_t code, int line) {
+  if (display.textFont == TextFont::Glyphs8x8) return display.fonts.glyph8x8[code][static_cast<std::size_t>(line / 2)];
+  return display.fonts.glyph8x16[code][static_cast<std::size_t>(line)];
+}
+
 void renderTextCell(const Display& display, int row, int column, bool blinkPhase, std::span<std::uint32_t> rgb) {
   const int offset = detail::textCellOffset(row, column);
   const std::uint8_t code = display.bankB[offset];
@@ -31,12 +38,12 @@ void renderTextCell(const Display& display, int row, int column, bool blinkPhase
   const std::uint32_t background = kCgaColours[(attribute >> 4) & 7];
   const std::uint32_t foreground = kCgaColours[attribute & 15];
   const bool hidden = (attribute & kBlinkBit) != 0 && !blinkPhase;
-  const auto& glyph = display.fonts.glyph8x16[code];
   for (int line = 0; line < kCellHeight; ++line) {
     const std::size_t start = static_cast<std::size_t>((row - 1) * kCellHeight + line) * kOutputWidth +
                               static_cast<std::size_t>(column - 1) * kCellWidth;
+    const std::uint8_t glyphRow = glyphLine(display, code, line);
     for (int x = 0; x < kCellWidth; ++x) {
-      const bool on = !hidden && (glyph[line] & (0x80 >> x)) != 0;
+      const bool on = !hidden && (glyphRow & (0x80 >> x)) != 0;
       rgb[start + x] = on ? foreground : background;
     }
   }

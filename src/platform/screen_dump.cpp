@@ -30,14 +30,26 @@ void writeTextDumps(const Display& display, const std::filesystem::path& base) {
   writeText(attributes += ".attr", attributeDump(display));
 }
 
+void writePicture(const std::filesystem::path& base, int width, int height, const std::vector<std::uint32_t>& rgb) {
+  std::filesystem::path png = base;
+  png += ".png";
+  if (!writePng(png.string(), width, height, rgb)) throw DumpError("cannot write the screen dump " + png.string());
+}
+
 void writeGraphicsDump(const Display& display, const std::filesystem::path& base) {
   std::vector<std::uint32_t> rgb(static_cast<std::size_t>(kScreenWidth * kScreenHeight));
   renderGraphics(display, rgb);
-  std::filesystem::path png = base;
-  png += ".png";
-  if (!writePng(png.string(), kScreenWidth, kScreenHeight, rgb)) {
-    throw DumpError("cannot write the screen dump " + png.string());
-  }
+  writePicture(base, kScreenWidth, kScreenHeight, rgb);
+}
+
+// The text screen as shown, steady: blinking characters and the cursor in
+// their visible phase.
+void writeTextPicture(const Display& display, const std::filesystem::path& base) {
+  constexpr int kWidth = 640;
+  constexpr int kHeight = 400;
+  std::vector<std::uint32_t> rgb(static_cast<std::size_t>(kWidth * kHeight));
+  renderScreen(display, true, rgb);
+  writePicture(base, kWidth, kHeight, rgb);
 }
 
 }  // namespace
@@ -69,7 +81,8 @@ std::string attributeDump(const Display& display) {
   return dump;
 }
 
-void writeScreenDump(const Display& display, const std::filesystem::path& directory, const std::string& name) {
+void writeScreenDump(const Display& display, const std::filesystem::path& directory, const std::string& name,
+                     DumpOptions options) {
   std::error_code error;
   std::filesystem::create_directories(directory, error);
   if (error) throw DumpError("cannot make the dump directory " + directory.string() + ": " + error.message());
@@ -78,6 +91,7 @@ void writeScreenDump(const Display& display, const std::filesystem::path& direct
     writeGraphicsDump(display, base);
   } else {
     writeTextDumps(display, base);
+    if (options.textPictures) writeTextPicture(display, base);
   }
 }
 

@@ -5,7 +5,9 @@
 // code page 437 as UTF-8, one line each, every row its full 80 characters,
 // trailing blanks kept) and NAME.attr (25 lines of 80 attributes, each two
 // upper-case hex digits, no separators). While the map screen is shown it
-// writes NAME.png, the 320 x 200 graphics screen in the colours shown.
+// writes NAME.png, the 320 x 200 graphics screen in the colours shown. With
+// textPictures a dump of the text screen writes NAME.png as well: the whole
+// screen at 640 x 400 as a window shows it (for pictures of the menus).
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -24,8 +26,13 @@ class DumpError : public std::runtime_error {
 std::string textDump(const Display& display);
 std::string attributeDump(const Display& display);
 
+struct DumpOptions {
+  bool textPictures = false;
+};
+
 // Writes the dump files of the shown screen into the directory (made if
 // missing). Throws DumpError.
-void writeScreenDump(const Display& display, const std::filesystem::path& directory, const std::string& name);
+void writeScreenDump(const Display& display, const std::filesystem::path& directory, const std::string& name,
+                     DumpOptions options = {});
 
 }  // namespace korvo::platform

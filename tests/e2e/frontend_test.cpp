@@ -58,7 +58,8 @@ TEST(Frontend, GivenHelpWhenRunThenUsageIsPrintedAndTheStatusIsZero) {
   const RunResult result = runKorvo("FrontendHelp", withArguments({"--help"}));
   EXPECT_EQ(result.exitStatus, 0) << result.output;
   for (const char* option : {"Usage: korvo", "--headless", "--keys", "--dump-dir", "--trace", "--dir", "--data",
-                             "--com1", "--lpt1", "--drive", "--second-bank", "--scale"}) {
+                             "--com1", "--lpt1", "--drive", "--second-bank", "--scale", "--aspect",
+                             "--fullscreen", "--text-font", "--dump-png"}) {
     EXPECT_TRUE(mentions(result.output, option)) << option;
   }
   EXPECT_FALSE(std::filesystem::exists(result.dumpDir / "final.txt"));
@@ -92,6 +93,32 @@ TEST(Frontend, GivenEmptyScriptWhenRunThenItEndsAsSwitchedOffWithTheFinalDumpAnd
     EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(finalDump) += ".attr"));
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(finalDump) += ".png"));
   }
+}
+
+int pngWidth(const std::vector<std::uint8_t>& png) { return png.size() > 24 ? (png[18] << 8) | png[19] : 0; }
+int pngHeight(const std::vector<std::uint8_t>& png) { return png.size() > 24 ? (png[22] << 8) | png[23] : 0; }
+
+TEST(Frontend, GivenDumpPngWhenATextScreenIsDumpedThenItsPictureIsWrittenBesideTheTextAndEachFontDrawsItsOwn) {
+  std::vector<std::uint8_t> pictures[2];
+  const char* fonts[2] = {"8x16", "8x8"};
+  for (int i = 0; i < 2; ++i) {
+    RunOptions options = withKeys("<dump title>");
+    options.sampleWorkspace = true;
+    options.extraArguments = {"--dump-png", "--text-font", fonts[i]};
+    const RunResult result = runKorvo(std::string("FrontendDumpPng") + fonts[i], options);
+    EXPECT_EQ(result.exitStatus, 0) << result.output;
+    EXPECT_TRUE(std::filesystem::exists(result.dumpDir / "title.txt")) << fonts[i];
+    pictures[i] = readBytes(result.dumpDir / "title.png");
+    EXPECT_EQ(pngWidth(pictures[i]), 640) << fonts[i];
+    EXPECT_EQ(pngHeight(pictures[i]), 400) << fonts[i];
+  }
+  EXPECT_NE(pictures[0], pictures[1]);
+  // Without the option a text screen writes no picture.
+  RunOptions plainOptions = withKeys("<dump title>");
+  plainOptions.sampleWorkspace = true;
+  const RunResult plain = runKorvo("FrontendDumpNoPng", plainOptions);
+  EXPECT_TRUE(std::filesystem::exists(plain.dumpDir / "title.txt"));
+  EXPECT_FALSE(std::filesystem::exists(plain.dumpDir / "title.png"));
 }
 
 }  // namespace

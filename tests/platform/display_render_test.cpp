@@ -54,6 +54,21 @@ TEST_F(TextRender, GivenACellWhenRenderedThenItsGlyphTakesForegroundOnBackground
   EXPECT_EQ(at(rgb, 24, 16), kCgaColours[1]);
 }
 
+TEST_F(TextRender, GivenThe8x8TextFontWhenRenderedThenEachGlyphRowFillsTwoLinesOfTheCell) {
+  // A glyph whose rows alternate: on, off, on, ... in both fonts, so the two
+  // fonts give different lines and a row shown once would be caught.
+  for (std::size_t row = 0; row < 8; ++row) display.fonts.glyph8x8['B'][row] = row % 2 == 0 ? 0x80 : 0x00;
+  display.fonts.glyph8x16['B'].fill(0x01);
+  display.textFont = TextFont::Glyphs8x8;
+  pokeText(display, 1, 1, "B", 0x1E);
+  renderScreen(display, true, rgb);
+  for (int line = 0; line < 16; ++line) {
+    const bool on = (line / 2) % 2 == 0;
+    EXPECT_EQ(at(rgb, 0, line), on ? kCgaColours[14] : kCgaColours[1]) << line;
+    EXPECT_EQ(at(rgb, 7, line), kCgaColours[1]) << line;
+  }
+}
+
 TEST_F(TextRender, GivenABlinkingCellWhenTheBlinkPhaseIsOffThenOnlyItsBackgroundShows) {
   pokeText(display, 1, 1, "A", 0xCE);
   renderScreen(display, true, rgb);
