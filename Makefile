@@ -1,5 +1,6 @@
 # Korvo: the two commands.
-#   make run   builds korvo and starts it in a window on a scratch copy of the sample workspace
+#   make run   builds korvo and starts it in a window in the workspace build/run-workspace,
+#              made from the sample the first time and kept after that (FRESH=1 starts again)
 #   make test  builds everything and runs every test through ctest
 # and make bench, which builds everything and runs the benchmarks.
 BUILD_DIR ?= build
@@ -8,6 +9,10 @@ PACKAGES = build-essential cmake pkg-config libsdl2-dev libpng-dev zlib1g-dev \
            libgtest-dev googletest libbenchmark-dev console-data console-setup-linux
 SAMPLE_DIR = data/sample
 RUN_DIR = $(BUILD_DIR)/run-workspace
+# make run FRESH=1: throw the workspace away and start again from the sample.
+FRESH ?=
+# make run RUN_ARGS="--aspect 4:3 --text-font 8x8": more options for korvo.
+RUN_ARGS ?=
 BENCH_ARGS ?=
 # The build's own make runs are not announced directory by directory.
 MAKEFLAGS += --no-print-directory
@@ -35,9 +40,19 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
+# The workspace holds what the user saved (pictures, maps, ranges, settings):
+# it is made from the sample only when it does not exist yet, through a
+# scratch directory so that an interrupted copy leaves no half workspace.
 run: build
-	@rm -rf $(RUN_DIR) && mkdir -p $(RUN_DIR) && cp -r $(SAMPLE_DIR)/. $(RUN_DIR)/ && rm -f $(RUN_DIR)/settings.txt && cp $(BUILD_DIR)/data/sample/. $(RUN_DIR)/ -r
-	$(BUILD_DIR)/korvo --dir $(RUN_DIR) --data $(BUILD_DIR)/data
+	@if [ -n "$(FRESH)" ] && [ "$(FRESH)" != 0 ]; then rm -rf $(RUN_DIR); fi; \
+	if [ -d $(RUN_DIR) ]; then \
+	  echo "Workspace $(RUN_DIR) kept (make run FRESH=1 starts again from the sample)"; \
+	else \
+	  rm -rf $(RUN_DIR).new && mkdir -p $(RUN_DIR).new && cp -r $(SAMPLE_DIR)/. $(RUN_DIR).new/ && \
+	  rm -f $(RUN_DIR).new/settings.txt && cp -r $(BUILD_DIR)/data/sample/. $(RUN_DIR).new/ && \
+	  mv $(RUN_DIR).new $(RUN_DIR) && echo "Workspace $(RUN_DIR) made from the sample"; \
+	fi
+	$(BUILD_DIR)/korvo --dir $(RUN_DIR) --data $(BUILD_DIR)/data $(RUN_ARGS)
 
 test: build
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
