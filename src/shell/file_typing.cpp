@@ -35,9 +35,12 @@ void printLine(Session& session, std::string_view text) {
   platform::newLine(session.machine.display);
 }
 
+// The question leaves the prompt colours set; the next page is cleared and
+// printed in the text colours, as the first one was.
 void nextPage(Session& session) {
   askLine(session, "More, press ENTER to continue, or ENTER then ESC to quit...");
   auto& display = session.machine.display;
+  platform::setColours(display, kYellow, session.shell.screen.borderColour);
   platform::clearScreen(display);
   platform::newLine(display);
   platform::newLine(display);

@@ -169,6 +169,22 @@ TEST(FileTyping, GivenTheMorePromptWhenADottedAnswerIsTypedThenItIsRefusedAsAFil
   EXPECT_EQ(testing::countLines(lines, "prompt: More, press ENTER to continue, or ENTER then ESC to quit..."), 2);
 }
 
+TEST(FileTyping, GivenTheMorePromptWhenAnsweredThenTheNextPageIsClearedAndPrintedInTheTextColours) {
+  TypingSession fake("typing_next_page_colours");
+  std::string text;
+  for (int i = 0; i < 21; ++i) text += "line " + std::to_string(i) + "\r\n";
+  writeText(fake, "PAGE.TXT", text);
+  fake.host.typeKeys("page.txt\r\r\r");
+  EXPECT_EQ(detail::typeFile(fake.session), detail::TypeOutcome::Done);
+  // Two empty lines, then the 21st line on row 3; every cell yellow on blue.
+  EXPECT_EQ(rowText(fake, 3, 1, 7), "LINE 20");
+  for (int row = 1; row <= 25; ++row) {
+    for (int column = 1; column <= platform::kTextColumns; ++column) {
+      ASSERT_EQ(platform::textAttributeAt(fake.machine.display, row, column), 0x1E) << row << ":" << column;
+    }
+  }
+}
+
 TEST(HelpCommand, GivenAMissingHelpScreenWhenChosenThenTheF1QuestionIsAskedAgain) {
   testing::FakeSession fake("help_missing");
   const auto trace = traceOf(fake);
