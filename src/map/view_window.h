@@ -14,7 +14,10 @@ inline constexpr float kDegreesToRadians = 0.0174533f;
 
 enum PlacementCode : int { kPlaceLeft = 1, kPlaceRight = 2, kPlaceCenter = 3, kPlaceBottom = 4, kPlaceTop = 5 };
 
-// cos(Ymax) of a lat-long map whose box lies within +-90, else 1.
+// cos(Ymax) of a lat-long map whose box lies within +-90, else 1. A map that
+// reaches a pole is placed as if it ended just short of it (the factor is
+// never below kMinLatitudeFactor), so that the placement never divides by 0.
+inline constexpr float kMinLatitudeFactor = 0.001f;
 float latitudeFactor(const MapSet& mapSet);
 
 // Computes right and bottom, runs the placement rule unless scaleSet is 1,
@@ -29,5 +32,16 @@ void restoreWindow(ViewWindow& window, const MapSet& mapSet, int placementCode);
 // the present view into the box.
 void zoomIn(ViewWindow& window, int boxX, int boxY, int size);
 void zoomOut(ViewWindow& window, int boxX, int boxY, int size);
+
+// Zoom limits. A window is usable when its edges are reals, each of its 320
+// columns and 200 rows is a different real at its coordinates (the narrowest
+// window the reals can carry), and it is at most kMaxZoomOutFactor times the
+// map's restored window (beyond that the whole map is less than a pixel).
+inline constexpr float kMaxZoomOutFactor = 320;
+bool windowIsUsable(const ViewWindow& window, const MapSet& mapSet);
+// In and Out that keep the window as it is and return false when the zoomed
+// window would not be usable.
+bool tryZoomIn(ViewWindow& window, const MapSet& mapSet, int boxX, int boxY, int size);
+bool tryZoomOut(ViewWindow& window, const MapSet& mapSet, int boxX, int boxY, int size);
 
 }  // namespace korvo::map

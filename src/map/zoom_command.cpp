@@ -22,9 +22,14 @@ void emptyCommentBuffer(Session& session) { session.map.commentBuffer.fill(0); }
 int zoomBoxSize(const Session& session) { return std::clamp(session.shell.cursor.growCount, 1, 20); }
 
 void zoomInCommand(Session& session) {
-  emptyCommentBuffer(session);
   const auto& cursor = session.shell.cursor;
-  zoomIn(session.map.window, cursor.boxX1, cursor.boxY1, zoomBoxSize(session));
+  // A window the reals cannot carry (or wider than the map can use) is not
+  // taken: a beep, and the view stays.
+  if (!tryZoomIn(session.map.window, session.map.mapSet, cursor.boxX1, cursor.boxY1, zoomBoxSize(session))) {
+    shell::beep(session);
+    return;
+  }
+  emptyCommentBuffer(session);
   if (session.shell.keys.stopNextZoomIn) {
     session.shell.keys.stopNextZoomIn = false;
     return;
@@ -33,9 +38,12 @@ void zoomInCommand(Session& session) {
 }
 
 void zoomOutCommand(Session& session) {
-  emptyCommentBuffer(session);
   const auto& cursor = session.shell.cursor;
-  zoomOut(session.map.window, cursor.boxX1, cursor.boxY1, zoomBoxSize(session));
+  if (!tryZoomOut(session.map.window, session.map.mapSet, cursor.boxX1, cursor.boxY1, zoomBoxSize(session))) {
+    shell::beep(session);
+    return;
+  }
+  emptyCommentBuffer(session);
   redrawView(session);
 }
 

@@ -4,6 +4,7 @@
 
 #include "common/io_error.h"
 #include "common/number_format.h"
+#include "map/view_window.h"
 
 namespace korvo::map {
 
@@ -47,13 +48,14 @@ void loadZoomFile(Session& session, std::string_view name) {
   OpenZoomFile file(session.machine.files, name, platform::FileMode::Input);
   std::array<float, 4> values{};
   for (float& value : values) value = session.machine.files.readNumber(kZoomFileNumber);
-  // A window without extent has no projection.
-  if (!(values[2] > 0) || !(values[3] > 0)) throw common::IoError(common::kInputPastEnd);
-  ViewWindow& window = session.map.window;
+  // A window without extent, or one a zoom could not reach, has no projection.
+  ViewWindow window = session.map.window;
   window.left = values[0];
   window.top = -values[1];
   window.width = values[2];
   window.height = values[3];
+  if (!windowIsUsable(window, session.map.mapSet)) throw common::IoError(common::kInputPastEnd);
+  session.map.window = window;
 }
 
 }  // namespace korvo::map

@@ -78,7 +78,9 @@ TEST(Placement, GivenALatLongMapThenTheLatitudeFactorIsTheCosineOfItsLargestInte
   EXPECT_FLOAT_EQ(latitudeFactor(boxOf(10, 16, -53, -50, true)), std::cos(-50 * 0.0174533f));
   EXPECT_FLOAT_EQ(latitudeFactor(boxOf(10, 16, -53, -50, false)), 1);
   EXPECT_FLOAT_EQ(latitudeFactor(boxOf(10, 16, -95, -50, true)), 1);  // beyond the pole
-  EXPECT_FLOAT_EQ(latitudeFactor(boxOf(10, 16, -90, 90, true)), std::cos(90 * 0.0174533f));
+  // cos(90 x 0.0174533) is just below 0: a map reaching a pole would get a
+  // negative width; it is placed as if it ended just short of the pole.
+  EXPECT_FLOAT_EQ(latitudeFactor(boxOf(10, 16, -90, 90, true)), kMinLatitudeFactor);
 
   ViewWindow window;
   restoreWindow(window, boxOf(0, 4, -61, -59, true), kPlaceCenter);
@@ -146,6 +148,76 @@ TEST(Placement, GivenAMapWithoutWidthOrHeightWhenRestoredThenTheScalesAreFiniteA
     // The map's centre projects to the middle of the screen.
     EXPECT_NEAR((c.centreX - window.left) * window.xScale, 159.5, 0.01) << c.what;
     EXPECT_NEAR((c.centreY - window.top) * window.yScale, 99.5, 0.01) << c.what;
+  }
+}
+
+bool sameWindow(const ViewWindow& a, const ViewWindow& b) {
+  return a.left == b.left && a.top == b.top && a.width == b.width && a.height == b.height;
+}
+
+// Zooms again and again with the smallest box; every window taken stays
+// usable, the first refused zoom leaves the window as it was.
+struct ZoomRun {
+  int taken = 0;
+  int refused = 0;
+};
+ZoomRun zoomRepeatedly(ViewWindow& window, const MapSet& set, bool in, int times) {
+  ZoomRun run;
+  for (int i = 0; i < times; ++i) {
+    const ViewWindow before = window;
+    const bool taken = in ? tryZoomIn(window, set, 0, 0, 1) : tryZoomOut(window, set, 0, 0, 1);
+    if (!taken) {
+      ++run.refused;
+      EXPECT_TRUE(sameWindow(window, before)) << i;
+      continue;
+    }
+    ++run.taken;
+    setupProjection(window, set);
+    EXPECT_TRUE(windowIsUsable(window, set)) << i;
+    EXPECT_TRUE(std::isfinite(window.xScale) && window.xScale > 0) << i;
+    EXPECT_TRUE(std::isfinite(window.yScale) && window.yScale > 0) << i;
+  }
+  return run;
+}
+
+TEST(ZoomLimits, GivenZoomInFortyFiveTimesThenItStopsWhereTheRealsStopAndTheWindowKeepsItsSize) {
+  const MapSet set = boxOf(-125, -66, -49, -24, true);
+  ViewWindow window;
+  restoreWindow(window, set, kPlaceCenter);
+  const ZoomRun run = zoomRepeatedly(window, set, true, 45);
+  EXPECT_GT(run.taken, 2);
+  EXPECT_GT(run.refused, 30);
+  EXPECT_GT(window.width, 0);
+  EXPECT_GT(window.height, 0);
+  // Each column is still a real of its own.
+  EXPECT_NE(window.left + window.width / 319, window.left);
+}
+
+TEST(ZoomLimits, GivenZoomOutFortyFiveTimesThenItStopsWhenTheMapIsAboutOnePixel) {
+  const MapSet set = boxOf(-125, -66, -49, -24, true);
+  ViewWindow restored;
+  restoreWindow(restored, set, kPlaceCenter);
+  ViewWindow window = restored;
+  const ZoomRun run = zoomRepeatedly(window, set, false, 45);
+  EXPECT_EQ(run.taken, 1);  // 20 times; 400 times would leave the map under a pixel
+  EXPECT_EQ(run.refused, 44);
+  EXPECT_FLOAT_EQ(window.width, restored.width * 20);
+}
+
+// Near the largest real the box's width is no real and the scales would be 0:
+// every later zoom divided by zero.
+TEST(ZoomLimits, GivenAMapNearTheLargestRealThenRestoreAndZoomsKeepFiniteScales) {
+  const MapSet sets[] = {boxOf(-3e38f, 3e38f, -3e38f, 3e38f), boxOf(-3.4e38f, -3.39e38f, 3e38f, 3.4e38f),
+                         boxOf(1e-40f, 2e-40f, 0, 1e-42f)};
+  for (const MapSet& set : sets) {
+    SCOPED_TRACE(set.xmin);
+    ViewWindow window;
+    restoreWindow(window, set, kPlaceCenter);
+    EXPECT_TRUE(windowIsUsable(window, set));
+    EXPECT_TRUE(std::isfinite(window.xScale) && window.xScale > 0);
+    EXPECT_TRUE(std::isfinite(window.yScale) && window.yScale > 0);
+    zoomRepeatedly(window, set, false, 5);
+    zoomRepeatedly(window, set, true, 10);
   }
 }
 
