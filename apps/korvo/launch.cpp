@@ -19,16 +19,17 @@ namespace {
 
 constexpr const char* kFinalDumpName = "final";
 
-std::vector<platform::ScriptStep> loadKeyScript(const std::filesystem::path& file) {
+// Read line by line into the compact script: a script of 100 MB takes about
+// 200 MB, not the text and a record per key.
+platform::KeyScript loadKeyScript(const std::filesystem::path& file) {
   std::error_code error;
   std::ifstream in(file, std::ios::binary);
   if (!std::filesystem::is_regular_file(file, error) || !in.is_open()) {
     throw StartError("cannot read the key script " + file.string());
   }
-  std::ostringstream text;
-  text << in.rdbuf();
+  const auto size = std::filesystem::file_size(file, error);
   try {
-    return platform::parseKeyScript(text.str());
+    return platform::readKeyScript(in, error ? 0 : static_cast<std::size_t>(size));
   } catch (const platform::KeyScriptError& problem) {
     throw StartError("key script " + file.string() + ", " + problem.what());
   }

@@ -3,7 +3,6 @@
 // window and no sound device. Dump directives of the script are carried out
 // at the poll that reaches them, before any later key is handed out; when the
 // script runs out the machine is switched off (SwitchedOff).
-#include <deque>
 #include <filesystem>
 #include <vector>
 
@@ -16,7 +15,8 @@ namespace korvo::platform {
 
 class HeadlessHost final : public Host {
  public:
-  explicit HeadlessHost(std::vector<ScriptStep> script);
+  explicit HeadlessHost(KeyScript script);
+  explicit HeadlessHost(const std::vector<ScriptStep>& script) : HeadlessHost(KeyScript(script)) {}
 
   // The display that dumps show and the directory they are written to. Until
   // one is attached a dump directive is a programming fault (std::logic_error).
@@ -32,7 +32,7 @@ class HeadlessHost final : public Host {
  private:
   void writeDumpsAtFront();
 
-  std::deque<ScriptStep> script_;
+  KeyScript script_;
   const Display* display_ = nullptr;
   std::filesystem::path dumpDir_;
   DumpOptions dumpOptions_;

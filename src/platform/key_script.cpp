@@ -122,28 +122,35 @@ ScriptStep bracketStep(std::string_view inside, int lineNumber) {
     // A dump stays in the dump directory: the name is a file name, not a path.
     if (name.find('/') != std::string_view::npos || name.starts_with("."))
       throw KeyScriptError(lineNumber, "<dump NAME> takes a plain file name");
+    if (name.size() > kMaxDumpNameLength) {
+      throw KeyScriptError(lineNumber, "<dump NAME> takes a name of at most " + std::to_string(kMaxDumpNameLength) +
+                                           " characters");
+    }
     return ScriptStep::dump(std::string(name));
   }
   if (auto key = namedKey(inside)) return ScriptStep::typed(*key);
   throw KeyScriptError(lineNumber, "unknown key " + written);
 }
 
-void typeText(std::string_view text, std::vector<ScriptStep>& steps) {
-  for (char byte : utf8ToCp437(text)) {
-    steps.push_back(ScriptStep::typed(Key::typed(static_cast<std::uint8_t>(byte))));
-  }
+// Steps go to a sink: a list of steps, or the compact script of a run.
+template <class Sink>
+void typeText(std::string_view text, Sink& sink) {
+  for (char byte : utf8ToCp437(text)) sink(ScriptStep::typed(Key::typed(static_cast<std::uint8_t>(byte))));
 }
 
-void parseLine(std::string_view line, int lineNumber, std::vector<ScriptStep>& steps) {
+template <class Sink>
+void parseLine(std::string_view line, int lineNumber, Sink& sink) {
+  if (line.ends_with('\r')) line.remove_suffix(1);  // a script saved with CR LF line ends
+  if (line.starts_with('#')) return;
   while (!line.empty()) {
     const auto open = line.find('<');
-    typeText(line.substr(0, open), steps);
+    typeText(line.substr(0, open), sink);
     if (open == std::string_view::npos) return;
     const auto close = line.find('>', open);
     if (close == std::string_view::npos) {
       throw KeyScriptError(lineNumber, "\"<\" without a closing \">\" (write <lt> for a literal \"<\")");
     }
-    steps.push_back(bracketStep(line.substr(open + 1, close - open - 1), lineNumber));
+    sink(bracketStep(line.substr(open + 1, close - open - 1), lineNumber));
     line.remove_prefix(close + 1);
   }
 }
@@ -180,17 +187,24 @@ std::string utf8ToCp437(std::string_view text) {
 
 std::vector<ScriptStep> parseKeyScript(std::string_view text) {
   std::vector<ScriptStep> steps;
+  auto sink = [&steps](ScriptStep step) { steps.push_back(std::move(step)); };
   int lineNumber = 0;
   while (!text.empty()) {
     ++lineNumber;
     const auto end = text.find('\n');
-    std::string_view line = text.substr(0, end);
+    parseLine(text.substr(0, end), lineNumber, sink);
     text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-    if (line.ends_with('\r')) line.remove_suffix(1);  // a script saved with CR LF line ends
-    if (line.starts_with('#')) continue;
-    parseLine(line, lineNumber, steps);
   }
   return steps;
+}
+
+KeyScript readKeyScript(std::istream& in, std::size_t sizeHint) {
+  KeyScript script;
+  script.reserve(sizeHint);
+  auto sink = [&script](ScriptStep step) { script.add(std::move(step)); };
+  int lineNumber = 0;
+  for (std::string line; std::getline(in, line);) parseLine(line, ++lineNumber, sink);
+  return script;
 }
 
 }  // namespace korvo::platform

@@ -9,6 +9,7 @@
 // (1 to 255), "<lt>" a literal "<", and "<dump NAME>" no key but the request
 // to save the screen as NAME at the program's next poll for a key.
 #include <cstdint>
+#include <istream>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -41,8 +42,44 @@ class KeyScriptError : public std::runtime_error {
   int line_;
 };
 
+// A dump writes NAME.txt and NAME.attr (or NAME.png): with the longest
+// ending the file name must still fit the file system's 255 bytes.
+inline constexpr std::size_t kMaxDumpNameLength = 250;
+
 // The steps of a script, in order. Throws KeyScriptError.
 std::vector<ScriptStep> parseKeyScript(std::string_view text);
+
+// The script of a run, held compactly (two bytes a key, dump names apart), so
+// that a long script takes about twice its size in memory. Steps are taken
+// from the front.
+class KeyScript {
+ public:
+  KeyScript() = default;
+  explicit KeyScript(const std::vector<ScriptStep>& steps);
+  void reserve(std::size_t steps) { steps_.reserve(steps); }
+  void add(ScriptStep step);
+
+  bool empty() const { return position_ == steps_.size(); }
+  bool frontIsKey() const;
+  Key frontKey() const;                       // the front step is a key
+  const std::string& frontDumpName() const;   // the front step is a dump
+  void popFront();
+  // True when a key comes before the end (dumps do not count).
+  bool keyAhead() const;
+  // Drops the Enter keys at the front up to the first other key; dumps among
+  // them stay at the front in their order.
+  void dropEnterKeysAtFront();
+
+ private:
+  std::vector<std::uint16_t> steps_;  // a key's code, 0x100 + scan code, or kDumpStep
+  std::size_t position_ = 0;
+  std::vector<std::string> dumpNames_;  // in the order of their steps
+  std::size_t nextDump_ = 0;
+};
+
+// Reads and checks a whole script line by line (sizeHint: its size in bytes,
+// the most steps it can hold). Throws KeyScriptError.
+KeyScript readKeyScript(std::istream& in, std::size_t sizeHint = 0);
 
 // The key of a name written between "<" and ">", or nothing for an unknown name.
 std::optional<Key> namedKey(std::string_view name);

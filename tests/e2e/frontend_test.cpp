@@ -39,6 +39,8 @@ TEST(Frontend, GivenBadStartWhenRunThenOneLineNamesTheFaultAndTheStatusIsTwo) {
       {"BadScriptLine", withKeys("abc\n# fine\n<Enter>\nx<Bogus>y\n"), {"line 4", "<Bogus>"}},
       {"UnterminatedKey", withKeys("\n<F1"), {"line 2", "\"<\""}},
       {"CodeOutOfRange", withKeys("<#256>"), {"line 1", "<#256>"}},
+      // Named at the start, not when the run reaches the dump.
+      {"DumpNameTooLong", withKeys("<Enter>\n<dump " + std::string(300, 'd') + ">\n"), {"line 2", "<dump NAME>"}},
       {"MissingKeyScript", withArguments({"--keys", "no-such-key-script.txt"}), {"no-such-key-script.txt"}},
       {"MissingWorkingDir", withArguments({"--dir", "no-such-working-dir"}), {"no-such-working-dir"}},
       {"KeysWithoutValue", withArguments({"--headless", "--keys"}), {"--keys", "needs a value"}},

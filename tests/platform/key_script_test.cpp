@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,8 @@ TEST(KeyScript, GivenMalformedScriptsWhenParsedThenTheErrorNamesTheLineAndTheFau
       {"<dump   >", 1, "<dump NAME>"},
       {"<dump ../escape>", 1, "plain file name"},
       {"x\n<dump sub/name>", 2, "plain file name"},
+      // NAME.attr would not fit the file system: refused before the run, not in it.
+      {"a\n<dump " + std::string(251, 'n') + ">", 2, "at most 250 characters"},
   };
   for (const ErrorCase& c : cases) {
     try {
@@ -93,6 +96,27 @@ TEST(KeyScript, GivenMalformedScriptsWhenParsedThenTheErrorNamesTheLineAndTheFau
       EXPECT_NE(message.find(c.named), std::string::npos) << message;
     }
   }
+}
+
+TEST(KeyScript, GivenTheLongestDumpNameThenItIsTaken) {
+  const std::string name(250, 'n');
+  EXPECT_EQ(parseKeyScript("<dump " + name + ">"), std::vector<ScriptStep>{ScriptStep::dump(name)});
+}
+
+// The compact script of a run hands out the same steps as the parsed list,
+// read line by line from a stream.
+TEST(KeyScript, GivenAScriptWhenReadCompactlyThenItsStepsComeInTheSameOrder) {
+  const std::string text = "ab<F1><dump one>\r\n# comment\n<Enter><#255><CtrlEnd>\n\n<dump two><dump three>z<Up>";
+  const std::vector<ScriptStep> expected = parseKeyScript(text);
+  std::istringstream in(text);
+  KeyScript script = readKeyScript(in, text.size());
+  std::vector<ScriptStep> taken;
+  while (!script.empty()) {
+    taken.push_back(script.frontIsKey() ? ScriptStep::typed(script.frontKey())
+                                        : ScriptStep::dump(script.frontDumpName()));
+    script.popFront();
+  }
+  EXPECT_EQ(taken, expected);
 }
 
 }  // namespace
