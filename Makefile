@@ -6,7 +6,8 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PACKAGES = build-essential cmake pkg-config libsdl2-dev libpng-dev zlib1g-dev \
-           libgtest-dev googletest libbenchmark-dev console-data console-setup-linux
+           libgtest-dev googletest libbenchmark-dev console-data console-setup-linux \
+           libgdal-dev
 SAMPLE_DIR = data/sample
 RUN_DIR = $(BUILD_DIR)/run-workspace
 # make run FRESH=1: throw the workspace away and start again from the sample.

@@ -1,0 +1,28 @@
+#pragma once
+// A feature's geometry taken apart into rings, lines and points, simplified
+// where it does not fit the region store.
+//
+// A feature whose outline takes more than 1100 points, or one of whose lines
+// takes more than 1100, is simplified with GDAL's topology-preserving
+// simplification at a growing tolerance until every region it makes fits.
+#include <ogr_geometry.h>
+
+#include <optional>
+#include <string>
+
+#include "import_model.h"
+
+namespace korvo::importer {
+
+FeatureParts partsOf(const OGRGeometry& geometry);
+
+struct FittedParts {
+  FeatureParts parts;
+  bool simplifiedToFit = false;
+};
+
+// `tolerance` (from --simplify) simplifies every feature first. `label`
+// names the feature in the message of a feature that cannot be made to fit.
+FittedParts fitGeometry(const OGRGeometry& geometry, std::optional<double> tolerance, const std::string& label);
+
+}  // namespace korvo::importer

@@ -1,0 +1,46 @@
+#pragma once
+// What the import tool carries from the source layer to the files it writes.
+//
+// A feature of the layer becomes one region of the map: its polygon parts and
+// holes the rings of one outline, a line an open line, a point a point. A
+// feature of several lines or several points becomes one region per part, each
+// with the feature's name and figures, because an open line and a point region
+// hold one part only.
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace korvo::importer {
+
+// A conversion that cannot go on: the one-line reason shown to the user.
+class ImportError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct MapPoint {
+  double x = 0;
+  double y = 0;
+};
+// The points of a ring without its closing point, or of a line.
+using PointList = std::vector<MapPoint>;
+
+// The geometry of one feature, taken apart by kind.
+struct FeatureParts {
+  std::vector<PointList> rings;  // every polygon's outer ring, then its holes, polygon after polygon
+  std::vector<PointList> lines;
+  std::vector<MapPoint> points;
+};
+
+// One feature as the tool writes it: text in the program's character set.
+struct ImportedFeature {
+  long long featureId = 0;
+  std::string name;   // cut to the region name width
+  std::string group;  // the --group field's text, empty without it
+  std::vector<std::optional<double>> values;  // the --fields values in order; nothing for a null
+  FeatureParts parts;
+  bool simplifiedToFit = false;  // simplified so that it fits one region of the store
+};
+
+}  // namespace korvo::importer

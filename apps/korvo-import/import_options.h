@@ -1,0 +1,42 @@
+#pragma once
+// The command line of korvo-import:
+//   korvo-import INPUT NAME [--layer L] [--name FIELD] [--fields a,b,c]
+//                [--group FIELD] [--where SQL] [--simplify TOLERANCE]
+//                [--keep-crs] [--dir DIR]
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace korvo::importer {
+
+// A command line that cannot be run: the one-line reason.
+class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct ImportOptions {
+  std::string input;
+  std::string baseName;  // NAME: 1 to 8 letters or digits, kept as typed
+  std::optional<std::string> layer;
+  std::optional<std::string> nameField;
+  std::vector<std::string> fields;
+  std::optional<std::string> groupField;
+  std::optional<std::string> where;
+  std::optional<double> simplifyTolerance;
+  bool keepCrs = false;
+  std::string directory = ".";
+  bool help = false;
+};
+
+inline constexpr std::size_t kMaxBaseNameLetters = 8;
+// The format file holds 24 items: the name and at most 23 figures, all of
+// which the variable list can show.
+inline constexpr std::size_t kMaxFields = 23;
+
+// Throws UsageError.
+ImportOptions parseImportOptions(const std::vector<std::string>& arguments);
+std::string importUsageText();
+
+}  // namespace korvo::importer

@@ -1,0 +1,172 @@
+#include "import_run.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <numeric>
+#include <ostream>
+
+#include "map_packing.h"
+#include "map_text.h"
+#include "output_files.h"
+#include "region_layout.h"
+
+namespace korvo::importer {
+
+namespace {
+
+// One region to write: its feature's texts and figures and one layout.
+struct PlannedRegion {
+  const ImportedFeature* feature = nullptr;
+  RegionLayout layout;
+};
+
+std::vector<PlannedRegion> regionsOf(const std::vector<ImportedFeature>& features, int& splitFeatures) {
+  std::vector<PlannedRegion> regions;
+  splitFeatures = 0;
+  for (const ImportedFeature& feature : features) {
+    std::vector<RegionLayout> layouts = featureLayouts(feature.parts);
+    if (layouts.size() > 1) ++splitFeatures;
+    for (RegionLayout& layout : layouts) regions.push_back({&feature, std::move(layout)});
+  }
+  return regions;
+}
+
+std::string mapFileText(const std::vector<PlannedRegion>& regions, const PackedMapFile& file) {
+  std::vector<NamedLayout> named;
+  for (int i = file.firstRegion; i < file.firstRegion + file.regionCount; ++i) {
+    const PlannedRegion& region = regions[static_cast<std::size_t>(i)];
+    named.push_back({region.feature->name, &region.layout});
+  }
+  return asciiMapText(named);
+}
+
+std::string joined(const std::vector<std::string>& items, std::size_t most) {
+  std::string text;
+  for (std::size_t i = 0; i < items.size() && i < most; ++i) {
+    text += (i ? ", " : "") + (items[i].empty() ? std::string("(none)") : items[i]);
+  }
+  if (items.size() > most) text += ", ...";
+  return text;
+}
+
+std::string plural(int count, const std::string& word) {
+  return std::to_string(count) + " " + word + (count == 1 ? "" : "s");
+}
+
+void addMapFiles(const ImportOptions& options, const std::vector<PlannedRegion>& regions, PlannedImport& plan,
+                 std::string& mapName) {
+  std::vector<PackingRegion> packing;
+  for (const PlannedRegion& region : regions) packing.push_back({region.layout.storedPoints(), region.feature->group});
+  const std::vector<PackedMapFile> files = packMapFiles(packing);
+  if (files.size() == 1) {
+    mapName = options.baseName + ".MAA";
+    plan.files.push_back({mapName, mapFileText(regions, files[0])});
+    plan.summaryLines.push_back("  " + mapName + ": " + plural(files[0].regionCount, "region") + ", " +
+                                plural(files[0].storedPoints, "point"));
+    return;
+  }
+  const std::vector<std::string> names = mapFileNames(options.baseName, static_cast<int>(files.size()));
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    plan.files.push_back({names[i], mapFileText(regions, files[i])});
+    std::string line = "  " + names[i] + ": " + plural(files[i].regionCount, "region") + ", " +
+                       plural(files[i].storedPoints, "point");
+    if (options.groupField) line += " (" + joined(files[i].groups, 4) + ")";
+    plan.summaryLines.push_back(line);
+  }
+  mapName = options.baseName + ".MAL";
+  plan.files.push_back({mapName, listFileText(names)});
+  plan.summaryLines.push_back("  " + mapName + ": the list of the " + std::to_string(files.size()) + " map files");
+}
+
+void addDataFiles(const ImportOptions& options, const LayerContents& contents,
+                  const std::vector<PlannedRegion>& regions, PlannedImport& plan) {
+  if (options.fields.empty()) return;
+  std::vector<DataRecord> records;
+  int missing = 0;
+  for (const PlannedRegion& region : regions) {
+    records.push_back({region.feature->name, region.feature->values});
+    for (const auto& value : region.feature->values) missing += figureText(value) == kNoDataText ? 1 : 0;
+  }
+  const std::string formatName = options.baseName + ".Fmt";
+  const std::string dataName = options.baseName + ".Dat";
+  plan.files.push_back({formatName, formatFileText(contents.nameItem, contents.fieldItems)});
+  plan.files.push_back({dataName, dataFileText(records)});
+  plan.summaryLines.push_back("  " + formatName + ": " + contents.nameItem + " and " +
+                              plural(static_cast<int>(contents.fieldItems.size()), "figure") + " (" +
+                              joined(contents.fieldItems, kMaxFields) + ")");
+  plan.summaryLines.push_back("  " + dataName + ": " + plural(static_cast<int>(records.size()), "record") +
+                              (missing ? ", " + plural(missing, "missing figure") + " written as no data (1E+36)"
+                                       : std::string()));
+}
+
+void addTotals(const ImportOptions& options, const LayerContents& contents,
+               const std::vector<PlannedRegion>& regions, int splitFeatures, const std::string& mapName,
+               PlannedImport& plan) {
+  const int points = std::accumulate(regions.begin(), regions.end(), 0,
+                                     [](int sum, const PlannedRegion& r) { return sum + r.layout.storedPoints(); });
+  std::string totals = "In all " + plural(static_cast<int>(regions.size()), "region") + " of " +
+                       plural(static_cast<int>(contents.features.size()), "feature") + ", " +
+                       plural(points, "point") + "; " + plural(contents.simplifiedToFit, "feature") +
+                       " simplified to fit " + std::to_string(kMaxStoredPointsPerRegion) + " points";
+  if (options.simplifyTolerance) totals += " (after --simplify on all)";
+  if (splitFeatures) totals += "; " + plural(splitFeatures, "feature") + " of several lines or points, one region each";
+  if (contents.withoutGeometry) totals += "; " + plural(contents.withoutGeometry, "feature") + " without geometry left out";
+  plan.summaryLines.push_back(totals + ".");
+  std::string howTo = "In korvo: F9, L, " + mapName + ", " + (contents.latLong ? "Y" : "N") + " (" +
+                      (contents.latLong ? "" : "not ") + "a lat-long map)";
+  if (!options.fields.empty()) howTo += "; F5, F, " + options.baseName + " for the figures";
+  plan.summaryLines.push_back(howTo + ".");
+}
+
+std::string layerLine(const ImportOptions& options, const LayerContents& contents) {
+  std::string line = "Layer \"" + contents.layerName + "\" of " + options.input;
+  if (contents.layerCount > 1 && !options.layer) {
+    line += " (the first of " + std::to_string(contents.layerCount) + "; --layer chooses another)";
+  }
+  return line + "; coordinates: " + contents.coordinates + ".";
+}
+
+void orderByGroup(const ImportOptions& options, std::vector<ImportedFeature>& features) {
+  if (!options.groupField) return;
+  std::stable_sort(features.begin(), features.end(),
+                   [](const ImportedFeature& a, const ImportedFeature& b) { return a.group < b.group; });
+}
+
+}  // namespace
+
+PlannedImport planImport(const ImportOptions& options, LayerContents contents) {
+  orderByGroup(options, contents.features);
+  int splitFeatures = 0;
+  const std::vector<PlannedRegion> regions = regionsOf(contents.features, splitFeatures);
+  PlannedImport plan;
+  plan.summaryLines.push_back(layerLine(options, contents));
+  plan.summaryLines.push_back("Wrote into " + options.directory + ":");
+  std::string mapName;
+  addMapFiles(options, regions, plan, mapName);
+  addDataFiles(options, contents, regions, plan);
+  addTotals(options, contents, regions, splitFeatures, mapName, plan);
+  return plan;
+}
+
+void runImport(const ImportOptions& options, ImportStreams streams) {
+  if (!std::filesystem::is_directory(options.directory)) {
+    throw ImportError("--dir " + options.directory + ": no such directory");
+  }
+  LayerRequest request{options.input,  options.layer, options.nameField,         options.fields,
+                       options.groupField, options.where, options.simplifyTolerance, options.keepCrs};
+  bool progressShown = false;
+  const ReadProgress progress = [&](long long done, long long total) {
+    if (!streams.showProgress) return;
+    streams.progress << "\rReading features: " << done;
+    if (total > 0) streams.progress << " of " << total;
+    streams.progress.flush();
+    progressShown = true;
+  };
+  LayerContents contents = readLayer(request, progress);
+  if (progressShown) streams.progress << '\n';
+  const PlannedImport plan = planImport(options, std::move(contents));
+  writeAllOrNothing(options.directory, plan.files);
+  for (const std::string& line : plan.summaryLines) streams.summary << line << '\n';
+}
+
+}  // namespace korvo::importer

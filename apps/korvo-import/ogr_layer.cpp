@@ -1,0 +1,220 @@
+#include "ogr_layer.h"
+
+#include <cpl_error.h>
+#include <gdal_priv.h>
+#include <ogr_spatialref.h>
+#include <ogrsf_frmts.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "fitted_geometry.h"
+#include "program_text.h"
+#include "region_layout.h"
+
+namespace korvo::importer {
+
+namespace {
+
+constexpr long long kProgressEvery = 250;
+
+std::string inQuotes(const std::string& text) { return '"' + text + '"'; }
+
+std::string lastGdalMessage() {
+  std::string message = CPLGetLastErrorMsg();
+  while (!message.empty() && (message.back() == '\n' || message.back() == '.')) message.pop_back();
+  const auto lineEnd = message.find('\n');
+  return lineEnd == std::string::npos ? message : message.substr(0, lineEnd);
+}
+
+GDALDatasetUniquePtr openInput(const std::string& input) {
+  GDALAllRegister();
+  CPLSetErrorHandler(CPLQuietErrorHandler);
+  if (!input.starts_with("/vsi") && !std::filesystem::exists(input)) throw ImportError(input + ": no such file");
+  CPLErrorReset();
+  GDALDatasetUniquePtr dataset(GDALDataset::Open(input.c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY));
+  if (!dataset) {
+    const std::string why = lastGdalMessage();
+    throw ImportError(input + ": not a vector layer that GDAL reads" + (why.empty() ? "" : " (" + why + ")"));
+  }
+  if (dataset->GetLayerCount() == 0) throw ImportError(input + ": holds no vector layer");
+  return dataset;
+}
+
+std::string layerNames(GDALDataset& dataset) {
+  std::string names;
+  for (OGRLayer* layer : dataset.GetLayers()) names += (names.empty() ? "" : ", ") + std::string(layer->GetName());
+  return names;
+}
+
+OGRLayer& chosenLayer(GDALDataset& dataset, const LayerRequest& request) {
+  if (!request.layer) return *dataset.GetLayer(0);
+  OGRLayer* layer = dataset.GetLayerByName(request.layer->c_str());
+  if (!layer) {
+    throw ImportError("no layer " + inQuotes(*request.layer) + " in " + request.input + " (layers: " +
+                      layerNames(dataset) + ")");
+  }
+  return *layer;
+}
+
+std::string fieldNames(OGRFeatureDefn& definition) {
+  std::string names;
+  for (int i = 0; i < definition.GetFieldCount(); ++i) {
+    names += (names.empty() ? "" : ", ") + std::string(definition.GetFieldDefn(i)->GetNameRef());
+  }
+  return names.empty() ? "none" : names;
+}
+
+int fieldIndex(OGRLayer& layer, const std::string& name, const std::string& option) {
+  OGRFeatureDefn& definition = *layer.GetLayerDefn();
+  const int index = definition.GetFieldIndex(name.c_str());
+  if (index < 0) {
+    throw ImportError(option + ": no field " + inQuotes(name) + " in layer " + inQuotes(layer.GetName()) +
+                      " (fields: " + fieldNames(definition) + ")");
+  }
+  return index;
+}
+
+bool isNumeric(OGRFieldType type) { return type == OFTInteger || type == OFTInteger64 || type == OFTReal; }
+
+struct FieldPlan {
+  std::optional<int> name;
+  std::optional<int> group;
+  std::vector<int> figures;
+};
+
+FieldPlan planFields(OGRLayer& layer, const LayerRequest& request, LayerContents& contents) {
+  FieldPlan plan;
+  if (request.nameField) plan.name = fieldIndex(layer, *request.nameField, "--name");
+  if (request.groupField) plan.group = fieldIndex(layer, *request.groupField, "--group");
+  OGRFeatureDefn& definition = *layer.GetLayerDefn();
+  for (const std::string& field : request.fields) {
+    const int index = fieldIndex(layer, field, "--fields");
+    const OGRFieldDefn& defn = *definition.GetFieldDefn(index);
+    if (!isNumeric(defn.GetType())) {
+      throw ImportError("--fields: field " + inQuotes(field) + " is not numeric (it holds " +
+                        OGRFieldDefn::GetFieldTypeName(defn.GetType()) + ")");
+    }
+    plan.figures.push_back(index);
+    contents.fieldItems.push_back(formatItemName(defn.GetNameRef()));
+  }
+  const std::string nameItem =
+      plan.name ? formatItemName(definition.GetFieldDefn(*plan.name)->GetNameRef()) : std::string("NAME");
+  contents.nameItem = nameItem + "$";
+  return plan;
+}
+
+void applyFilter(OGRLayer& layer, const LayerRequest& request) {
+  if (!request.where) return;
+  CPLErrorReset();
+  if (layer.SetAttributeFilter(request.where->c_str()) != OGRERR_NONE) {
+    throw ImportError("--where " + inQuotes(*request.where) + ": " + lastGdalMessage());
+  }
+}
+
+// Turns the layer's coordinates into longitude (X) and latitude (Y).
+struct Reprojection {
+  OGRSpatialReference target;
+  std::unique_ptr<OGRSpatialReference> source;
+  std::unique_ptr<OGRCoordinateTransformation> transform;
+};
+
+std::unique_ptr<Reprojection> reprojection(OGRLayer& layer, const LayerRequest& request, LayerContents& contents) {
+  const OGRSpatialReference* layerCrs = layer.GetSpatialRef();
+  if (request.keepCrs || !layerCrs) {
+    contents.latLong = layerCrs ? layerCrs->IsGeographic() != 0 : !request.keepCrs;
+    contents.coordinates = !layerCrs ? "the layer's own (it names no coordinate system)"
+                                     : std::string("the layer's own (") + layerCrs->GetName() + ")";
+    return nullptr;
+  }
+  auto result = std::make_unique<Reprojection>();
+  result->target.importFromEPSG(4326);
+  result->target.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
+  result->source.reset(layerCrs->Clone());
+  result->source->SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
+  result->transform.reset(OGRCreateCoordinateTransformation(result->source.get(), &result->target));
+  if (!result->transform) {
+    throw ImportError(std::string("cannot turn the layer's coordinates (") + layerCrs->GetName() +
+                      ") into longitude and latitude: " + lastGdalMessage());
+  }
+  contents.latLong = true;
+  contents.coordinates = std::string("longitude and latitude (from ") + layerCrs->GetName() + ")";
+  return result;
+}
+
+std::string featureLabel(const OGRFeature& feature, const std::string& name) {
+  return "feature " + std::to_string(feature.GetFID()) + (name.empty() ? "" : " (" + name + ")");
+}
+
+std::optional<double> figureOf(const OGRFeature& feature, int index) {
+  if (!feature.IsFieldSetAndNotNull(index)) return std::nullopt;
+  return feature.GetFieldAsDouble(index);
+}
+
+std::optional<ImportedFeature> importFeature(const OGRFeature& feature, const FieldPlan& plan,
+                                             const LayerRequest& request, Reprojection* projection) {
+  ImportedFeature imported;
+  imported.featureId = feature.GetFID();
+  imported.name = plan.name ? regionName(feature.GetFieldAsString(*plan.name)) : std::to_string(feature.GetFID());
+  if (plan.group) imported.group = toProgramText(feature.GetFieldAsString(*plan.group));
+  for (int index : plan.figures) imported.values.push_back(figureOf(feature, index));
+  const OGRGeometry* source = feature.GetGeometryRef();
+  if (!source || source->IsEmpty()) return std::nullopt;
+  std::unique_ptr<OGRGeometry> geometry(source->clone());
+  geometry->flattenTo2D();
+  if (projection && geometry->transform(projection->transform.get()) != OGRERR_NONE) {
+    throw ImportError(featureLabel(feature, imported.name) + " cannot be turned into longitude and latitude: " +
+                      lastGdalMessage());
+  }
+  FittedParts fitted = fitGeometry(*geometry, request.simplifyTolerance, featureLabel(feature, imported.name));
+  imported.parts = std::move(fitted.parts);
+  imported.simplifiedToFit = fitted.simplifiedToFit;
+  return imported;
+}
+
+}  // namespace
+
+LayerContents readLayer(const LayerRequest& request, const ReadProgress& progress) {
+  GDALDatasetUniquePtr dataset = openInput(request.input);
+  OGRLayer& layer = chosenLayer(*dataset, request);
+  LayerContents contents;
+  contents.layerName = layer.GetName();
+  contents.layerCount = dataset->GetLayerCount();
+  const FieldPlan plan = planFields(layer, request, contents);
+  applyFilter(layer, request);
+  const std::unique_ptr<Reprojection> projection = reprojection(layer, request, contents);
+  const long long total = layer.GetFeatureCount(TRUE);
+  long long done = 0;
+  layer.ResetReading();
+  CPLErrorReset();
+  while (true) {
+    OGRFeatureUniquePtr feature(layer.GetNextFeature());
+    if (!feature) {
+      if (CPLGetLastErrorType() >= CE_Failure) {
+        throw ImportError("reading layer " + inQuotes(contents.layerName) + " failed: " + lastGdalMessage());
+      }
+      break;
+    }
+    auto imported = importFeature(*feature, plan, request, projection.get());
+    if (!imported || featureLayouts(imported->parts).empty()) {
+      ++contents.withoutGeometry;
+    } else {
+      contents.simplifiedToFit += imported->simplifiedToFit ? 1 : 0;
+      contents.features.push_back(std::move(*imported));
+    }
+    if (++done % kProgressEvery == 0 && progress) progress(done, total);
+    CPLErrorReset();
+  }
+  if (progress) progress(done, total);
+  if (done == 0) {
+    throw ImportError(request.where ? "no feature of layer " + inQuotes(contents.layerName) + " matches --where " +
+                                          inQuotes(*request.where)
+                                    : "layer " + inQuotes(contents.layerName) + " has no features");
+  }
+  if (contents.features.empty()) {
+    throw ImportError("no feature of layer " + inQuotes(contents.layerName) + " has a geometry to map");
+  }
+  return contents;
+}
+
+}  // namespace korvo::importer

@@ -1,0 +1,21 @@
+#pragma once
+// Writing the files of one import as a whole: every file is written to a
+// temporary beside its place first, and only when all of them are complete
+// are they renamed into place. A failure removes the temporaries, so no
+// half-written file is left behind and files of an earlier import stay as
+// they were.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace korvo::importer {
+
+struct OutputFile {
+  std::string name;     // the file name in the output directory
+  std::string content;
+};
+
+// Throws ImportError naming the file that could not be written.
+void writeAllOrNothing(const std::filesystem::path& directory, const std::vector<OutputFile>& files);
+
+}  // namespace korvo::importer

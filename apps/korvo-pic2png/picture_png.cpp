@@ -1,0 +1,41 @@
+#include "picture_png.h"
+
+#include <algorithm>
+
+#include "common/memory_block.h"
+#include "platform/display.h"
+
+namespace korvo::pictures {
+
+std::vector<std::uint8_t> pictureMemory(const std::vector<std::uint8_t>& file, const std::string& name) {
+  const auto header = common::readMemoryBlockHeader(file);
+  if (!header) throw PictureError(name + ": not a picture file (it does not start as a memory-block file)");
+  if (header->length > platform::kBankBytes) {
+    throw PictureError(name + ": not a picture file (it holds " + std::to_string(header->length) +
+                       " bytes, the screen " + std::to_string(platform::kBankBytes) + ")");
+  }
+  const std::size_t held = file.size() - common::kMemoryBlockHeaderBytes;
+  if (held < header->length) {
+    throw PictureError(name + ": cut short (" + std::to_string(held) + " of the " + std::to_string(header->length) +
+                       " bytes its header gives)");
+  }
+  std::vector<std::uint8_t> memory(platform::kBankBytes, 0);
+  common::copyMemoryBlock(file, memory);
+  return memory;
+}
+
+std::vector<std::uint32_t> picturePixels(const std::vector<std::uint8_t>& firstPlane,
+                                         const std::optional<std::vector<std::uint8_t>>& secondPlane) {
+  platform::Display display;
+  display.mode = platform::VideoMode::Graphics;
+  std::copy_n(firstPlane.begin(), std::min(firstPlane.size(), display.bankB.size()), display.bankB.begin());
+  if (secondPlane) {
+    display.secondBankFitted = true;
+    std::copy_n(secondPlane->begin(), std::min(secondPlane->size(), display.bankA.size()), display.bankA.begin());
+  }
+  std::vector<std::uint32_t> rgb(static_cast<std::size_t>(platform::kScreenWidth) * platform::kScreenHeight);
+  platform::renderGraphics(display, rgb);
+  return rgb;
+}
+
+}  // namespace korvo::pictures

@@ -1,0 +1,258 @@
+// korvo-import run as a program on GeoJSON layers the tests write: the files
+// it writes read back with korvo's own readers and load in korvo headless.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <filesystem>
+
+#include "e2e/e2e_support.h"
+#include "import/tool_run.h"
+
+namespace korvo::importer::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using Points = std::vector<std::pair<double, double>>;
+
+const std::string kStart = "<Enter><Enter><Enter><Enter><Enter><Enter>\n";
+
+Points square(double x, double y, double size) { return {{x, y}, {x + size, y}, {x + size, y + size}, {x, y + size}}; }
+
+std::string polygon(const std::vector<Points>& rings) {
+  std::string text = "{\"type\":\"Polygon\",\"coordinates\":[";
+  for (std::size_t i = 0; i < rings.size(); ++i) text += (i ? "," : "") + ringJson(rings[i]);
+  return text + "]}";
+}
+
+std::string multiPolygon(const std::vector<Points>& outerRings) {
+  std::string text = "{\"type\":\"MultiPolygon\",\"coordinates\":[";
+  for (std::size_t i = 0; i < outerRings.size(); ++i) text += (i ? ",[" : "[") + ringJson(outerRings[i]) + "]";
+  return text + "]}";
+}
+
+// No error was reported once the map file was asked for.
+bool noErrorAfterLoading(const e2e::RunResult& result) {
+  const auto asked = std::find_if(result.traceLines.begin(), result.traceLines.end(),
+                                  [](const std::string& line) { return line.starts_with("prompt: Enter File Name"); });
+  return asked != result.traceLines.end() &&
+         std::none_of(asked, result.traceLines.end(), [](const std::string& line) { return line.starts_with("error:"); });
+}
+
+void writeText(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+// A polygon with a hole, a multipolygon, a point, a line; one figure is null.
+std::string mixedLayer() {
+  return featureCollection({
+      feature(R"("name":"Lakeland","pop":1200,"area":55.5)", polygon({square(0, 40, 10), square(3, 43, 4)})),
+      feature(R"("name":"Two Isles","pop":null,"area":7)", multiPolygon({square(14, 40, 3), square(14, 46, 4)})),
+      feature(R"("name":"Harbour","pop":300,"area":0.25)", R"({"type":"Point","coordinates":[12,45]})"),
+      feature(R"("name":"Long River","pop":0,"area":1)",
+              R"({"type":"LineString","coordinates":[[0,38],[8,37],[20,38.5]]})"),
+  });
+}
+
+TEST(ImportTool, GivenEveryKindOfGeometryWhenImportedThenTheMapAndDataReadBackAsWritten) {
+  const fs::path dir = scratchDir("MixedKinds");
+  writeText(dir / "in" / "mixed.geojson", mixedLayer());
+  const ToolRun run = runImport({"in/mixed.geojson", "MIXED", "--name", "name", "--fields", "pop,area", "--dir", "out"}, dir);
+  ASSERT_EQ(run.exitStatus, 0) << run.err;
+  EXPECT_EQ(fileNames(dir / "out"), (std::vector<std::string>{"MIXED.Dat", "MIXED.Fmt", "MIXED.MAA"}));
+  EXPECT_NE(run.out.find("MIXED.MAA: 4 regions, 24 points"), std::string::npos) << run.out;
+
+  const auto store = readMapFile(dir / "out", "MIXED.MAA");
+  ASSERT_EQ(store->regionCount, 4);
+  struct Expected {
+    const char* name;
+    std::int16_t pointCount;
+  };
+  // Square and hole: 4 + 1 (back to the start) + 4 + 1 (closing the hole) + 1 (back) - the closing point.
+  const Expected expected[] = {{"Lakeland", 10}, {"Two Isles", 10}, {"Harbour", 1}, {"Long River", -3}};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(store->regions[static_cast<std::size_t>(i)].name, std::string(expected[i].name) +
+                                                                     std::string(16 - std::strlen(expected[i].name), ' '));
+    EXPECT_EQ(store->regions[static_cast<std::size_t>(i)].pointCount, expected[i].pointCount) << expected[i].name;
+  }
+  // The hole starts after the first ring returned to the first point (0, 40; Y stored negated).
+  const auto& slots = store->slots;
+  EXPECT_FLOAT_EQ(slots[8], 0);
+  EXPECT_FLOAT_EQ(slots[9], -40);
+  EXPECT_FLOAT_EQ(slots[10], 3);
+  EXPECT_FLOAT_EQ(slots[11], -43);
+
+  EXPECT_EQ(readTextItems(dir / "out", "MIXED.Fmt"), (std::vector<std::string>{"name$", "pop", "area"}));
+  const auto records = readRecords(dir / "out", "MIXED.Dat", 3, 1);
+  ASSERT_EQ(records.size(), 4u);
+  EXPECT_EQ(records[0].texts[0], "Lakeland");
+  EXPECT_FLOAT_EQ(records[0].numbers[0], 1200);
+  EXPECT_FLOAT_EQ(records[0].numbers[1], 55.5f);
+  EXPECT_FLOAT_EQ(records[1].numbers[0], 1e36f);  // the null
+  EXPECT_EQ(records[3].texts[0], "Long River");
+}
+
+TEST(ImportTool, GivenTheImportedMapWhenLoadedInKorvoThenItIsDrawn) {
+  const fs::path dir = scratchDir("MixedInKorvo");
+  writeText(dir / "in" / "mixed.geojson", mixedLayer());
+  ASSERT_EQ(runImport({"in/mixed.geojson", "MIXED", "--name", "name", "--dir", "out"}, dir).exitStatus, 0);
+  e2e::RunOptions options;
+  options.keys = kStart + "<F9>LMIXED.MAA<Enter>Y\n<dump map>\n";
+  options.files = filesIn(dir / "out");
+  options.sampleWorkspace = true;  // its settings give the map its colours
+  const e2e::RunResult result = e2e::runKorvo("ImportMixedInKorvo", options);
+  EXPECT_TRUE(e2e::traced(result, "file: read MIXED.MAA"));
+  EXPECT_TRUE(noErrorAfterLoading(result));
+  e2e::expectMatchesGolden(result.dumpDir / "map.png", "import/mixed.png");
+}
+
+TEST(ImportTool, GivenAFeatureOf5000PointsWhenImportedThenItIsSimplifiedToFitOneRegion) {
+  const fs::path dir = scratchDir("LongOutline");
+  Points ring;
+  for (int i = 0; i < 5000; ++i) {
+    const double angle = 2 * M_PI * i / 5000.0;
+    const double radius = 10 + 0.5 * std::sin(angle * 40);  // a wavy coast
+    ring.push_back({radius * std::cos(angle), 30 + radius * std::sin(angle)});
+  }
+  writeText(dir / "in" / "coast.geojson", featureCollection({feature(R"("name":"Coast")", polygon({ring}))}));
+  const ToolRun run = runImport({"in/coast.geojson", "COAST", "--name", "name", "--dir", "out"}, dir);
+  ASSERT_EQ(run.exitStatus, 0) << run.err;
+  EXPECT_NE(run.out.find("1 feature simplified to fit 1100 points"), std::string::npos) << run.out;
+  const auto store = readMapFile(dir / "out", "COAST.MAA");
+  ASSERT_EQ(store->regionCount, 1);
+  EXPECT_LE(store->regions[0].pointCount, 1099);
+  EXPECT_GT(store->regions[0].pointCount, 100);  // still a coast, not a triangle
+}
+
+// 450 squares in a grid; the group of each is its third of the grid, listed
+// interleaved so that the tool must gather them.
+std::string groupedLayer() {
+  const char* groups[] = {"East", "North", "South"};
+  std::vector<std::string> features;
+  for (int i = 0; i < 450; ++i) {
+    const int g = i % 3;
+    const int k = i / 3;
+    const double x = g * 16 + (k % 15);
+    const double y = 40 + (k / 15) * 1.2;
+    features.push_back(feature("\"id\":\"" + std::string(1, groups[g][0]) + std::to_string(k) + "\",\"grp\":\"" +
+                                   groups[g] + "\",\"n\":" + std::to_string(i),
+                               polygon({square(x, y, 0.9)})));
+  }
+  return featureCollection(features);
+}
+
+TEST(ImportTool, GivenALayerOf450FeaturesInThreeGroupsWhenImportedThenEachGroupHasItsMapFile) {
+  const fs::path dir = scratchDir("Grouped");
+  writeText(dir / "in" / "grid.geojson", groupedLayer());
+  const ToolRun run =
+      runImport({"in/grid.geojson", "GRID", "--name", "id", "--group", "grp", "--fields", "n", "--dir", "out"}, dir);
+  ASSERT_EQ(run.exitStatus, 0) << run.err;
+  EXPECT_EQ(fileNames(dir / "out"),
+            (std::vector<std::string>{"GRID.Dat", "GRID.Fmt", "GRID.MAL", "GRID1.MAA", "GRID2.MAA", "GRID3.MAA"}));
+  EXPECT_EQ(readTextItems(dir / "out", "GRID.MAL"), (std::vector<std::string>{"GRID1.MAA", "GRID2.MAA", "GRID3.MAA"}));
+  const char initials[] = {'E', 'N', 'S'};
+  for (int f = 0; f < 3; ++f) {
+    const auto store = readMapFile(dir / "out", "GRID" + std::to_string(f + 1) + ".MAA");
+    ASSERT_EQ(store->regionCount, 150);
+    for (int r = 0; r < 150; ++r) EXPECT_EQ(store->regions[static_cast<std::size_t>(r)].name[0], initials[f]);
+  }
+  // The data records follow the global region order: the groups one after another.
+  const auto records = readRecords(dir / "out", "GRID.Dat", 2, 1);
+  ASSERT_EQ(records.size(), 450u);
+  EXPECT_EQ(records[0].texts[0], "E0");
+  EXPECT_EQ(records[150].texts[0], "N0");
+  EXPECT_FLOAT_EQ(records[151].numbers[0], 4);  // N1 was the fifth feature
+
+  e2e::RunOptions options;
+  options.keys = kStart + "<F9>LGRID.MAL<Enter>Y\n<dump map>\n";
+  options.files = filesIn(dir / "out");
+  options.sampleWorkspace = true;  // its settings give the map its colours
+  const e2e::RunResult result = e2e::runKorvo("ImportGroupedInKorvo", options);
+  EXPECT_TRUE(e2e::traced(result, "file: read GRID3.MAA"));
+  EXPECT_TRUE(noErrorAfterLoading(result));
+  e2e::expectMatchesGolden(result.dumpDir / "map.png", "import/grid.png");
+}
+
+TEST(ImportTool, GivenALayerInAProjectedCrsWhenImportedThenItIsInLongitudeAndLatitudeUnlessKept) {
+  const fs::path dir = scratchDir("Projected");
+  // Web Mercator metres of the square from 10 E 0 N to 20 E 10 N (a little inside).
+  const Points metres = {{1113194.9, 0}, {2226389.8, 0}, {2226389.8, 1118889.97}, {1113194.9, 1118889.97}};
+  writeText(dir / "in" / "merc.geojson",
+            featureCollection({feature(R"("name":"Block")", polygon({metres}))}, "urn:ogc:def:crs:EPSG::3857"));
+  const ToolRun run = runImport({"in/merc.geojson", "MERC", "--name", "name", "--dir", "out"}, dir);
+  ASSERT_EQ(run.exitStatus, 0) << run.err;
+  EXPECT_NE(run.out.find("coordinates: longitude and latitude"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("MERC.MAA, Y"), std::string::npos) << run.out;
+  auto store = readMapFile(dir / "out", "MERC.MAA");
+  EXPECT_NEAR(store->xmin, 10, 1e-3);
+  EXPECT_NEAR(store->xmax, 20, 1e-3);
+  EXPECT_NEAR(-store->ymin, 10, 1e-3);  // internal Y is negated: ymin is the north edge
+  EXPECT_NEAR(-store->ymax, 0, 1e-3);
+
+  const ToolRun kept = runImport({"in/merc.geojson", "MERCKEPT", "--keep-crs", "--dir", "out"}, dir);
+  ASSERT_EQ(kept.exitStatus, 0) << kept.err;
+  EXPECT_NE(kept.out.find("MERCKEPT.MAA, N (not a lat-long map)"), std::string::npos) << kept.out;
+  store = readMapFile(dir / "out", "MERCKEPT.MAA");
+  EXPECT_NEAR(store->xmax, 2226389.8, 1);
+  EXPECT_EQ(store->regions[0].name, "0               ");  // no --name: the feature number
+}
+
+TEST(ImportTool, GivenBadInputWhenImportedThenOneLineSaysWhyAndNothingIsWritten) {
+  const fs::path dir = scratchDir("BadInput");
+  writeText(dir / "in" / "empty.geojson", featureCollection({}));
+  writeText(dir / "in" / "mixed.geojson", mixedLayer());
+  writeText(dir / "in" / "notjson.geojson", "this is no layer\n");
+  std::vector<std::string> many;
+  for (int i = 0; i < 5001; ++i) {
+    many.push_back(feature("", "{\"type\":\"Point\",\"coordinates\":[" + std::to_string(i % 100) + "," +
+                                   std::to_string(i / 100) + "]}"));
+  }
+  writeText(dir / "in" / "many.geojson", featureCollection(many));
+  struct Case {
+    const char* what;
+    std::vector<std::string> arguments;
+    int status;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"missing file", {"in/none.geojson", "NONE"}, 1, "korvo-import: in/none.geojson: no such file"},
+      {"no features", {"in/empty.geojson", "EMPTY"}, 1, "korvo-import: layer \"empty\" has no features"},
+      {"unknown field", {"in/mixed.geojson", "MIXED", "--fields", "pop,colour"}, 1,
+       "korvo-import: --fields: no field \"colour\" in layer \"mixed\" (fields: name, pop, area)"},
+      {"text field as figure", {"in/mixed.geojson", "MIXED", "--fields", "name"}, 1,
+       "korvo-import: --fields: field \"name\" is not numeric (it holds String)"},
+      {"unknown layer", {"in/mixed.geojson", "MIXED", "--layer", "roads"}, 1,
+       "korvo-import: no layer \"roads\" in in/mixed.geojson (layers: mixed)"},
+      {"nothing matches", {"in/mixed.geojson", "MIXED", "--where", "pop > 99999"}, 1,
+       "korvo-import: no feature of layer \"mixed\" matches --where \"pop > 99999\""},
+      {"not a layer", {"in/notjson.geojson", "BAD"}, 1, "korvo-import: in/notjson.geojson: not a vector layer"},
+      {"too many regions", {"in/many.geojson", "MANY"}, 1,
+       "korvo-import: the layer makes 5001 regions and a map holds at most 5000: filter it with --where SQL"},
+      {"unknown option", {"in/mixed.geojson", "MIXED", "--colour"}, 2, "korvo-import: unknown option \"--colour\""},
+      {"bad name", {"in/mixed.geojson", "MIXED.MAA"}, 2,
+       "korvo-import: NAME \"MIXED.MAA\" must be 1 to 8 letters or digits"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> arguments = c.arguments;
+    arguments.insert(arguments.end(), {"--dir", "out"});
+    const ToolRun run = runImport(arguments, dir);
+    EXPECT_EQ(run.exitStatus, c.status) << c.what;
+    EXPECT_TRUE(run.err.starts_with(c.message)) << c.what << ": " << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << c.what << ": " << run.err;
+    EXPECT_TRUE(run.out.empty()) << c.what;
+    EXPECT_TRUE(fileNames(dir / "out").empty()) << c.what;
+  }
+}
+
+TEST(ImportTool, GivenAFailingImportWhenFilesOfAnEarlierOneStandThenTheyAreKept) {
+  const fs::path dir = scratchDir("KeepsEarlier");
+  writeText(dir / "in" / "mixed.geojson", mixedLayer());
+  writeText(dir / "out" / "MIXED.MAA", "\"Old\",1\r\n1,2\r\n");
+  const ToolRun run = runImport({"in/mixed.geojson", "MIXED", "--fields", "colour", "--dir", "out"}, dir);
+  EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_EQ(fileNames(dir / "out"), std::vector<std::string>{"MIXED.MAA"});
+  EXPECT_EQ(e2e::readFile(dir / "out" / "MIXED.MAA"), "\"Old\",1\r\n1,2\r\n");
+}
+
+}  // namespace
+}  // namespace korvo::importer::testing
