@@ -69,6 +69,23 @@ TEST(ClipTest, GivenRegionHalfOffTheRightEdge_WhenClipped_ThenBorderRowRunsDownC
   expectRows(borderRows(*table), {{319, 50, 319, 100}});
 }
 
+// The sample's southernmost point lands on row 199.00002 in single precision
+// (199 / height times a distance equal to the height): the outline counts as
+// crossing the bottom edge and is closed there by a border row a ten-
+// thousandth of a pixel long, which the screen shows as one pixel in the
+// second colour. That is what the clipping rules give; it is kept.
+TEST(ClipTest, GivenOutlineDippingAHairBelowTheBottomEdge_WhenClipped_ThenABorderRowThatShortClosesIt) {
+  auto table = outlineTable({{81.62007f, 131.4152f}, {237.3799f, 187.7359f}, {96.597f, 199.00002f}});
+  clipToScreen(*table, true);
+  ASSERT_EQ(keptRows(*table).size(), 3u);
+  const auto border = borderRows(*table);
+  ASSERT_EQ(border.size(), 1u);
+  EXPECT_FLOAT_EQ(border[0].y1, 199);
+  EXPECT_FLOAT_EQ(border[0].y2, 199);
+  EXPECT_LT(std::fabs(border[0].x1 - border[0].x2), 0.01f);
+  EXPECT_NEAR(border[0].x1, 96.6f, 0.01f);
+}
+
 TEST(ClipTest, GivenRowPassingThroughTheScreen_WhenClipped_ThenItKeepsItsEntryAndExitPoints) {
   auto table = outlineTable({{-10, 100}, {400, 100}});
   clipToScreen(*table, false);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
 #include <vector>
 
 #include "map/draw_test_support.h"
@@ -155,6 +158,47 @@ TEST_F(DrawTest, GivenCircleOfOneDegreeOnAWindowTenDegreesWide_WhenDrawn_ThenItI
   EXPECT_EQ(leftmost, 128);   // 159.5 - 31.9, rounded
   EXPECT_EQ(rightmost, 191);  // 159.5 + 31.9, rounded
   EXPECT_EQ(pixel(191, 100), kLine);
+}
+
+// The lake of the sample as the map screen shows it: centre at column 198.44,
+// row 78.85, half-axes 8.29 and 6.53 pixels. Rounding to whole pixels gives it
+// a 4-pixel cap at the top and a 9-pixel flat at the bottom, which looks like
+// a bump; every pixel still lies on the ellipse as closely as pixels can.
+TEST_F(DrawTest, GivenTheSampleLakeCircle_WhenDrawn_ThenEveryPixelLiesOnTheEllipseWithinHalfAPixelDiagonal) {
+  const double cx = 198.4425, cy = 78.8491, rx = 8.2905, ry = 6.5348;
+  addRegion(store, 0, {static_cast<float>(cx), static_cast<float>(cy), static_cast<float>(rx), static_cast<float>(ry)});
+  drawRegion(session, 0, 0);
+  std::vector<std::pair<double, double>> ellipse;
+  for (int i = 0; i < 720; ++i) {
+    const double t = i * 3.14159265358979 / 360;
+    ellipse.emplace_back(cx + rx * std::cos(t), cy + ry * std::sin(t));
+  }
+  auto distanceToEllipse = [&](double x, double y) {
+    double nearest = 1e9;
+    for (const auto& [ex, ey] : ellipse) nearest = std::min(nearest, std::hypot(x - ex, y - ey));
+    return nearest;
+  };
+  std::vector<std::pair<int, int>> lit;
+  for (int y = 60; y < 100; ++y) {
+    for (int x = 180; x < 220; ++x) {
+      if (pixel(x, y) == 0) continue;
+      lit.emplace_back(x, y);
+      EXPECT_LE(distanceToEllipse(x, y), 0.71) << x << "," << y;
+    }
+  }
+  // Closed: every point of the ellipse has a lit pixel next to it.
+  for (const auto& [ex, ey] : ellipse) {
+    double nearest = 1e9;
+    for (const auto& [x, y] : lit) nearest = std::min(nearest, std::hypot(x - ex, y - ey));
+    ASSERT_LE(nearest, 0.75) << ex << "," << ey;
+  }
+  int topRow = 0, bottomRow = 0;
+  for (const auto& [x, y] : lit) {
+    topRow += y == 72 ? 1 : 0;
+    bottomRow += y == 85 ? 1 : 0;
+  }
+  EXPECT_EQ(topRow, 4);
+  EXPECT_EQ(bottomRow, 9);
 }
 
 TEST_F(DrawTest, GivenRegionIndexOutsideTheStore_WhenDrawn_ThenNothingHappens) {
