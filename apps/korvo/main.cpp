@@ -1,5 +1,6 @@
 // korvo: parse the command line, build the machine, run the program, and turn
 // its end into the exit status (2 for a command line or start that fails).
+#include <csignal>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -9,6 +10,9 @@
 
 int main(int argc, char** argv) {
   using namespace korvo::app;
+  // Under a file-size limit a write past it fails as on a full disk ("Disk
+  // Full.") instead of ending the program.
+  std::signal(SIGXFSZ, SIG_IGN);
   try {
     const Options options = parseOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (options.help) {

@@ -52,6 +52,7 @@ RunResult runKorvo(const std::string& testName, const RunOptions& options) {
   result.dumpDir = root / "out";
   fs::create_directories(result.workDir);
   fs::create_directories(result.dumpDir);
+  if (options.prepareWorkDir) options.prepareWorkDir(result.workDir);
   for (const auto& [name, content] : options.files) {
     std::ofstream(result.workDir / name, std::ios::binary) << content;
   }
@@ -71,6 +72,7 @@ RunResult runKorvo(const std::string& testName, const RunOptions& options) {
     fs::copy_file(fs::path(KORVO_DATA) / name, result.workDir / fs::path(name).filename(),
                   fs::copy_options::overwrite_existing);
   }
+  if (options.beforeRun) options.beforeRun(result.workDir);
   fs::path keys = root / "keys.txt";
   std::ofstream(keys, std::ios::binary) << options.keys;
   fs::path trace = root / "trace.txt";

@@ -1,6 +1,7 @@
 #pragma once
 // Running the real program headless with a key script, for end-to-end tests.
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -15,6 +16,10 @@ struct RunOptions {
   bool sampleWorkspace = false;                     // start in a copy of the sample workspace of `make run`
   std::vector<std::string> extraArguments;          // e.g. "--second-bank"
   bool trace = true;
+  // Run on the empty working directory before the files are copied in (to
+  // mount a small disk there), and after, just before the program starts.
+  std::function<void(const std::filesystem::path&)> prepareWorkDir;
+  std::function<void(const std::filesystem::path&)> beforeRun;
 };
 
 struct RunResult {

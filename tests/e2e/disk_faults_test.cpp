@@ -1,0 +1,100 @@
+// The disk fails under the program: full, read-only. Every save shows the
+// handler's message, the program goes on, and no file is left half written or
+// empty where the old one stood.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "e2e/e2e_support.h"
+#include "e2e/small_disk.h"
+
+namespace korvo::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kStart = "<Enter><Enter><Enter><Enter><Enter><Enter>\n";
+const std::string kLoadSample = "<F9>LSAMPLE.MAA<Enter>Y\n";
+constexpr std::size_t kDiskBytes = 256 * 1024;
+
+// Old versions of every file the saves below write, each unlike what the save
+// would put there.
+std::map<std::string, std::string> oldFiles() {
+  return {{"SAMPLE.MAb", std::string(9000, 'b')},
+          {"VIEW.Zoo", " 1             2             3             4 \r\n"},
+          {"PIC.pic", std::string(3000, 'p')}};
+}
+
+// The working directory's files and their bytes, the filler of the disk aside.
+std::map<std::string, std::string> filesIn(const fs::path& dir) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    const std::string name = entry.path().filename().string();
+    if (name != "FILLER.BIN") files[name] = readFile(entry.path());
+  }
+  return files;
+}
+
+// The three saves of the map screen: the binary map (F9), the zoom file (F3),
+// the picture (F4), each over an old file.
+const std::string kSaveEverything = "<F9>S\n<Enter>\n<F3>SVIEW<Enter>Y\n<Enter>\n<F4>SPIC<Enter>Y\n<Enter>\n";
+
+struct DiskRun {
+  RunResult result;
+  std::map<std::string, std::string> before;
+};
+
+DiskRun runOnSmallDisk(const std::string& testName, SmallDisk& disk, const std::string& keys,
+                       std::map<std::string, std::string> files, bool readOnly) {
+  RunOptions options;
+  options.keys = keys;
+  options.copyFixtures = {"maps/SAMPLE.MAA"};
+  options.files = std::move(files);
+  options.prepareWorkDir = [&](const fs::path& dir) { disk.mountAt(dir); };
+  DiskRun run;
+  options.beforeRun = [&](const fs::path& dir) {
+    run.before = filesIn(dir);
+    if (readOnly) {
+      disk.makeReadOnly();
+    } else {
+      disk.fillLeaving(0);
+    }
+  };
+  run.result = runKorvo(testName, options);
+  return run;
+}
+
+TEST(DiskFaults, GivenAFullDiskWhenTheMapViewAndPictureAreSavedThenEachShowsDiskFullAndTheOldFilesStay) {
+  SmallDisk disk(kDiskBytes);
+  const DiskRun run =
+      runOnSmallDisk("DiskFullSaves", disk, kStart + kLoadSample + kSaveEverything, oldFiles(), false);
+  if (!disk.mounted) GTEST_SKIP() << "a small disk needs root";
+  EXPECT_EQ(run.result.exitStatus, 0) << run.result.output;
+  EXPECT_EQ(traceCount(run.result, "prompt: Disk Full. Press Enter"), 3) << run.result.trace;
+  EXPECT_EQ(filesIn(run.result.workDir), run.before);
+}
+
+TEST(DiskFaults, GivenAFullDiskWithoutWorkspaceFilesWhenQuitThenNoEmptyWorkspaceFileAppears) {
+  SmallDisk disk(kDiskBytes);
+  const DiskRun run = runOnSmallDisk("DiskFullQuit", disk, kStart + "<F10>Y\n<Enter>\n", {}, false);
+  if (!disk.mounted) GTEST_SKIP() << "a small disk needs root";
+  EXPECT_EQ(run.result.exitStatus, 0) << run.result.output;
+  EXPECT_TRUE(traced(run.result, "prompt: Disk Full. Press Enter")) << run.result.trace;
+  // Quit went back to the loop; nothing came of it.
+  EXPECT_EQ(filesIn(run.result.workDir), run.before);
+}
+
+TEST(DiskFaults, GivenAReadOnlyDiskWhenSavedAndQuitThenWriteProtectedIsAskedAndNothingChanges) {
+  SmallDisk disk(kDiskBytes);
+  const std::string keys = kStart + kLoadSample + "<F3>SVIEW<Enter>Y\nA\n<F9>S\nA\n<F10>Y\nA\n";
+  const DiskRun run = runOnSmallDisk("DiskReadOnly", disk, keys, oldFiles(), true);
+  if (!disk.mounted) GTEST_SKIP() << "a small disk needs root";
+  EXPECT_EQ(run.result.exitStatus, 0) << run.result.output;
+  EXPECT_EQ(traceCount(run.result, "prompt: Disk Write Protected. Retry or Abort?"), 3) << run.result.trace;
+  EXPECT_EQ(filesIn(run.result.workDir), run.before);
+}
+
+}  // namespace
+}  // namespace korvo::e2e
