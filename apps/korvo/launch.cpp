@@ -47,7 +47,7 @@ void prepareMachine(platform::Machine& machine, const Options& options) {
 
 platform::DumpOptions dumpOptions(const Options& options) {
   platform::DumpOptions dump;
-  dump.textPictures = options.textPictures;
+  dump.windowPictures = options.windowPictures;
   return dump;
 }
 

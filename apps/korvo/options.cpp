@@ -82,7 +82,7 @@ const std::array kRules{
     OptionRule{"--aspect", true, [](Options& o, const std::string& v) { o.aspect = aspectOf(v); }},
     OptionRule{"--fullscreen", false, [](Options& o, const std::string&) { o.fullScreen = true; }},
     OptionRule{"--text-font", true, [](Options& o, const std::string& v) { o.textFont = textFontOf(v); }},
-    OptionRule{"--dump-png", false, [](Options& o, const std::string&) { o.textPictures = true; }},
+    OptionRule{"--dump-png", false, [](Options& o, const std::string&) { o.windowPictures = true; }},
 };
 
 const OptionRule& ruleFor(const std::string& argument) {
@@ -97,7 +97,7 @@ void checkCombination(const Options& options) {
   if (options.help) return;
   if (options.headless && options.keysFile.empty()) throw UsageError("--headless needs --keys FILE");
   if (!options.headless && !options.keysFile.empty()) throw UsageError("--keys is only for --headless runs");
-  if (!options.headless && options.textPictures) throw UsageError("--dump-png is only for --headless runs");
+  if (!options.headless && options.windowPictures) throw UsageError("--dump-png is only for --headless runs");
 }
 
 }  // namespace
@@ -148,7 +148,8 @@ std::string usageText() {
          "  --headless         no window and no sound; keys from --keys\n"
          "  --keys FILE        the key script of a headless run\n"
          "  --dump-dir DIR     where screen dumps go (default: the working directory)\n"
-         "  --dump-png         a dump of a text screen also writes NAME.png, 640x400\n"
+         "  --dump-png         every dump writes NAME.png, the screen at 640x400 as the\n"
+         "                     window shows it (text screens too)\n"
          "  --trace FILE       write the event trace to FILE\n"
          "  --help             show this text\n";
 }

@@ -23,7 +23,7 @@ struct Options {
   Aspect aspect = Aspect::Wide8x5;      // --aspect 8:5 or 4:3
   bool fullScreen = false;              // --fullscreen
   platform::TextFont textFont = platform::TextFont::Glyphs8x16;  // --text-font 8x16 or 8x8
-  bool textPictures = false;            // --dump-png: text screens dumped as pictures too
+  bool windowPictures = false;          // --dump-png: every dump a 640 x 400 picture as the window shows it
   platform::FileSystemOptions files;
 };
 

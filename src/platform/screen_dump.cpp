@@ -42,9 +42,9 @@ void writeGraphicsDump(const Display& display, const std::filesystem::path& base
   writePicture(base, kScreenWidth, kScreenHeight, rgb);
 }
 
-// The text screen as shown, steady: blinking characters and the cursor in
-// their visible phase.
-void writeTextPicture(const Display& display, const std::filesystem::path& base) {
+// The screen as a window shows it, steady: blinking characters and the cursor
+// in their visible phase.
+void writeWindowPicture(const Display& display, const std::filesystem::path& base) {
   constexpr int kWidth = 640;
   constexpr int kHeight = 400;
   std::vector<std::uint32_t> rgb(static_cast<std::size_t>(kWidth * kHeight));
@@ -87,11 +87,11 @@ void writeScreenDump(const Display& display, const std::filesystem::path& direct
   std::filesystem::create_directories(directory, error);
   if (error) throw DumpError("cannot make the dump directory " + directory.string() + ": " + error.message());
   const std::filesystem::path base = directory / name;
-  if (display.mode == VideoMode::Graphics) {
+  if (display.mode == VideoMode::Text) writeTextDumps(display, base);
+  if (options.windowPictures) {
+    writeWindowPicture(display, base);
+  } else if (display.mode == VideoMode::Graphics) {
     writeGraphicsDump(display, base);
-  } else {
-    writeTextDumps(display, base);
-    if (options.textPictures) writeTextPicture(display, base);
   }
 }
 

@@ -6,8 +6,9 @@
 // trailing blanks kept) and NAME.attr (25 lines of 80 attributes, each two
 // upper-case hex digits, no separators). While the map screen is shown it
 // writes NAME.png, the 320 x 200 graphics screen in the colours shown. With
-// textPictures a dump of the text screen writes NAME.png as well: the whole
-// screen at 640 x 400 as a window shows it (for pictures of the menus).
+// windowPictures NAME.png is the whole screen at 640 x 400 as a window shows
+// it, on the map screen and (beside NAME.txt and NAME.attr) on the text screen:
+// pictures for people, such as those of the README.
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -27,7 +28,7 @@ std::string textDump(const Display& display);
 std::string attributeDump(const Display& display);
 
 struct DumpOptions {
-  bool textPictures = false;
+  bool windowPictures = false;
 };
 
 // Writes the dump files of the shown screen into the directory (made if

@@ -15,7 +15,7 @@ TEST(CommandLine, GivenNoWindowOptionsWhenParsedThenTheWindowFitsTheDisplayInThe
   EXPECT_EQ(options.aspect, Aspect::Wide8x5);
   EXPECT_FALSE(options.fullScreen);
   EXPECT_EQ(options.textFont, platform::TextFont::Glyphs8x16);
-  EXPECT_FALSE(options.textPictures);
+  EXPECT_FALSE(options.windowPictures);
 }
 
 TEST(CommandLine, GivenEachWindowOptionWhenParsedThenItIsTaken) {
@@ -28,7 +28,7 @@ TEST(CommandLine, GivenEachWindowOptionWhenParsedThenItIsTaken) {
   EXPECT_EQ(parseOptions({"--aspect", "8:5"}).aspect, Aspect::Wide8x5);
   EXPECT_EQ(parseOptions({"--text-font", "8x16"}).textFont, platform::TextFont::Glyphs8x16);
   EXPECT_EQ(parseOptions({"--scale", "8"}).scale, 8);
-  EXPECT_TRUE(parseOptions({"--headless", "--keys", "k.txt", "--dump-png"}).textPictures);
+  EXPECT_TRUE(parseOptions({"--headless", "--keys", "k.txt", "--dump-png"}).windowPictures);
 }
 
 struct WrongCase {

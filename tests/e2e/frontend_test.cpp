@@ -100,7 +100,7 @@ TEST(Frontend, GivenEmptyScriptWhenRunThenItEndsAsSwitchedOffWithTheFinalDumpAnd
 int pngWidth(const std::vector<std::uint8_t>& png) { return png.size() > 24 ? (png[18] << 8) | png[19] : 0; }
 int pngHeight(const std::vector<std::uint8_t>& png) { return png.size() > 24 ? (png[22] << 8) | png[23] : 0; }
 
-TEST(Frontend, GivenDumpPngWhenATextScreenIsDumpedThenItsPictureIsWrittenBesideTheTextAndEachFontDrawsItsOwn) {
+TEST(Frontend, GivenDumpPngWhenDumpedThenThePictureIsTheWindowsAndEachFontDrawsItsOwn) {
   std::vector<std::uint8_t> pictures[2];
   const char* fonts[2] = {"8x16", "8x8"};
   for (int i = 0; i < 2; ++i) {
@@ -115,6 +115,14 @@ TEST(Frontend, GivenDumpPngWhenATextScreenIsDumpedThenItsPictureIsWrittenBesideT
     EXPECT_EQ(pngHeight(pictures[i]), 400) << fonts[i];
   }
   EXPECT_NE(pictures[0], pictures[1]);
+  // A map screen's picture is the window's too.
+  RunOptions mapOptions = withKeys("<Enter><F9>LSAMPLE.MAA<Enter>Y<dump map>");
+  mapOptions.sampleWorkspace = true;
+  mapOptions.extraArguments = {"--dump-png"};
+  const RunResult map = runKorvo("FrontendDumpPngMap", mapOptions);
+  const std::vector<std::uint8_t> mapPicture = readBytes(map.dumpDir / "map.png");
+  EXPECT_EQ(pngWidth(mapPicture), 640);
+  EXPECT_EQ(pngHeight(mapPicture), 400);
   // Without the option a text screen writes no picture.
   RunOptions plainOptions = withKeys("<dump title>");
   plainOptions.sampleWorkspace = true;
