@@ -8,7 +8,12 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PACKAGES = build-essential cmake pkg-config libsdl2-dev libpng-dev zlib1g-dev \
            libgtest-dev googletest libbenchmark-dev console-data console-setup-linux \
            libgdal-dev
-SAMPLE_DIR = data/sample
+# The sample workspace of `make run`: the countries of the world (samples/world),
+# with its generated settings; the small invented sample (data/sample) is the tests'.
+SAMPLE_DIR = samples/world
+# Norvania's maps go beside it, for the first session of the README.
+SAMPLE_MAPS = $(wildcard data/sample/*.MA?)
+SAMPLE_SETTINGS_DIR = $(BUILD_DIR)/data/world
 RUN_DIR = $(BUILD_DIR)/run-workspace
 # make run FRESH=1: throw the workspace away and start again from the sample.
 FRESH ?=
@@ -49,8 +54,8 @@ run: build
 	if [ -d $(RUN_DIR) ]; then \
 	  echo "Workspace $(RUN_DIR) kept (make run FRESH=1 starts again from the sample)"; \
 	else \
-	  rm -rf $(RUN_DIR).new && mkdir -p $(RUN_DIR).new && cp -r $(SAMPLE_DIR)/. $(RUN_DIR).new/ && \
-	  rm -f $(RUN_DIR).new/settings.txt && cp -r $(BUILD_DIR)/data/sample/. $(RUN_DIR).new/ && \
+	  rm -rf $(RUN_DIR).new && mkdir -p $(RUN_DIR).new && cp $(SAMPLE_MAPS) $(RUN_DIR).new/ && cp -r $(SAMPLE_DIR)/. $(RUN_DIR).new/ && \
+	  rm -f $(RUN_DIR).new/settings.txt && cp -r $(SAMPLE_SETTINGS_DIR)/. $(RUN_DIR).new/ && \
 	  mv $(RUN_DIR).new $(RUN_DIR) && echo "Workspace $(RUN_DIR) made from the sample"; \
 	fi
 	$(BUILD_DIR)/korvo --dir $(RUN_DIR) --data $(BUILD_DIR)/data $(RUN_ARGS)

@@ -1,6 +1,7 @@
 #include "import_run.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <numeric>
 #include <ostream>
@@ -99,6 +100,30 @@ void addDataFiles(const ImportOptions& options, const LayerContents& contents,
                                        : std::string()));
 }
 
+// The southern edge of the map: the lat-long answer narrows a map by the
+// cosine of its latitude, so a map that reaches a pole is better taken flat.
+double southernEdge(const std::vector<ImportedFeature>& features) {
+  double south = 90;
+  auto lower = [&south](const MapPoint& p) { south = std::min(south, p.y); };
+  for (const ImportedFeature& feature : features) {
+    for (const PointList& ring : feature.parts.rings) std::for_each(ring.begin(), ring.end(), lower);
+    for (const PointList& line : feature.parts.lines) std::for_each(line.begin(), line.end(), lower);
+    std::for_each(feature.parts.points.begin(), feature.parts.points.end(), lower);
+  }
+  return south;
+}
+
+std::string latLongAnswer(const LayerContents& contents) {
+  constexpr double kFlatBeyondLatitude = 75;
+  if (!contents.latLong) return "N (not a lat-long map)";
+  const double south = southernEdge(contents.features);
+  if (std::fabs(south) > kFlatBeyondLatitude) {
+    return "N (a lat-long map, but one that reaches latitude " + std::to_string(static_cast<int>(std::lround(south))) +
+           ", which Yes would narrow to a sliver)";
+  }
+  return "Y (a lat-long map)";
+}
+
 void addTotals(const ImportOptions& options, const LayerContents& contents,
                const std::vector<PlannedRegion>& regions, int splitFeatures, const std::string& mapName,
                PlannedImport& plan) {
@@ -112,8 +137,7 @@ void addTotals(const ImportOptions& options, const LayerContents& contents,
   if (splitFeatures) totals += "; " + plural(splitFeatures, "feature") + " of several lines or points, one region each";
   if (contents.withoutGeometry) totals += "; " + plural(contents.withoutGeometry, "feature") + " without geometry left out";
   plan.summaryLines.push_back(totals + ".");
-  std::string howTo = "In korvo: F9, L, " + mapName + ", " + (contents.latLong ? "Y" : "N") + " (" +
-                      (contents.latLong ? "" : "not ") + "a lat-long map)";
+  std::string howTo = "In korvo: F9, L, " + mapName + ", " + latLongAnswer(contents);
   if (!options.fields.empty()) howTo += "; F5, F, " + options.baseName + " for the figures";
   plan.summaryLines.push_back(howTo + ".");
 }
