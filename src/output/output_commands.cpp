@@ -2,9 +2,8 @@
 
 namespace korvo::output {
 
-// Plotting, shading and the hatch-pattern editor are not built yet: their
-// function keys do nothing.
-void plotCommand(Session&) {}
+// Shading and the hatch-pattern editor are not built yet: their function keys
+// do nothing.
 void colorCommand(Session&) {}
 void hatchCommand(Session&) {}
 

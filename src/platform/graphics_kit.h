@@ -46,13 +46,20 @@ void halo_fill_polygon(GraphicsKit& kit, Display& display, std::span<const float
                        std::span<const float> ys, int pointCount, int colour);
 void halo_set_printer(GraphicsKit& kit, std::string_view driverName);
 void halo_set_printer_options(GraphicsKit& kit, std::span<const std::int16_t> options);
-// Prints the graphics screen on the first parallel port ("LPT1:", through
-// file number 15) as an Epson 8-dot bit-image dump: ESC 3 24, then per band of
-// 8 pixel rows ESC * 4 with 320 column bytes (bit 7 = top row, set = a pixel
-// that is not background) and CR LF, then ESC 2. Device failures are thrown
-// as the file system throws them.
+// Prints the graphics screen through the printer driver of halo_set_printer
+// with the options of halo_set_printer_options: "ESCP" (the Epson bit image
+// below, to "LPT1:" through file number 15), "PS" (postScriptPage, to
+// "LPT1:"), "PNG" (a PNG file "DumpNN.Png" in the working directory, option 1
+// the scale). An unknown driver is not found (53); device and file failures
+// are thrown as the file system throws them.
 void halo_print_screen(GraphicsKit& kit, const Display& display, FileSystem& files);
-// The bytes halo_print_screen sends.
+// The bytes of the "ESCP" driver: ESC 3 24, then per band of 8 pixel rows
+// ESC * 4 with 320 column bytes (bit 7 = top row, set = a pixel that is not
+// background) and CR LF, then ESC 2.
 std::string screenDumpCommands(const Display& display);
+// The page of the "PS" driver: the screen in the colours shown, widthMm wide
+// (20 to 200) on an A4 page.
+inline constexpr int kDefaultPostScriptWidthMm = 180;
+std::string postScriptPage(const Display& display, int widthMm);
 
 }  // namespace korvo::platform

@@ -5,8 +5,8 @@
 // "ESC * 4 nL nH" (the 80 dots-per-inch mode that gives the screen's 320 columns
 // a width of 4 inches) followed by one byte per pixel column (bit 7 = the
 // band's top row, a set bit = a pixel that is not background) and CR LF. The
-// dump ends with ESC 2 (line spacing back to 1/6 inch). The printer driver
-// name and options given to the kit are kept but do not change the dump.
+// dump ends with ESC 2 (line spacing back to 1/6 inch). This is the "ESCP"
+// driver of the kit's screen dump; its options do not change the dump.
 #include <string>
 
 #include "platform/display_layout.h"

@@ -33,13 +33,38 @@ bool writeRows(png_structp png, png_infop info, int width, int height, std::span
   return true;
 }
 
+bool describesImage(int width, int height, std::span<const std::uint32_t> rgb) {
+  return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide &&
+         rgb.size() >= static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+}
+
+void appendToVector(png_structp png, png_bytep data, png_size_t length) {
+  auto* bytes = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(png));
+  bytes->insert(bytes->end(), data, data + length);
+}
+
+void flushNothing(png_structp) {}
+
 }  // namespace
 
-bool writePng(const std::string& path, int width, int height, std::span<const std::uint32_t> rgb) {
-  if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide ||
-      rgb.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {
-    return false;
+std::vector<std::uint8_t> encodePng(int width, int height, std::span<const std::uint32_t> rgb) {
+  std::vector<std::uint8_t> bytes;
+  if (!describesImage(width, height, rgb)) return bytes;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
+  std::vector<png_byte> row(static_cast<std::size_t>(width) * 3);
+  bool written = false;
+  if (info != nullptr) {
+    png_set_write_fn(png, &bytes, appendToVector, flushNothing);
+    written = writeRows(png, info, width, height, rgb, row.data());
   }
+  png_destroy_write_struct(&png, &info);
+  if (!written) bytes.clear();
+  return bytes;
+}
+
+bool writePng(const std::string& path, int width, int height, std::span<const std::uint32_t> rgb) {
+  if (!describesImage(width, height, rgb)) return false;
   std::FILE* file = std::fopen(path.c_str(), "wb");
   if (file == nullptr) return false;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);

@@ -165,6 +165,7 @@ TEST(KitPrint, GivenTheFirstParallelPortWhenTheScreenIsPrintedThenTheDumpGoesToI
   Display display;
   drawLine(display, 0, 0, 319, 199, 3);
   GraphicsKit kit;
+  halo_set_printer(kit, "escp");
   halo_print_screen(kit, display, files);
   std::ifstream in(printer, std::ios::binary);
   const std::string printed{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -179,6 +180,7 @@ TEST(KitPrint, GivenAParallelPortThatCannotBeOpenedWhenPrintingThenTheFileErrorI
   Trace trace;
   FileSystem files(options, trace);
   GraphicsKit kit;
+  halo_set_printer(kit, "ESCP");
   EXPECT_THROW(halo_print_screen(kit, Display{}, files), common::IoError);
 }
 

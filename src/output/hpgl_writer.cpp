@@ -1,0 +1,208 @@
+#include "output/hpgl_writer.h"
+
+#include <array>
+
+#include "common/number_format.h"
+
+namespace korvo::output {
+
+namespace {
+
+constexpr char kEndOfText = '\x03';
+constexpr std::string_view kLineEnd = "\r\n";
+
+// 1/319^2 and 1/199^2: the placement box of w x h pixels on the 319 x 199 grid.
+constexpr float kWidthFactor = 9.826947E-6f;
+constexpr float kHeightFactor = 2.525189E-5f;
+constexpr float kGridWidth = 319, kGridHeight = 199;
+// The label transform's own factors.
+constexpr float kLabelWidthFactor = 9.91E-6f;
+constexpr float kLabelHeightFactor = 2.531E-5f;
+
+// The map frame of a plot with title and legend.
+constexpr float kFramedScale = 0.7f;
+constexpr float kShiftLegendRightPixels = 8, kShiftLegendLeftPixels = 88, kShiftDownPixels = 25;
+
+constexpr float kFileShiftY = 300, kWideShiftX = 1180;
+
+// The model's page; stall counts are filled in by plotPage.
+struct PageRow {
+  float width, height, charWidth, charHeight;
+  std::string_view paper;
+  float shiftX, shiftY;
+};
+constexpr std::array<PageRow, kPlotterModels> kPageTable{{
+    {10290, 7650, 0.372f, 0.538f, "", 0, 0},  // model 0: shifted up only for a plot file
+    {10290, 7650, 0.372f, 0.538f, "ps4;", 0, kFileShiftY},
+    {13840, 10290, 0.5f, 0.72f, "ps3;", kWideShiftX, 0},
+    {10170, 7540, 0.369f, 0.538f, "", 0, kFileShiftY},
+    {13840, 10170, 0.5f, 0.72f, "", kWideShiftX, 0},
+    {10290, 7650, 0.372f, 0.538f, "", 0, 0},
+}};
+constexpr int kFixedStalls = 8;
+
+int stallsOf(int model, const PenStallTable& stalls) {
+  switch (model) {
+    case 0: return stalls.entry0;
+    case 1:
+    case 2: return stalls.entry1;
+    case 3:
+    case 4: return stalls.entry1 + 2;
+    default: return kFixedStalls;
+  }
+}
+
+std::string free(float value) { return common::printedNumber(value); }
+
+}  // namespace
+
+PlotPage plotPage(int model, bool plotFile, const PenStallTable& stalls) {
+  if (plotFile || model < 0 || model >= kPlotterModels) model = 0;
+  const PageRow& row = kPageTable[static_cast<std::size_t>(model)];
+  PlotPage page;
+  page.widthUnits = row.width;
+  page.heightUnits = row.height;
+  page.charWidthCm = row.charWidth;
+  page.charHeightCm = row.charHeight;
+  page.paperCommand = row.paper;
+  page.stalls = stallsOf(model, stalls);
+  page.shiftXUnits = row.shiftX;
+  page.shiftYUnits = (model == 0 && plotFile) ? kFileShiftY : row.shiftY;
+  return page;
+}
+
+PlotGeometry plotGeometry(const PlotPage& page, const PlotPlacement& placement, int plotLayout, bool legendLeft) {
+  const float w = page.widthUnits, h = page.heightUnits;
+  PlotGeometry g;
+  g.page = page;
+  g.full.sx = w * static_cast<float>(placement.width) * kWidthFactor;
+  g.full.sy = h * static_cast<float>(placement.height) * kHeightFactor;
+  g.full.ox = w * static_cast<float>(placement.x1) / kGridWidth + page.shiftXUnits;
+  g.full.oy = h - h * static_cast<float>(placement.y1) / kGridHeight + page.shiftYUnits;
+  g.map = g.full;
+  if (plotLayout != 0) {
+    g.mapScale = kFramedScale;
+    g.map.sx = g.full.sx * kFramedScale;
+    g.map.sy = g.full.sy * kFramedScale;
+    g.map.ox = g.full.ox + (legendLeft ? kShiftLegendLeftPixels : kShiftLegendRightPixels) * g.full.sx;
+    g.map.oy = g.full.oy - kShiftDownPixels * g.full.sy;
+  }
+  const float f = g.mapScale;
+  g.charWidthCm = page.charWidthCm * f * static_cast<float>(placement.width) / kGridWidth;
+  g.charHeightCm = page.charHeightCm * f * static_cast<float>(placement.height) / kGridHeight;
+  g.labelXFactor = w * f * static_cast<float>(placement.width) * kLabelWidthFactor;
+  g.labelYFactor = h * f * static_cast<float>(placement.height) * kLabelHeightFactor;
+  return g;
+}
+
+float plotX(const PlotFrame& frame, float xPixels) { return xPixels * frame.sx + frame.ox; }
+float plotY(const PlotFrame& frame, float yPixels) { return frame.oy - yPixels * frame.sy; }
+
+std::string coordinateField(float plotterUnits) { return common::fieldFormat("#####", plotterUnits); }
+std::string sizeField(float centimetres) { return common::fieldFormat("#.###", centimetres); }
+std::string radiusField(float plotterUnits) { return common::fieldFormat("###", plotterUnits); }
+
+void writeLine(HpglWriter& writer, std::string_view text) {
+  std::string line = std::move(writer.pending);
+  writer.pending.clear();
+  line += text;
+  line += kLineEnd;
+  if (writer.output) writer.output(line);
+}
+
+void continueLine(HpglWriter& writer, std::string_view text) { writer.pending += text; }
+
+namespace {
+std::string point(float x, float y) { return coordinateField(x) + "," + coordinateField(y) + ";"; }
+}  // namespace
+
+void hpglInitialise(HpglWriter& writer) { writeLine(writer, "in;"); }
+void hpglMove(HpglWriter& writer, float x, float y) { writeLine(writer, "pu;pa" + point(x, y)); }
+void hpglDrawTo(HpglWriter& writer, float x, float y) { writeLine(writer, "pa" + point(x, y)); }
+void hpglMoveAndDraw(HpglWriter& writer, float x1, float y1, float x2, float y2) {
+  writeLine(writer, "pu;pa" + point(x1, y1) + "pd;pa" + point(x2, y2));
+}
+void hpglHatchSegment(HpglWriter& writer, float x1, float y1, float x2, float y2) {
+  writeLine(writer, "pa" + point(x1, y1) + "pd;pa" + point(x2, y2) + "pu;");
+}
+void hpglPenUp(HpglWriter& writer) { writeLine(writer, "pu;"); }
+void hpglDot(HpglWriter& writer, float x, float y) {
+  writeLine(writer, "pa" + point(x, y));
+  writeLine(writer, "pd;pu;");
+}
+void hpglRoundDot(HpglWriter& writer, float x, float y, float radiusUnits) {
+  writeLine(writer, "pa" + point(x, y));
+  writeLine(writer, "ci" + radiusField(radiusUnits) + ",30;");
+}
+void hpglCharacterSize(HpglWriter& writer, float widthCm, float heightCm) {
+  continueLine(writer, "si" + sizeField(widthCm) + "," + sizeField(heightCm) + ";");
+}
+void hpglLabel(HpglWriter& writer, std::string_view text) {
+  writeLine(writer, "lb" + std::string(text) + kEndOfText + ";");
+}
+void hpglLegendHeading(HpglWriter& writer, float offset, std::string_view heading) {
+  continueLine(writer, "cp" + free(offset) + ",.8;lb" + std::string(heading) + kEndOfText + ";");
+}
+void hpglHeadingUnderline(HpglWriter& writer, float offset, int length) {
+  continueLine(writer, "cp" + free(offset - 0.5f) + ",.65;pd;cp" + free(static_cast<float>(length) + 0.5f) +
+                           ",0;pu;");
+}
+void hpglLegendText(HpglWriter& writer, std::string_view text) {
+  writeLine(writer, "cp.3,.3;lb" + std::string(text) + kEndOfText + ";");
+}
+void hpglLeaderLine(HpglWriter& writer, float x1, float y1, float x2, float y2) {
+  writeLine(writer, "pd;pa" + point(x1, y1) + "pa" + point(x2, y2) + "pu;");
+}
+void hpglPenSelect(HpglWriter& writer, int stall) {
+  writeLine(writer, "pu;sp" + common::printedInteger(stall) + ";");
+}
+void hpglPenList(HpglWriter& writer, std::span<const int> pens) {
+  std::string line = "pn";
+  for (const int pen : pens) line += common::printedInteger(pen);
+  writeLine(writer, line + ";");
+}
+void hpglSpeed(HpglWriter& writer, int speedChoice) {
+  constexpr std::array<std::string_view, 3> kSpeeds{"vs;", "vs25;", "vs10;"};
+  const auto index = speedChoice >= 1 && speedChoice <= 2 ? static_cast<std::size_t>(speedChoice) : 0u;
+  writeLine(writer, kSpeeds[index]);
+}
+void hpglPaper(HpglWriter& writer, const PlotPage& page) {
+  if (!page.paperCommand.empty()) writeLine(writer, page.paperCommand);
+}
+void hpglParkForGroup(HpglWriter& writer) { writeLine(writer, "pu;sp0;"); }
+void hpglParkAtEnd(HpglWriter& writer) { writeLine(writer, "pu;sp0;pa0,0;"); }
+
+void plotMove(HpglWriter& writer, const PlotFrame& frame, float x, float y) {
+  hpglMove(writer, plotX(frame, x), plotY(frame, y));
+}
+void plotDrawTo(HpglWriter& writer, const PlotFrame& frame, float x, float y) {
+  hpglDrawTo(writer, plotX(frame, x), plotY(frame, y));
+}
+void plotMoveAndDraw(HpglWriter& writer, const PlotFrame& frame, float x1, float y1, float x2, float y2) {
+  hpglMoveAndDraw(writer, plotX(frame, x1), plotY(frame, y1), plotX(frame, x2), plotY(frame, y2));
+}
+void plotHatchSegment(HpglWriter& writer, const PlotFrame& frame, float x1, float y1, float x2, float y2) {
+  hpglHatchSegment(writer, plotX(frame, x1), plotY(frame, y1), plotX(frame, x2), plotY(frame, y2));
+}
+void plotLeaderLine(HpglWriter& writer, const PlotFrame& frame, float x1, float y1, float x2, float y2) {
+  hpglLeaderLine(writer, plotX(frame, x1), plotY(frame, y1), plotX(frame, x2), plotY(frame, y2));
+}
+void plotDot(HpglWriter& writer, const PlotFrame& frame, float x, float y, float sizePixels) {
+  if (sizePixels == 0) {
+    hpglDot(writer, plotX(frame, x), plotY(frame, y));
+  } else {
+    hpglRoundDot(writer, plotX(frame, x), plotY(frame, y), sizePixels * frame.sy);
+  }
+}
+void plotRectangle(HpglWriter& writer, const PlotFrame& frame, float x1, float y1, float x2, float y2) {
+  plotMoveAndDraw(writer, frame, x1, y1, x2, y1);
+  plotDrawTo(writer, frame, x2, y2);
+  plotDrawTo(writer, frame, x1, y2);
+  plotDrawTo(writer, frame, x1, y1);
+}
+void plotLabelMove(HpglWriter& writer, const PlotGeometry& geometry, float xPixels, float yPixels) {
+  hpglMove(writer, xPixels * geometry.labelXFactor + geometry.map.ox,
+           geometry.map.oy - yPixels * geometry.labelYFactor);
+}
+
+}  // namespace korvo::output

@@ -1,0 +1,131 @@
+#pragma once
+// The HP-GL writer: the only place that knows plotter units and HP-GL text.
+//
+// Plotter units: the plotter's own coordinates, X rightwards and Y upwards
+// from the lower left corner of the page (about 0.025 mm each). The plot maps
+// the screen's pixel grid (x 0 to 319 rightwards, y 0 to 199 downwards) onto
+// the page by one linear transform, a *frame*:
+//   X = x * sx + ox,  Y = oy - y * sy.
+// The full frame places the 319 x 199 grid on the placement box of Size; the
+// map frame is the same at 70 % and moved aside for the legend when the plot
+// layout asks for title and legend (the map, its shading, labels, comments and
+// the legend are drawn through it; the frame rectangle and the titles through
+// the full frame).
+//
+// Every output line is handed to the writer's output as one unit, ended by
+// CR LF, except where a shape continues its line (the character size, the
+// legend heading and its underline): the next shape then follows on the same
+// line. Coordinates are written in the field format "#####" (rounded,
+// right-aligned in five characters, "%" and the whole number when it does not
+// fit), character sizes in "#.###", circle radii in "###", pens and legend
+// offsets in the free number format with its trailing blank.
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace korvo::output {
+
+// One row of the page table, chosen by the plotter model (a plot file always
+// uses model 0).
+struct PlotPage {
+  float widthUnits = 10290;
+  float heightUnits = 7650;
+  float charWidthCm = 0.372f;  // base character size before placement and scale
+  float charHeightCm = 0.538f;
+  std::string_view paperCommand;  // "ps4;", "ps3;" or none
+  int stalls = 8;                 // pens the plotter holds at once
+  float shiftXUnits = 0;          // origin shift of the model
+  float shiftYUnits = 0;
+};
+
+// The two entries of the pen-stall table of the layout tables.
+struct PenStallTable {
+  int entry0 = 8;
+  int entry1 = 6;
+};
+
+inline constexpr int kPlotterModels = 6;
+PlotPage plotPage(int model, bool plotFile, const PenStallTable& stalls);
+
+struct PlotFrame {
+  float sx = 1, sy = 1;  // plotter units per pixel
+  float ox = 0, oy = 0;  // plotter units of pixel (0, 0)
+};
+
+// The placement box of Size, in screen pixels.
+struct PlotPlacement {
+  int x1 = 0, y1 = 0;
+  int width = 319, height = 199;
+};
+
+struct PlotGeometry {
+  PlotPage page;
+  PlotFrame full;    // frame rectangle and titles
+  PlotFrame map;     // map, shading, labels, comments, legend
+  float mapScale = 1;  // f: 0.7 with title and legend, else 1
+  float charWidthCm = 0;   // cw, ch: the page's base size after placement and f
+  float charHeightCm = 0;
+  // The label transform (its factors differ a little from the map frame's).
+  float labelXFactor = 0, labelYFactor = 0;
+};
+
+// legendLeft: the legend stands left of the map (the map moves right further).
+PlotGeometry plotGeometry(const PlotPage& page, const PlotPlacement& placement, int plotLayout, bool legendLeft);
+
+float plotX(const PlotFrame& frame, float xPixels);
+float plotY(const PlotFrame& frame, float yPixels);
+
+// The field formats of the shapes.
+std::string coordinateField(float plotterUnits);  // "#####"
+std::string sizeField(float centimetres);         // "#.###"
+std::string radiusField(float plotterUnits);      // "###"
+
+// --- the writer ---------------------------------------------------------------
+struct HpglWriter {
+  std::function<void(std::string_view line)> output;  // one unit per line
+  std::string pending;                                  // a line that continues
+};
+
+// Ends the pending line with `text` and CR LF and hands it to the output.
+void writeLine(HpglWriter& writer, std::string_view text);
+// Adds `text` to the pending line (the line continues).
+void continueLine(HpglWriter& writer, std::string_view text);
+
+// The command shapes; X, Y in plotter units.
+void hpglInitialise(HpglWriter& writer);                                  // in;
+void hpglMove(HpglWriter& writer, float x, float y);                      // pu;paX,Y;
+void hpglDrawTo(HpglWriter& writer, float x, float y);                    // paX,Y;
+void hpglMoveAndDraw(HpglWriter& writer, float x1, float y1, float x2, float y2);
+void hpglHatchSegment(HpglWriter& writer, float x1, float y1, float x2, float y2);
+void hpglPenUp(HpglWriter& writer);                                       // pu;
+void hpglDot(HpglWriter& writer, float x, float y);                       // paX,Y; / pd;pu;
+void hpglRoundDot(HpglWriter& writer, float x, float y, float radiusUnits);
+void hpglCharacterSize(HpglWriter& writer, float widthCm, float heightCm);  // continues
+void hpglLabel(HpglWriter& writer, std::string_view text);
+void hpglLegendHeading(HpglWriter& writer, float offset, std::string_view heading);  // continues
+void hpglHeadingUnderline(HpglWriter& writer, float offset, int length);            // continues
+void hpglLegendText(HpglWriter& writer, std::string_view text);
+void hpglLeaderLine(HpglWriter& writer, float x1, float y1, float x2, float y2);
+void hpglPenSelect(HpglWriter& writer, int stall);
+void hpglPenList(HpglWriter& writer, std::span<const int> pens);
+void hpglSpeed(HpglWriter& writer, int speedChoice);  // 0 "vs;", 1 "vs25;", 2 "vs10;"
+void hpglPaper(HpglWriter& writer, const PlotPage& page);  // "ps4;", "ps3;" or nothing
+void hpglParkForGroup(HpglWriter& writer);                // pu;sp0;
+void hpglParkAtEnd(HpglWriter& writer);                   // pu;sp0;pa0,0;
+
+// --- the same in screen pixels through a frame ------------------------------
+void plotMove(HpglWriter& writer, const PlotFrame& frame, float x, float y);
+void plotDrawTo(HpglWriter& writer, const PlotFrame& frame, float x, float y);
+void plotMoveAndDraw(HpglWriter& writer, const PlotFrame& frame, float x1, float y1, float x2, float y2);
+void plotHatchSegment(HpglWriter& writer, const PlotFrame& frame, float x1, float y1, float x2, float y2);
+void plotLeaderLine(HpglWriter& writer, const PlotFrame& frame, float x1, float y1, float x2, float y2);
+// A dot of `sizePixels` (the dot size of the shading): a pen dab for 0, else a
+// circle of that many vertical plotter units per pixel.
+void plotDot(HpglWriter& writer, const PlotFrame& frame, float x, float y, float sizePixels);
+// A rectangle as one move and draw and three draws.
+void plotRectangle(HpglWriter& writer, const PlotFrame& frame, float x1, float y1, float x2, float y2);
+// A label's position: the label transform of the geometry.
+void plotLabelMove(HpglWriter& writer, const PlotGeometry& geometry, float xPixels, float yPixels);
+
+}  // namespace korvo::output

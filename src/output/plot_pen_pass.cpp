@@ -1,0 +1,87 @@
+#include "output/plot_pen_pass.h"
+
+#include <string>
+
+#include "map/draw.h"
+#include "map/map_pass.h"
+#include "map/plot_hook.h"
+
+namespace korvo::output {
+
+namespace {
+
+constexpr float kLastColumn = 319, kLastRow = 199;
+constexpr int kLargeTitleSize = 2;
+constexpr std::size_t kTitleLength = 40, kLargeTitleLength = 20, kSubtitleLength = 80;
+// Title placement in pixels of the full frame: centred on column 159 for a
+// page 46 (or 92 for the subtitle) characters wide.
+constexpr float kCentreColumn = 159, kTitleCharacters = 46, kSubtitleCharacters = 92;
+constexpr float kTitleRowPerSize = 7, kSubtitleRow = 17;
+constexpr float kSubtitleSize = 0.5f;
+
+std::string withoutTrailingBlanks(std::string text) {
+  const auto last = text.find_last_not_of(' ');
+  text.erase(last == std::string::npos ? 0 : last + 1);
+  return text;
+}
+
+bool outlinesInPen(const PlotOptions& o, int pen) {
+  return pen == o.outlineColour || pen == o.secondColour || pen == o.lineColour || pen == o.pointColour ||
+         pen == o.circleColour;
+}
+
+}  // namespace
+
+void plotOutlines(Session& session, PlotRun& run) {
+  const PlotFrame& frame = run.geometry.map;
+  map::PlotSink sink;
+  sink.penColour = run.penColour;
+  sink.segment = [&](const map::PlotSegment& s) {
+    if (s.joined) {
+      plotDrawTo(run.writer, frame, s.x2, s.y2);
+    } else {
+      plotMoveAndDraw(run.writer, frame, s.x1, s.y1, s.x2, s.y2);
+    }
+  };
+  sink.penUp = [&] { hpglPenUp(run.writer); };
+  map::runMapPass(session, map::MapPassOperation::Draw, [&](Session& s, int region, int offset, int) {
+    if (!plotting(s, run)) return;
+    map::drawRegion(s, region, offset, &sink);
+  });
+}
+
+void plotFrame(PlotRun& run) { plotRectangle(run.writer, run.geometry.full, 0, 0, kLastColumn, kLastRow); }
+
+void plotTitles(Session& session, PlotRun& run) {
+  const auto& workspace = session.shell.workspace;
+  const PlotGeometry& g = run.geometry;
+  const int size = session.output.options.titleSize == kLargeTitleSize ? kLargeTitleSize : 1;
+  const float s = static_cast<float>(size);
+  std::string title = workspace.titleLine1.substr(0, size == kLargeTitleSize ? kLargeTitleLength : kTitleLength);
+  title = withoutTrailingBlanks(title);
+  const float titleWidthCm = s * g.charWidthCm / g.mapScale;
+  const float titleHeightCm = s * g.charHeightCm / g.mapScale;
+  hpglCharacterSize(run.writer, titleWidthCm, titleHeightCm);
+  const auto length = static_cast<float>(title.size());
+  plotMove(run.writer, g.full, (1 - length * s / kTitleCharacters) * kCentreColumn, kTitleRowPerSize * s);
+  hpglLabel(run.writer, title);
+  if (size != 1) return;
+  const std::string subtitle = withoutTrailingBlanks(workspace.titleLine2.substr(0, kSubtitleLength));
+  plotMove(run.writer, g.full, (1 - static_cast<float>(subtitle.size()) / kSubtitleCharacters) * kCentreColumn,
+           kSubtitleRow);
+  hpglCharacterSize(run.writer, kSubtitleSize * titleWidthCm, kSubtitleSize * titleHeightCm);
+  for (const char c : subtitle) hpglLabel(run.writer, std::string(1, c));
+}
+
+void runPenPass(Session& session, PlotRun& run, int penColour) {
+  run.penColour = penColour;
+  const PlotOptions& o = session.output.options;
+  // Shading, labels, comments and the legend come from the symbol routines
+  // that emit through the run; see the notes at the plot command.
+  if (outlinesInPen(o, penColour) && plotting(session, run)) plotOutlines(session, run);
+  if (!plotting(session, run)) return;
+  if (penColour == o.frameColour) plotFrame(run);
+  if (penColour == o.titleColour && o.plotLayout != 0) plotTitles(session, run);
+}
+
+}  // namespace korvo::output

@@ -1,0 +1,20 @@
+#include "output/plot_run.h"
+
+#include "platform/key.h"
+
+namespace korvo::output {
+
+bool plotStopRequested(Session& session, PlotRun& run) {
+  if (run.stopped) return true;
+  auto& host = session.machine.host;
+  if (!host.keyWaiting()) return false;
+  const auto key = host.pollKey();
+  if (!key || *key != platform::Key::typed(platform::chr::kEsc)) return false;
+  run.stopped = true;
+  session.map.plotting = false;
+  return true;
+}
+
+bool plotting(const Session& session, const PlotRun& run) { return session.map.plotting && !run.stopped; }
+
+}  // namespace korvo::output
