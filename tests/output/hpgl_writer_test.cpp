@@ -1,0 +1,194 @@
+// The HP-GL writer: field formats, every command shape, the page table and
+// the transform from screen pixels to plotter units.
+#include "output/hpgl_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace korvo::output {
+namespace {
+
+struct CapturedPlot {
+  HpglWriter writer;
+  std::vector<std::string> lines;
+  CapturedPlot() {
+    writer.output = [this](std::string_view line) { lines.emplace_back(line); };
+  }
+};
+
+TEST(HpglFields, GivenCoordinatesThenEachIsRoundedIntoFiveColumnsOrWrittenWholeAfterAPercentSign) {
+  struct Case {
+    float value;
+    const char* text;
+  };
+  const Case cases[] = {{123.5f, "  124"}, {-3, "   -3"}, {0, "    0"}, {99999, "99999"},
+                        {123456, "%123456"}, {-9999.4f, "-9999"}, {-10000, "%-10000"}};
+  for (const auto& c : cases) EXPECT_EQ(coordinateField(c.value), c.text) << c.value;
+  EXPECT_EQ(sizeField(0.372f), "0.372");
+  EXPECT_EQ(sizeField(0.18604f), "0.186");
+  EXPECT_EQ(radiusField(38.44f), " 38");
+}
+
+TEST(HpglShapes, GivenEveryShapeThenItsTextIsExactlyTheCommandLine) {
+  CapturedPlot plot;
+  auto& w = plot.writer;
+  hpglInitialise(w);
+  hpglMove(w, 123.5f, -3);
+  hpglDrawTo(w, 10, 20);
+  hpglMoveAndDraw(w, 1, 2, 3, 4);
+  hpglHatchSegment(w, 5, 6, 7, 8);
+  hpglPenUp(w);
+  hpglDot(w, 100, 200);
+  hpglRoundDot(w, 100, 200, 12.4f);
+  hpglLabel(w, "Norvania");
+  hpglLegendText(w, " 1 to 2");
+  hpglLeaderLine(w, 1, 2, 3, 4);
+  hpglPenSelect(w, 3);
+  hpglSpeed(w, 0);
+  hpglSpeed(w, 1);
+  hpglSpeed(w, 2);
+  hpglParkForGroup(w);
+  hpglParkAtEnd(w);
+  const std::vector<std::string> expected = {
+      "in;\r\n",
+      "pu;pa  124,   -3;\r\n",
+      "pa   10,   20;\r\n",
+      "pu;pa    1,    2;pd;pa    3,    4;\r\n",
+      "pa    5,    6;pd;pa    7,    8;pu;\r\n",
+      "pu;\r\n",
+      "pa  100,  200;\r\n",
+      "pd;pu;\r\n",
+      "pa  100,  200;\r\n",
+      "ci 12,30;\r\n",
+      "lbNorvania\x03;\r\n",
+      "cp.3,.3;lb 1 to 2\x03;\r\n",
+      "pd;pa    1,    2;pa    3,    4;pu;\r\n",
+      "pu;sp 3 ;\r\n",
+      "vs;\r\n",
+      "vs25;\r\n",
+      "vs10;\r\n",
+      "pu;sp0;\r\n",
+      "pu;sp0;pa0,0;\r\n",
+  };
+  EXPECT_EQ(plot.lines, expected);
+}
+
+TEST(HpglShapes, GivenPensOneThreeAndFiveThenThePenListLineHasEachInFreeFormat) {
+  CapturedPlot plot;
+  const std::vector<int> pens = {1, 3, 5};
+  hpglPenList(plot.writer, pens);
+  ASSERT_EQ(plot.lines.size(), 1u);
+  EXPECT_EQ(plot.lines[0], "pn 1  3  5 ;\r\n");
+}
+
+TEST(HpglShapes, GivenContinuingShapesThenTheNextCommandFollowsOnTheSameLine) {
+  CapturedPlot plot;
+  auto& w = plot.writer;
+  hpglCharacterSize(w, 0.372f, 0.538f);
+  hpglMove(w, 5000, 7600);
+  hpglCharacterSize(w, 0.5f, 0.72f);
+  hpglLegendHeading(w, 3.5f, "Population");
+  hpglHeadingUnderline(w, 3.5f, 8);
+  hpglLabel(w, "x");
+  const std::vector<std::string> expected = {
+      "si0.372,0.538;pu;pa 5000, 7600;\r\n",
+      "si0.500,0.720;cp 3.5 ,.8;lbPopulation\x03;cp 3 ,.65;pd;cp 8.5 ,0;pu;lbx\x03;\r\n",
+  };
+  EXPECT_EQ(plot.lines, expected);
+}
+
+TEST(HpglShapes, GivenAModelWithAPaperCommandThenItIsWrittenAndOtherwiseNothing) {
+  CapturedPlot plot;
+  const PenStallTable stalls;
+  hpglPaper(plot.writer, plotPage(1, false, stalls));
+  hpglPaper(plot.writer, plotPage(2, false, stalls));
+  hpglPaper(plot.writer, plotPage(0, false, stalls));
+  hpglPaper(plot.writer, plotPage(1, true, stalls));  // a plot file is model 0
+  EXPECT_EQ(plot.lines, (std::vector<std::string>{"ps4;\r\n", "ps3;\r\n"}));
+}
+
+TEST(PlotPageTable, GivenEachModelThenPageStallsAndOriginShiftFollowTheTable) {
+  struct Case {
+    int model;
+    bool plotFile;
+    float width, height;
+    int stalls;
+    float shiftX, shiftY;
+  };
+  const PenStallTable stalls{8, 6};
+  const Case cases[] = {
+      {0, false, 10290, 7650, 8, 0, 0},   {0, true, 10290, 7650, 8, 0, 300},
+      {1, false, 10290, 7650, 6, 0, 300}, {2, false, 13840, 10290, 6, 1180, 0},
+      {3, false, 10170, 7540, 8, 0, 300}, {4, false, 13840, 10170, 8, 1180, 0},
+      {5, false, 10290, 7650, 8, 0, 0},   {4, true, 10290, 7650, 8, 0, 300},
+  };
+  for (const auto& c : cases) {
+    const PlotPage page = plotPage(c.model, c.plotFile, stalls);
+    EXPECT_EQ(page.widthUnits, c.width) << c.model;
+    EXPECT_EQ(page.heightUnits, c.height) << c.model;
+    EXPECT_EQ(page.stalls, c.stalls) << c.model;
+    EXPECT_EQ(page.shiftXUnits, c.shiftX) << c.model;
+    EXPECT_EQ(page.shiftYUnits, c.shiftY) << c.model;
+  }
+  EXPECT_EQ(plotPage(2, false, stalls).charWidthCm, 0.5f);
+  EXPECT_EQ(plotPage(3, false, stalls).charWidthCm, 0.369f);
+}
+
+TEST(PlotTransform, GivenTheWholeScreenOnAPlotFileThenTheCornersAreThePageCornersShiftedUp) {
+  const PlotGeometry g = plotGeometry(plotPage(0, true, {}), PlotPlacement{}, 0, false);
+  // 10290 / 319 and 7650 / 199 plotter units per pixel.
+  EXPECT_NEAR(g.full.sx, 32.2571f, 1e-3f);
+  EXPECT_NEAR(g.full.sy, 38.4422f, 1e-3f);
+  EXPECT_NEAR(plotX(g.full, 0), 0, 1e-3f);
+  EXPECT_NEAR(plotY(g.full, 0), 7950, 1e-3f);
+  EXPECT_NEAR(plotX(g.full, 319), 10290, 0.01f);
+  EXPECT_NEAR(plotY(g.full, 199), 300, 0.01f);
+  EXPECT_EQ(g.mapScale, 1.0f);
+  EXPECT_EQ(g.map.sx, g.full.sx);
+  EXPECT_NEAR(g.charWidthCm, 0.372f, 1e-6f);
+  EXPECT_NEAR(g.charHeightCm, 0.538f, 1e-6f);
+}
+
+TEST(PlotTransform, GivenTitleAndLegendThenTheMapIsAtSeventyPercentMovedAsideAndDown) {
+  const PlotPlacement half{160, 100, 159, 99};
+  const PlotGeometry right = plotGeometry(plotPage(5, false, {}), half, 1, false);
+  const PlotGeometry left = plotGeometry(plotPage(5, false, {}), half, 1, true);
+  const float sx = 10290.0f * 159 * 9.826947E-6f, sy = 7650.0f * 99 * 2.525189E-5f;
+  EXPECT_NEAR(right.full.sx, sx, 1e-3f);
+  EXPECT_NEAR(right.full.ox, 10290.0f * 160 / 319, 1e-2f);
+  EXPECT_NEAR(right.full.oy, 7650.0f - 7650.0f * 100 / 199, 1e-2f);
+  EXPECT_NEAR(right.map.sx, 0.7f * sx, 1e-3f);
+  EXPECT_NEAR(right.map.sy, 0.7f * sy, 1e-3f);
+  EXPECT_NEAR(right.map.ox, right.full.ox + 8 * sx, 1e-2f);
+  EXPECT_NEAR(left.map.ox, left.full.ox + 88 * sx, 1e-2f);
+  EXPECT_NEAR(right.map.oy, right.full.oy - 25 * sy, 1e-2f);
+  // cw = 0.372 * 0.7 * 159 / 319, ch = 0.538 * 0.7 * 99 / 199.
+  EXPECT_NEAR(right.charWidthCm, 0.372f * 0.7f * 159 / 319, 1e-6f);
+  EXPECT_NEAR(right.charHeightCm, 0.538f * 0.7f * 99 / 199, 1e-6f);
+}
+
+TEST(PlotTransform, GivenALabelThenItUsesTheLabelFactorsFromTheMapFrameOrigin) {
+  CapturedPlot plot;
+  const PlotGeometry g = plotGeometry(plotPage(0, true, {}), PlotPlacement{}, 0, false);
+  plotLabelMove(plot.writer, g, 100, 50);
+  // X = 100 * 10290 * 319 * 9.91E-6 = 3252.9; Y = 7950 - 50 * 7650 * 199 * 2.531E-5 = 6023.4.
+  EXPECT_EQ(plot.lines, (std::vector<std::string>{"pu;pa 3253, 6023;\r\n"}));
+}
+
+TEST(PlotShapesInPixels, GivenAFrameThenTheRectangleAndDotsAreWrittenInPlotterUnits) {
+  CapturedPlot plot;
+  const PlotFrame frame{10, 20, 100, 5000};
+  plotRectangle(plot.writer, frame, 0, 0, 319, 199);
+  plotDot(plot.writer, frame, 1, 1, 0);
+  plotDot(plot.writer, frame, 1, 1, 1.4f);
+  const std::vector<std::string> expected = {
+      "pu;pa  100, 5000;pd;pa 3290, 5000;\r\n", "pa 3290, 1020;\r\n", "pa  100, 1020;\r\n", "pa  100, 5000;\r\n",
+      "pa  110, 4980;\r\n", "pd;pu;\r\n", "pa  110, 4980;\r\n", "ci 28,30;\r\n",
+  };
+  EXPECT_EQ(plot.lines, expected);
+}
+
+}  // namespace
+}  // namespace korvo::output
