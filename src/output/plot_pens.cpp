@@ -10,14 +10,9 @@ namespace {
 
 using shell::SettingsWord;
 
-constexpr int kAllOthersEntry = 21;
-constexpr int kNoDataEntry = 22;
 constexpr int kPenRowsWithLegend = 9;  // frame .. legend
 constexpr int kPenRowsMapOnly = 7;     // frame .. labels
 constexpr int kHighestPen = 15;
-
-// Colour byte p of the pattern table: low nibble family 1, high nibble family 2.
-constexpr std::size_t kColourBytesOffset = 301 * 2 + 302;
 
 void addPen(std::vector<int>& pens, int colour) {
   if (colour < 1 || colour > kHighestPen) return;
@@ -25,11 +20,10 @@ void addPen(std::vector<int>& pens, int colour) {
 }
 
 void addPatternPens(const Session& session, std::vector<int>& pens, int entry) {
-  const int pattern = session.output.classKey[static_cast<std::size_t>(entry)];
-  if (pattern < 0 || pattern > 300) return;
-  const int colours = session.output.patternTable[kColourBytesOffset + static_cast<std::size_t>(pattern)];
-  addPen(pens, colours & 0x0F);
-  addPen(pens, colours >> 4);
+  const int pattern = session.output.classKey.patterns[static_cast<std::size_t>(entry)];
+  const HatchPattern families = decodePattern(session.output.patternTable, pattern);
+  addPen(pens, families.family1.colour);
+  addPen(pens, families.family2.colour);
 }
 
 }  // namespace
