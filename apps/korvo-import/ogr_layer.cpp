@@ -191,6 +191,8 @@ LayerContents readLayer(const LayerRequest& request, const ReadProgress& progres
     OGRFeatureUniquePtr feature(layer.GetNextFeature());
     if (!feature) {
       if (CPLGetLastErrorType() >= CE_Failure) {
+        // Some drivers only try the filter when the first feature is read.
+        if (request.where && done == 0) throw ImportError("--where " + inQuotes(*request.where) + ": " + lastGdalMessage());
         throw ImportError("reading layer " + inQuotes(contents.layerName) + " failed: " + lastGdalMessage());
       }
       break;
