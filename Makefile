@@ -20,6 +20,8 @@ FRESH ?=
 # make run RUN_ARGS="--aspect 4:3 --text-font 8x8": more options for korvo.
 RUN_ARGS ?=
 BENCH_ARGS ?=
+# make test: the width of the terminal its lines are fitted to.
+TEST_WIDTH ?= 80
 # The build's own make runs are not announced directory by directory.
 MAKEFLAGS += --no-print-directory
 
@@ -60,8 +62,11 @@ run: build
 	fi
 	$(BUILD_DIR)/korvo --dir $(RUN_DIR) --data $(BUILD_DIR)/data $(RUN_ARGS)
 
+# ctest's lines fitted to TEST_WIDTH columns, the pass summary last; the
+# status is ctest's. The full output stays in BUILD_DIR/Testing/Temporary.
 test: build
-	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+	@cd $(BUILD_DIR) && { ctest --output-on-failure -j $(JOBS) 2>&1; echo $$? > .make-test-status; } | \
+	  awk -v width=$(TEST_WIDTH) -f $(CURDIR)/tools/ctest_lines.awk; exit $$(cat .make-test-status)
 
 bench: build
 	$(BUILD_DIR)/bench/korvo_bench $(BENCH_ARGS)
