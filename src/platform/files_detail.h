@@ -4,6 +4,7 @@
 // and port sources include this.
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <source_location>
 #include <string>
@@ -23,25 +24,44 @@ class TextReader {
  public:
   TextReader() = default;
   explicit TextReader(int fd) : fd_(fd) {}
-  // The byte `ahead` places on, or kEndOfText.
-  int peek(std::source_location where, std::size_t ahead = 0);
-  int get(std::source_location where);
+  // The byte `ahead` places on, or kEndOfText. The buffered case is inline:
+  // items are read byte by byte.
+  int peek(std::source_location where, std::size_t ahead = 0) {
+    if (size_ - position_ > ahead) return static_cast<unsigned char>(storage_[position_ + ahead]);
+    return peekPastBuffer(where, ahead);
+  }
+  int get(std::source_location where) {
+    if (position_ < size_) return static_cast<unsigned char>(storage_[position_++]);
+    const int c = peekPastBuffer(where, 0);
+    if (c != kEndOfText) ++position_;
+    return c;
+  }
+  // The bytes read from the file and not yet taken (a Ctrl-Z and what
+  // follows it are never among them); skip(n) takes n of them.
+  std::string_view buffered() const { return {storage_.get() + position_, size_ - position_}; }
+  void skip(std::size_t count) { position_ += count; }
   // True when every byte from here to the end of the text passes `keep`;
   // looks ahead in the file without holding what it passes over.
   bool restIsOnly(bool (*keep)(int), std::source_location where);
 
  private:
+  int peekPastBuffer(std::source_location where, std::size_t ahead);
   bool fill(std::source_location where);
   int fd_ = -1;
   std::int64_t fileOffset_ = 0;
-  std::vector<char> buffer_;
+  // Bytes [position_, size_) of the storage are read and not yet taken.
+  std::unique_ptr<char[]> storage_;
+  std::size_t capacity_ = 0;
+  std::size_t size_ = 0;
   std::size_t position_ = 0;
   bool ended_ = false;
 };
 
 // Item and line reading over a reader (rules in files.h).
 std::string readTextItem(TextReader& in, std::source_location where);
-std::string readNumericItem(TextReader& in, std::source_location where, bool& wasQuoted);
+// One numeric item as a number: an empty item is 0; nothing when the item is
+// no number (a quoted text among them).
+std::optional<float> readNumberItem(TextReader& in, std::source_location where);
 std::string readTextLine(TextReader& in, std::source_location where);
 bool onlyBlanksRemain(TextReader& in, std::source_location where);
 // A numeric item as the old conversion reads it; nothing when it is no number.

@@ -23,10 +23,7 @@ std::string FileSystem::readItem(int number, std::source_location where) {
 }
 
 float FileSystem::readNumber(int number, std::source_location where) {
-  bool wasQuoted = false;
-  const std::string item = files_detail::readNumericItem(readerOf(openFile(number, where), where), where, wasQuoted);
-  if (item.empty() && !wasQuoted) return 0.0f;
-  const auto value = wasQuoted ? std::nullopt : files_detail::parseNumber(item);
+  const auto value = files_detail::readNumberItem(readerOf(openFile(number, where), where), where);
   if (!value) throw common::IoError(common::kInputPastEnd, where);
   return *value;
 }

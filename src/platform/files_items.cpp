@@ -1,7 +1,4 @@
-#include <cerrno>
-#include <cfloat>
-#include <cmath>
-#include <cstdlib>
+#include <algorithm>
 
 #include "common/io_error.h"
 #include "platform/files_detail.h"
@@ -57,31 +54,86 @@ std::string readQuoted(TextReader& in, std::source_location where) {
   return std::move(item.text);
 }
 
+// Hands the characters of an unquoted item, up to the byte that ends it, to
+// `use` and returns its answer. When that byte is buffered and the item is no
+// longer than the limit, the item is seen in the buffer itself; otherwise it
+// is taken byte by byte, keeping the first 255.
+template <bool (*ends)(int), class Use>
+auto takeUnquoted(TextReader& in, std::source_location where, Use&& use) {
+  const std::string_view ahead = in.buffered();
+  const std::size_t limit = std::min(ahead.size(), FileSystem::kMaxItemLength + 1);
+  std::size_t length = 0;
+  while (length < limit && !ends(static_cast<unsigned char>(ahead[length]))) ++length;
+  if (length < limit) {
+    auto answer = use(ahead.substr(0, length));
+    in.skip(length);
+    return answer;
+  }
+  ItemText item;
+  while (!ends(in.peek(where))) item.add(in.get(where));
+  return use(std::string_view(item.text));
+}
+
+// The common case of a numeric item, decided on the buffered bytes alone: the
+// blanks and line ends before it, the item, the blanks after it and its
+// separator all lie in the buffer. False, with nothing taken, when a step
+// would look past the buffer; the byte-by-byte reading then decides.
+bool numberInBuffer(TextReader& in, std::optional<float>& value) {
+  const std::string_view ahead = in.buffered();
+  const std::size_t size = ahead.size();
+  std::size_t at = 0;
+  while (at < size && (ahead[at] == ' ' || isLineEnd(ahead[at]))) ++at;
+  if (at == size || ahead[at] == '"') return false;
+  const std::size_t start = at;
+  const std::size_t limit = std::min(size, start + FileSystem::kMaxItemLength + 1);
+  while (at < limit && !endsNumericItem(static_cast<unsigned char>(ahead[at]))) ++at;
+  if (at == limit) return false;
+  const std::string_view text = ahead.substr(start, at - start);
+  bool separatorFollows = true;
+  if (ahead[at] == ' ') {
+    while (at < size && ahead[at] == ' ') ++at;
+    if (at == size) return false;
+    separatorFollows = endsTextItem(static_cast<unsigned char>(ahead[at]));
+  }
+  if (separatorFollows) {
+    if (ahead[at] == '\r' && at + 1 == size) return false;
+    at += (ahead[at] == '\r' && ahead[at + 1] == '\n') ? 2 : 1;
+  }
+  value = text.empty() ? std::optional<float>(0.0f) : parseNumber(text);
+  in.skip(at);
+  return true;
+}
+
 }  // namespace
 
 std::string readTextItem(TextReader& in, std::source_location where) {
   skipBlanks(in, where);
   if (in.peek(where) == kEndOfText) throw common::IoError(common::kInputPastEnd, where);
   if (in.peek(where) == '"') return readQuoted(in, where);
-  ItemText item;
-  while (!endsTextItem(in.peek(where))) item.add(in.get(where));
+  std::string item = takeUnquoted<endsTextItem>(in, where, [](std::string_view text) { return std::string(text); });
   takeSeparator(in, where);
-  return std::move(item.text);
+  return item;
 }
 
-std::string readNumericItem(TextReader& in, std::source_location where, bool& wasQuoted) {
+std::optional<float> readNumberItem(TextReader& in, std::source_location where) {
+  std::optional<float> value;
+  if (numberInBuffer(in, value)) return value;
   skipBlanksAndLineEnds(in, where);
   if (in.peek(where) == kEndOfText) throw common::IoError(common::kInputPastEnd, where);
-  wasQuoted = in.peek(where) == '"';
-  if (wasQuoted) return readQuoted(in, where);
-  ItemText item;
-  while (!endsNumericItem(in.peek(where))) item.add(in.get(where));
+  if (in.peek(where) == '"') {
+    readQuoted(in, where);
+    return std::nullopt;
+  }
+  value = takeUnquoted<endsNumericItem>(in, where, [](std::string_view text) -> std::optional<float> {
+    if (text.empty()) return 0.0f;
+    return parseNumber(text);
+  });
   if (in.peek(where) == ' ') {
     takeTrailingSeparator(in, where);
   } else {
     takeSeparator(in, where);
   }
-  return std::move(item.text);
+  return value;
 }
 
 std::string readTextLine(TextReader& in, std::source_location where) {
@@ -97,38 +149,6 @@ std::string readTextLine(TextReader& in, std::source_location where) {
 
 bool onlyBlanksRemain(TextReader& in, std::source_location where) {
   return in.restIsOnly([](int c) { return c == ' ' || isLineEnd(c); }, where);
-}
-
-// Sign, digits with at most one point (at least one digit), then an optional
-// exponent: "E" or "D", a sign, digits. A value beyond the single range is
-// held at the largest real, as the old overflow did.
-std::optional<float> parseNumber(std::string_view item) {
-  std::size_t i = 0;
-  auto digitsFrom = [&item](std::size_t& at) {
-    const std::size_t start = at;
-    while (at < item.size() && item[at] >= '0' && item[at] <= '9') ++at;
-    return at - start;
-  };
-  if (i < item.size() && (item[i] == '+' || item[i] == '-')) ++i;
-  std::size_t mantissaDigits = digitsFrom(i);
-  if (i < item.size() && item[i] == '.') {
-    ++i;
-    mantissaDigits += digitsFrom(i);
-  }
-  if (mantissaDigits == 0) return std::nullopt;
-  std::string text(item.substr(0, i));
-  if (i < item.size() && (item[i] == 'E' || item[i] == 'e' || item[i] == 'D' || item[i] == 'd')) {
-    std::size_t at = i + 1;
-    if (at < item.size() && (item[at] == '+' || item[at] == '-')) ++at;
-    if (digitsFrom(at) == 0) return std::nullopt;
-    text += 'E';
-    text += item.substr(i + 1, at - i - 1);
-    i = at;
-  }
-  if (i != item.size()) return std::nullopt;
-  const double value = std::strtod(text.c_str(), nullptr);
-  if (std::fabs(value) > FLT_MAX) return value < 0 ? -FLT_MAX : FLT_MAX;
-  return static_cast<float>(value);
 }
 
 }  // namespace korvo::platform::files_detail

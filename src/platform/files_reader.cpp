@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 #include "common/io_error.h"
 #include "platform/files_detail.h"
@@ -15,50 +16,50 @@ constexpr std::size_t kChunkBytes = 65536;
 
 bool TextReader::fill(std::source_location where) {
   if (ended_ || fd_ < 0) return false;
-  if (position_ > 0) {
-    buffer_.erase(buffer_.begin(), buffer_.begin() + static_cast<std::ptrdiff_t>(position_));
-    position_ = 0;
+  // What is not yet taken moves to the front; the storage grows only when a
+  // whole chunk would not fit behind it.
+  const std::size_t kept = size_ - position_;
+  if (capacity_ - kept < kChunkBytes) {
+    auto larger = std::make_unique_for_overwrite<char[]>(kept + kChunkBytes);
+    if (kept > 0) std::memcpy(larger.get(), storage_.get() + position_, kept);
+    storage_ = std::move(larger);
+    capacity_ = kept + kChunkBytes;
+  } else if (position_ > 0 && kept > 0) {
+    std::memmove(storage_.get(), storage_.get() + position_, kept);
   }
-  const std::size_t oldSize = buffer_.size();
-  buffer_.resize(oldSize + kChunkBytes);
+  position_ = 0;
+  size_ = kept;
   ssize_t count = 0;
   do {
-    count = ::pread(fd_, buffer_.data() + oldSize, kChunkBytes, fileOffset_);
+    count = ::pread(fd_, storage_.get() + kept, kChunkBytes, fileOffset_);
   } while (count < 0 && errno == EINTR);
-  if (count < 0) {
-    const int hostError = errno;
-    buffer_.resize(oldSize);
-    throw common::IoError(diskErrorNumber(hostError, Access::Read), where);
-  }
-  buffer_.resize(oldSize + static_cast<std::size_t>(count));
+  if (count < 0) throw common::IoError(diskErrorNumber(errno, Access::Read), where);
   fileOffset_ += count;
   // A Ctrl-Z ends the text: nothing after it is ever read.
-  auto endMark = std::find(buffer_.begin() + static_cast<std::ptrdiff_t>(oldSize), buffer_.end(), kCtrlZ);
-  if (endMark != buffer_.end()) {
-    buffer_.erase(endMark, buffer_.end());
-    ended_ = true;
-  }
-  if (count == 0) ended_ = true;
-  return buffer_.size() > oldSize;
+  char* const fresh = storage_.get() + kept;
+  char* const endMark = std::find(fresh, fresh + count, kCtrlZ);
+  size_ = kept + static_cast<std::size_t>(endMark - fresh);
+  if (endMark != fresh + count || count == 0) ended_ = true;
+  return size_ > kept;
 }
 
-int TextReader::peek(std::source_location where, std::size_t ahead) {
-  while (buffer_.size() - position_ <= ahead) {
+int TextReader::peekPastBuffer(std::source_location where, std::size_t ahead) {
+  while (size_ - position_ <= ahead) {
     if (!fill(where)) return kEndOfText;
   }
-  return static_cast<unsigned char>(buffer_[position_ + ahead]);
+  return static_cast<unsigned char>(storage_[position_ + ahead]);
 }
 
 bool TextReader::restIsOnly(bool (*keep)(int), std::source_location where) {
-  for (std::size_t i = position_; i < buffer_.size(); ++i) {
-    if (!keep(static_cast<unsigned char>(buffer_[i]))) return false;
+  for (std::size_t i = position_; i < size_; ++i) {
+    if (!keep(static_cast<unsigned char>(storage_[i]))) return false;
   }
   if (ended_ || fd_ < 0) return true;
-  std::vector<char> chunk(kChunkBytes);
+  const auto chunk = std::make_unique_for_overwrite<char[]>(kChunkBytes);
   for (std::int64_t offset = fileOffset_;;) {
     ssize_t count = 0;
     do {
-      count = ::pread(fd_, chunk.data(), chunk.size(), offset);
+      count = ::pread(fd_, chunk.get(), kChunkBytes, offset);
     } while (count < 0 && errno == EINTR);
     if (count < 0) throw common::IoError(diskErrorNumber(errno, Access::Read), where);
     if (count == 0) return true;
@@ -68,12 +69,6 @@ bool TextReader::restIsOnly(bool (*keep)(int), std::source_location where) {
     }
     offset += count;
   }
-}
-
-int TextReader::get(std::source_location where) {
-  const int c = peek(where);
-  if (c != kEndOfText) ++position_;
-  return c;
 }
 
 }  // namespace korvo::platform::files_detail

@@ -1,0 +1,198 @@
+// Numbers read from text files: every text gives the single-precision value
+// the conversion through strtod and double gives (the reference below), on a
+// table of awkward texts, on a large random sample, and through the item
+// reader across the boundaries of its buffer.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/files.h"
+#include "platform/files_detail.h"
+#include "platform/files_test_support.h"
+
+namespace korvo::platform {
+namespace {
+
+namespace fs = std::filesystem;
+using files_detail::parseNumber;
+
+// The reference: the text checked by hand, its exponent letter made "E",
+// converted by strtod to double, held at the largest real beyond the single
+// range, then rounded to single precision.
+std::optional<float> referenceNumber(const std::string& item) {
+  std::size_t i = 0;
+  auto digits = [&](std::size_t& at) {
+    const std::size_t start = at;
+    while (at < item.size() && std::isdigit(static_cast<unsigned char>(item[at]))) ++at;
+    return at - start;
+  };
+  if (i < item.size() && (item[i] == '+' || item[i] == '-')) ++i;
+  std::size_t mantissa = digits(i);
+  if (i < item.size() && item[i] == '.') {
+    ++i;
+    mantissa += digits(i);
+  }
+  if (mantissa == 0) return std::nullopt;
+  std::string text = item.substr(0, i);
+  if (i < item.size() && std::string("EeDd").find(item[i]) != std::string::npos) {
+    std::size_t at = i + 1;
+    if (at < item.size() && (item[at] == '+' || item[at] == '-')) ++at;
+    if (digits(at) == 0) return std::nullopt;
+    text += 'E' + item.substr(i + 1, at - i - 1);
+    i = at;
+  }
+  if (i != item.size()) return std::nullopt;
+  const double value = std::strtod(text.c_str(), nullptr);
+  if (std::fabs(value) > FLT_MAX) return value < 0 ? -FLT_MAX : FLT_MAX;
+  return static_cast<float>(value);
+}
+
+// Equal as bits: -0 and 0 differ, as does any last-place step.
+void expectSameAsReference(const std::string& item) {
+  const auto expected = referenceNumber(item);
+  const auto actual = parseNumber(item);
+  ASSERT_EQ(actual.has_value(), expected.has_value()) << '"' << item << '"';
+  if (!expected) return;
+  EXPECT_EQ(std::bit_cast<std::uint32_t>(*actual), std::bit_cast<std::uint32_t>(*expected))
+      << '"' << item << "\" gives " << *actual << ", expected " << *expected;
+}
+
+TEST(FileNumbers, GivenAwkwardTextsThenEachGivesTheReferenceValue) {
+  const std::vector<std::string> texts = {
+      // forms of the mantissa and exponent
+      "0", "-0", "+0", "0.", ".0", "-.0", "5.", ".5", "-.5", "+.5", "007", "1e5", "1E5", "1d5", "1D-5", "1E+05",
+      "-1.5e-3", "12.5D2", "1.E3", "0e999999999", "00000000000000000000000000001",
+      // not numbers
+      "", "+", "-", ".", "-.", "e5", ".e5", "1e", "1e+", "1..2", "1.2.3", "12a", "1 2", "0x10", "inf", "nan",
+      "--1", "+-1", "1e5.5", "1,5", " 1", "1 ",
+      // the single range and beyond
+      "3.4028235E38", "3.40282346638528859811704183484516925440e+38", "3.4028235677973366e38",
+      "3.4028236E38", "1e39", "-1e39", "1e308", "1.7976931348623157e308", "1.8e308", "1e309", "-1e309",
+      "1e99999", "-1e99999",
+      // small values: single subnormals, double subnormals, nothing left
+      "1.17549435E-38", "1.1754942E-38", "1.4e-45", "1.401298464324817e-45", "7.006492321624085e-46",
+      "7.0064923216240862e-46", "7e-46", "1e-300", "2.2250738585072014e-308", "2.2250738585072011e-308",
+      "4.9406564584124654e-324", "1e-310", "-1e-310", "1e-400", "-1e-400", "1e-99999",
+      // the two roundings: the double nearest to these texts is a midpoint
+      // between two singles, so rounding twice differs from rounding once
+      "1.0000000596046447753906251", "1.00000005960464477539062499", "1.000000059604644775390625",
+      "16777217", "16777217.000000001", "-16777217", "33554435", "0.1", "0.2", "0.3", "3.14159265358979",
+      "9007199254740993", "9007199254740993.0000000001", "123456789012345678901234567890",
+      "0.000000000000000000000000000000000001234567890123456789", "-87.12345", "34.56789", "1E+36", "1E36",
+      // very many digits, some whose whole number is a multiple of 2^64
+      "18446744073709551616", "36893488147419103232.0", "-1844674407370955161.6", "9999999999999999999",
+      "99999999999999999999", "1000000000000000000000", "0.0000000000000000000001",
+      std::string(250, '9'), "0." + std::string(250, '3'), "1" + std::string(200, '0') + "e-200",
+  };
+  for (const auto& text : texts) expectSameAsReference(text);
+}
+
+// Random texts of every shape: digits before and after the point, signs,
+// exponent letters and widths; and texts printed near the midpoints between
+// neighbouring singles, where a conversion that rounds once would differ.
+TEST(FileNumbers, GivenALargeRandomSampleThenEveryTextGivesTheReferenceValue) {
+  std::mt19937_64 random(20261224);
+  auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+  auto digits = [&](int count) {
+    std::string text;
+    for (int k = 0; k < count; ++k) text += static_cast<char>('0' + pick(0, 9));
+    return text;
+  };
+  for (int n = 0; n < 100000; ++n) {
+    std::string text;
+    if (pick(0, 3) == 0) text += pick(0, 1) ? '-' : '+';
+    text += digits(pick(0, 12));
+    if (pick(0, 2) != 0) text += '.' + digits(pick(0, 14));
+    if (pick(0, 2) == 0) {
+      text += "EeDd"[pick(0, 3)];
+      if (pick(0, 1)) text += pick(0, 1) ? '-' : '+';
+      text += std::to_string(pick(0, 3) == 0 ? pick(0, 400) : pick(0, 45));
+    }
+    expectSameAsReference(text);
+    if (HasFatalFailure() || HasFailure()) return;
+  }
+  std::uniform_int_distribution<std::uint32_t> bits(0, 0x7F7FFFFE);
+  for (int n = 0; n < 50000; ++n) {
+    const float low = std::bit_cast<float>(bits(random));
+    const float high = std::nextafter(low, FLT_MAX);
+    const double midpoint = (static_cast<double>(low) + static_cast<double>(high)) / 2;
+    const double nudge = std::ldexp(midpoint, -60) * pick(-3, 3);
+    char text[80];
+    std::snprintf(text, sizeof text, "%.*e", pick(6, 30), midpoint + nudge);
+    expectSameAsReference(text);
+    std::snprintf(text, sizeof text, "%.9g", static_cast<double>(low));
+    expectSameAsReference(text);
+    if (HasFailure()) return;
+  }
+}
+
+// Numbers spread over a file much larger than the reader's buffer, with every
+// kind of separator, so that items and line ends straddle its refills.
+TEST(FileNumbers, GivenNumbersAcrossTheReadersRefillsThenEachReadsAsItsText) {
+  const fs::path dir = testsupport::freshDirectory("files-numbers");
+  std::mt19937 random(7);
+  const std::vector<std::string> separators = {",", "\r\n", "\n", "\r", " ,", "  \r\n", " ", ",\r\n"};
+  std::string text;
+  std::vector<std::string> items;
+  while (text.size() < 300000) {
+    char item[40];
+    std::snprintf(item, sizeof item, "%.*f", static_cast<int>(random() % 8),
+                  (static_cast<double>(random()) - 2147483648.0) / 1000.0);
+    items.emplace_back(item);
+    text += std::string(random() % 3, ' ') + item + separators[random() % separators.size()];
+  }
+  std::ofstream(dir / "MANY.MAA", std::ios::binary) << text;
+  Trace trace;
+  FileSystemOptions options;
+  options.workingDir = dir;
+  FileSystem files(options, trace);
+  files.open(1, "many.maa", FileMode::Input);
+  for (const auto& item : items) {
+    ASSERT_EQ(std::bit_cast<std::uint32_t>(files.readNumber(1)), std::bit_cast<std::uint32_t>(*referenceNumber(item)))
+        << item;
+  }
+  EXPECT_TRUE(files.atEnd(1));
+  files.close(1);
+  fs::remove_all(dir);
+}
+
+// The same items read with the end of the reader's 64 KiB buffer falling at
+// every place among them: between an item and its blanks, inside a CR LF,
+// inside a quoted text. A leading number of the right width moves them there.
+TEST(FileNumbers, GivenTheBufferEndAtEveryPlaceThenTheItemsReadTheSame) {
+  const fs::path dir = testsupport::freshDirectory("files-numbers");
+  const std::string tail = "\"A,b\"  ,Plain name\r\n 12 ,\r\n-3.5  7\r\n,8\r\r\n  1e3 ,  \r\n2D1\n\n,";
+  const std::vector<float> numbers = {12, -3.5f, 7, 0, 8, 1000, 20, 0};
+  constexpr std::size_t kBuffer = 65536;
+  Trace trace;
+  FileSystemOptions options;
+  options.workingDir = dir;
+  FileSystem files(options, trace);
+  for (std::size_t cut = 0; cut <= tail.size() + 1; ++cut) {
+    SCOPED_TRACE(cut);
+    const std::string lead = "1" + std::string(kBuffer - cut - 2, ' ') + ",";
+    std::ofstream(dir / "CUT.TXT", std::ios::binary | std::ios::trunc) << lead << tail;
+    files.open(1, "cut.txt", FileMode::Input);
+    EXPECT_EQ(files.readNumber(1), 1.0f);
+    EXPECT_EQ(files.readItem(1), "A,b");
+    EXPECT_EQ(files.readItem(1), "Plain name");
+    for (float expected : numbers) EXPECT_EQ(files.readNumber(1), expected);
+    EXPECT_TRUE(files.atEnd(1));
+    files.close(1);
+  }
+  fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace korvo::platform
