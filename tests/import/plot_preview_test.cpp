@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "e2e/e2e_support.h"
+#include "import/tool_run.h"
+#include "platform/png_writer.h"
 #include "plot_preview.h"
 
 namespace korvo::plotpreview {
@@ -28,6 +31,25 @@ TEST(PlotPreview, GivenInksOfTheColourNumbersWhenChosenThenWhitesAndGreysShowOnP
   EXPECT_EQ(inkOf(7), 0x000000u);
   EXPECT_EQ(inkOf(1), 0x0000AAu);
   EXPECT_NE(inkOf(14), 0xFFFF55u);
+}
+
+}  // namespace
+}  // namespace korvo::plotpreview
+
+namespace korvo::plotpreview {
+namespace {
+
+// The README's picture of the plot is the golden plot file drawn.
+TEST(PlotPreview, GivenTheGoldenWorldPlotWhenDrawnThenItIsTheReadmePicture) {
+  platform::Fonts fonts;
+  std::string error;
+  ASSERT_TRUE(platform::loadFonts(fonts, platform::FontFiles{}, error)) << error;
+  const std::string root = KORVO_SOURCE;
+  const auto picture = drawPlot(e2e::readFile(root + "/tests/fixtures/golden/import/world_plot.Plt"), fonts, 10300, 8000);
+  const auto written = importer::testing::scratchDir("PlotPreviewReadme") / "world-plot.png";
+  ASSERT_TRUE(platform::writePng(written.string(), picture.width, picture.height, picture.rgb));
+  EXPECT_EQ(e2e::readFile(written), e2e::readFile(root + "/docs/world-plot.png"))
+      << "docs/world-plot.png is not the golden plot drawn: run tools/world_sample/plot_picture.sh";
 }
 
 }  // namespace

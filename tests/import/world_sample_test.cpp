@@ -44,10 +44,15 @@ TEST(WorldSample, GivenTheSampleWhenItsMapFilesAreReadThenEachKeepsTheStoreLimit
             (std::vector<std::string>{"name$", "gdp_head", "pop_mill", "gdp_bill", "income"}));
 }
 
-TEST(WorldSample, GivenTheWorkspaceWhenTheMapIsLoadedThenTheWorldIsDrawnFromItsFiveFiles) {
-  const e2e::RunResult result =
-      e2e::runKorvo("WorldSampleMap", worldWorkspace(kStart + "<F9>LWORLD.MAL<Enter>Y\n<dump world>\n"
-                                                              "<F4>SWORLD<Enter>\n"));
+// The typical road on the sample, as the README walks it: the map, a picture
+// of the screen, a plot into a file.
+const std::string kTypicalRoad = kStart +
+                                  "<F9>LWORLD.MAL<Enter>Y\n<dump world>\n"
+                                  "<F4>SWORLD<Enter>\n"
+                                  "<F2>PWORLD<Enter>\n";
+
+TEST(WorldSample, GivenTheWorkspaceWhenTheTypicalRoadIsTakenThenMapPictureAndPlotAreTheGoldenOnes) {
+  const e2e::RunResult result = e2e::runKorvo("WorldSampleRoad", worldWorkspace(kTypicalRoad));
   for (const char* file : {"WORLD1.MAA", "WORLD5.MAA"}) {
     EXPECT_TRUE(e2e::traced(result, std::string("file: read ") + file)) << file;
   }
@@ -61,6 +66,8 @@ TEST(WorldSample, GivenTheWorkspaceWhenTheMapIsLoadedThenTheWorldIsDrawnFromItsF
   const auto converted = runTool(KORVO_PIC2PNG_BINARY, {"WORLD.pic", "world-picture.png"}, result.workDir);
   ASSERT_EQ(converted.exitStatus, 0) << converted.err;
   EXPECT_EQ(e2e::readFile(result.workDir / "world-picture.png"), e2e::readFile(result.dumpDir / "world.png"));
+  EXPECT_TRUE(e2e::traced(result, "file: write WORLD.Plt"));
+  e2e::expectMatchesGolden(result.workDir / "WORLD.Plt", "import/world_plot.Plt");
 }
 
 }  // namespace
