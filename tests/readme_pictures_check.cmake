@@ -2,6 +2,7 @@
 # script runs through (headless, no display) and makes every picture the
 # README shows, and the README shows every picture the script makes.
 file(REMOVE_RECURSE ${OUT_DIR})
+set(ENV{MAKEFLAGS} "")  # the script runs make run; not as part of an outer make
 execute_process(COMMAND ${SOURCE_DIR}/tools/readme_pictures.sh ${BUILD_DIR} ${OUT_DIR}
                 RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
 if(NOT status EQUAL 0)

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# The pictures of the README walkthrough, made by the headless runner: the
-# sample workspace as `make run` makes it, the walkthrough's keys typed one
-# by one, and a 640 x 400 picture of the screen after each step, as a window
-# shows it. A second run in the same workspace shows that what the first one
-# saved is still there.
+# The pictures of the README walkthrough, made by the headless runner: `make
+# run` itself makes a fresh workspace (as for a new user) and runs korvo in it
+# headless, the walkthrough's keys typed one by one, with a 640 x 400 picture
+# of the screen after each step, as a window shows it. A second `make run` in
+# the same workspace shows that what the first one saved is still there.
 #
 #   tools/readme_pictures.sh [BUILD_DIR [OUT_DIR]]     (default: build docs)
 #
@@ -12,17 +12,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${1:-build}
 out_dir=${2:-docs}
-sample_dir=data/sample
-korvo=$build_dir/korvo
-[ -x "$korvo" ] || { echo "no $korvo: run make build first" >&2; exit 1; }
+[ -x "$build_dir/korvo" ] || { echo "no $build_dir/korvo: run make build first" >&2; exit 1; }
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 workspace=$scratch/run-workspace
-mkdir -p "$workspace"
-cp -r "$sample_dir"/. "$workspace"/
-rm -f "$workspace/settings.txt"
-cp -r "$build_dir/data/sample"/. "$workspace"/
 
 # The box around the lake: 18 steps smaller, 6 steps right, 4 steps up.
 repeat() { local i; for ((i = 0; i < $2; i++)); do printf '%s' "$1"; done; }
@@ -56,8 +50,9 @@ cat > "$scratch/second-run.txt" <<KEYS
 KEYS
 
 for run in first-run second-run; do
-  "$korvo" --headless --keys "$scratch/$run.txt" --dir "$workspace" --data "$build_dir/data" \
-           --dump-dir "$scratch/dumps" --dump-png
+  # -o build: the build is taken as it is, not made again.
+  make -s -o build run BUILD_DIR="$build_dir" RUN_DIR="$workspace" \
+       RUN_ARGS="--headless --keys $scratch/$run.txt --dump-dir $scratch/dumps --dump-png" >/dev/null
 done
 mkdir -p "$out_dir"
 cp "$scratch"/dumps/walk-*.png "$out_dir"/
