@@ -33,6 +33,19 @@ struct FeatureParts {
   std::vector<MapPoint> points;
 };
 
+// What is read from the input: which layer, which fields, which features,
+// and how its coordinates are taken.
+struct LayerRequest {
+  std::string input;
+  std::optional<std::string> layer;
+  std::optional<std::string> nameField;
+  std::vector<std::string> fields;
+  std::optional<std::string> groupField;
+  std::optional<std::string> where;
+  std::optional<double> simplifyTolerance;
+  bool keepCrs = false;
+};
+
 // One feature as the tool writes it: text in the program's character set.
 struct ImportedFeature {
   long long featureId = 0;

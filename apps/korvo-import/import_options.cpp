@@ -51,12 +51,12 @@ using ValueSetter = std::function<void(ImportOptions&, const std::string&)>;
 
 const std::map<std::string, ValueSetter>& valueOptions() {
   static const std::map<std::string, ValueSetter> options{
-      {"--layer", [](ImportOptions& o, const std::string& v) { o.layer = v; }},
-      {"--name", [](ImportOptions& o, const std::string& v) { o.nameField = v; }},
-      {"--fields", [](ImportOptions& o, const std::string& v) { o.fields = splitFields(v); }},
-      {"--group", [](ImportOptions& o, const std::string& v) { o.groupField = v; }},
-      {"--where", [](ImportOptions& o, const std::string& v) { o.where = v; }},
-      {"--simplify", [](ImportOptions& o, const std::string& v) { o.simplifyTolerance = parseTolerance(v); }},
+      {"--layer", [](ImportOptions& o, const std::string& v) { o.source.layer = v; }},
+      {"--name", [](ImportOptions& o, const std::string& v) { o.source.nameField = v; }},
+      {"--fields", [](ImportOptions& o, const std::string& v) { o.source.fields = splitFields(v); }},
+      {"--group", [](ImportOptions& o, const std::string& v) { o.source.groupField = v; }},
+      {"--where", [](ImportOptions& o, const std::string& v) { o.source.where = v; }},
+      {"--simplify", [](ImportOptions& o, const std::string& v) { o.source.simplifyTolerance = parseTolerance(v); }},
       {"--dir", [](ImportOptions& o, const std::string& v) { o.directory = v; }},
   };
   return options;
@@ -74,7 +74,7 @@ ImportOptions parseImportOptions(const std::vector<std::string>& arguments) {
       return options;
     }
     if (argument == "--keep-crs") {
-      options.keepCrs = true;
+      options.source.keepCrs = true;
       continue;
     }
     const auto option = valueOptions().find(argument);
@@ -88,7 +88,7 @@ ImportOptions parseImportOptions(const std::vector<std::string>& arguments) {
   }
   if (positional.size() < 2) throw UsageError("needs INPUT and NAME (korvo-import --help shows how)");
   if (positional.size() > 2) throw UsageError("one INPUT and one NAME only, not also \"" + positional[2] + "\"");
-  options.input = positional[0];
+  options.source.input = positional[0];
   options.baseName = positional[1];
   if (!validBaseName(options.baseName)) {
     throw UsageError("NAME \"" + options.baseName + "\" must be 1 to 8 letters or digits");

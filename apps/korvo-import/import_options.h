@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "import_model.h"
+
 namespace korvo::importer {
 
 // A command line that cannot be run: the one-line reason.
@@ -17,15 +19,8 @@ class UsageError : public std::runtime_error {
 };
 
 struct ImportOptions {
-  std::string input;
+  LayerRequest source;   // INPUT and what is read of it
   std::string baseName;  // NAME: 1 to 8 letters or digits, kept as typed
-  std::optional<std::string> layer;
-  std::optional<std::string> nameField;
-  std::vector<std::string> fields;
-  std::optional<std::string> groupField;
-  std::optional<std::string> where;
-  std::optional<double> simplifyTolerance;
-  bool keepCrs = false;
   std::string directory = ".";
   bool help = false;
 };

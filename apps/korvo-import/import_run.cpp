@@ -71,7 +71,7 @@ void addMapFiles(const ImportOptions& options, const std::vector<PlannedRegion>&
     plan.files.push_back({names[i], mapFileText(regions, files[i])});
     std::string line = "  " + names[i] + ": " + plural(files[i].regionCount, "region") + ", " +
                        plural(files[i].storedPoints, "point");
-    if (options.groupField) line += " (" + joined(files[i].groups, 4) + ")";
+    if (options.source.groupField) line += " (" + joined(files[i].groups, 4) + ")";
     plan.summaryLines.push_back(line);
   }
   mapName = options.baseName + ".MAL";
@@ -81,7 +81,7 @@ void addMapFiles(const ImportOptions& options, const std::vector<PlannedRegion>&
 
 void addDataFiles(const ImportOptions& options, const LayerContents& contents,
                   const std::vector<PlannedRegion>& regions, PlannedImport& plan) {
-  if (options.fields.empty()) return;
+  if (options.source.fields.empty()) return;
   std::vector<DataRecord> records;
   int missing = 0;
   for (const PlannedRegion& region : regions) {
@@ -133,25 +133,25 @@ void addTotals(const ImportOptions& options, const LayerContents& contents,
                        plural(static_cast<int>(contents.features.size()), "feature") + ", " +
                        plural(points, "point") + "; " + plural(contents.simplifiedToFit, "feature") +
                        " simplified to fit " + std::to_string(kMaxStoredPointsPerRegion) + " points";
-  if (options.simplifyTolerance) totals += " (after --simplify on all)";
+  if (options.source.simplifyTolerance) totals += " (after --simplify on all)";
   if (splitFeatures) totals += "; " + plural(splitFeatures, "feature") + " of several lines or points, one region each";
   if (contents.withoutGeometry) totals += "; " + plural(contents.withoutGeometry, "feature") + " without geometry left out";
   plan.summaryLines.push_back(totals + ".");
   std::string howTo = "In korvo: F9, L, " + mapName + ", " + latLongAnswer(contents);
-  if (!options.fields.empty()) howTo += "; F5, F, " + options.baseName + " for the figures";
+  if (!options.source.fields.empty()) howTo += "; F5, F, " + options.baseName + " for the figures";
   plan.summaryLines.push_back(howTo + ".");
 }
 
 std::string layerLine(const ImportOptions& options, const LayerContents& contents) {
-  std::string line = "Layer \"" + contents.layerName + "\" of " + options.input;
-  if (contents.layerCount > 1 && !options.layer) {
+  std::string line = "Layer \"" + contents.layerName + "\" of " + options.source.input;
+  if (contents.layerCount > 1 && !options.source.layer) {
     line += " (the first of " + std::to_string(contents.layerCount) + "; --layer chooses another)";
   }
   return line + "; coordinates: " + contents.coordinates + ".";
 }
 
 void orderByGroup(const ImportOptions& options, std::vector<ImportedFeature>& features) {
-  if (!options.groupField) return;
+  if (!options.source.groupField) return;
   std::stable_sort(features.begin(), features.end(),
                    [](const ImportedFeature& a, const ImportedFeature& b) { return a.group < b.group; });
 }
@@ -176,8 +176,6 @@ void runImport(const ImportOptions& options, ImportStreams streams) {
   if (!std::filesystem::is_directory(options.directory)) {
     throw ImportError("--dir " + options.directory + ": no such directory");
   }
-  LayerRequest request{options.input,  options.layer, options.nameField,         options.fields,
-                       options.groupField, options.where, options.simplifyTolerance, options.keepCrs};
   bool progressShown = false;
   const ReadProgress progress = [&](long long done, long long total) {
     if (!streams.showProgress) return;
@@ -186,7 +184,7 @@ void runImport(const ImportOptions& options, ImportStreams streams) {
     streams.progress.flush();
     progressShown = true;
   };
-  LayerContents contents = readLayer(request, progress);
+  LayerContents contents = readLayer(options.source, progress);
   if (progressShown) streams.progress << '\n';
   const PlannedImport plan = planImport(options, std::move(contents));
   writeAllOrNothing(options.directory, plan.files);

@@ -15,17 +15,6 @@
 
 namespace korvo::importer {
 
-struct LayerRequest {
-  std::string input;
-  std::optional<std::string> layer;
-  std::optional<std::string> nameField;
-  std::vector<std::string> fields;
-  std::optional<std::string> groupField;
-  std::optional<std::string> where;
-  std::optional<double> simplifyTolerance;
-  bool keepCrs = false;
-};
-
 struct LayerContents {
   std::string layerName;
   int layerCount = 1;         // layers in the input

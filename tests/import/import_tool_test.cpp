@@ -41,6 +41,20 @@ bool noErrorAfterLoading(const e2e::RunResult& result) {
          std::none_of(asked, result.traceLines.end(), [](const std::string& line) { return line.starts_with("error:"); });
 }
 
+// Loads the written map in korvo headless (F9, lat-long) and compares the
+// drawn map with its golden picture.
+void expectDrawnInKorvo(const std::string& test, const fs::path& written, const std::string& mapName,
+                        const std::string& lastFileRead, const std::string& golden) {
+  e2e::RunOptions options;
+  options.keys = kStart + "<F9>L" + mapName + "<Enter>Y\n<dump map>\n";
+  options.files = filesIn(written);
+  options.sampleWorkspace = true;  // its settings give the map its colours
+  const e2e::RunResult result = e2e::runKorvo(test, options);
+  EXPECT_TRUE(e2e::traced(result, "file: read " + lastFileRead)) << test;
+  EXPECT_TRUE(noErrorAfterLoading(result)) << test;
+  e2e::expectMatchesGolden(result.dumpDir / "map.png", golden);
+}
+
 void writeText(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
 // A polygon with a hole, a multipolygon, a point, a line; one figure is null.
@@ -96,14 +110,7 @@ TEST(ImportTool, GivenTheImportedMapWhenLoadedInKorvoThenItIsDrawn) {
   const fs::path dir = scratchDir("MixedInKorvo");
   writeText(dir / "in" / "mixed.geojson", mixedLayer());
   ASSERT_EQ(runImport({"in/mixed.geojson", "MIXED", "--name", "name", "--dir", "out"}, dir).exitStatus, 0);
-  e2e::RunOptions options;
-  options.keys = kStart + "<F9>LMIXED.MAA<Enter>Y\n<dump map>\n";
-  options.files = filesIn(dir / "out");
-  options.sampleWorkspace = true;  // its settings give the map its colours
-  const e2e::RunResult result = e2e::runKorvo("ImportMixedInKorvo", options);
-  EXPECT_TRUE(e2e::traced(result, "file: read MIXED.MAA"));
-  EXPECT_TRUE(noErrorAfterLoading(result));
-  e2e::expectMatchesGolden(result.dumpDir / "map.png", "import/mixed.png");
+  expectDrawnInKorvo("ImportMixedInKorvo", dir / "out", "MIXED.MAA", "MIXED.MAA", "import/mixed.png");
 }
 
 TEST(ImportTool, GivenAFeatureOf5000PointsWhenImportedThenItIsSimplifiedToFitOneRegion) {
@@ -163,14 +170,7 @@ TEST(ImportTool, GivenALayerOf450FeaturesInThreeGroupsWhenImportedThenEachGroupH
   EXPECT_EQ(records[150].texts[0], "N0");
   EXPECT_FLOAT_EQ(records[151].numbers[0], 4);  // N1 was the fifth feature
 
-  e2e::RunOptions options;
-  options.keys = kStart + "<F9>LGRID.MAL<Enter>Y\n<dump map>\n";
-  options.files = filesIn(dir / "out");
-  options.sampleWorkspace = true;  // its settings give the map its colours
-  const e2e::RunResult result = e2e::runKorvo("ImportGroupedInKorvo", options);
-  EXPECT_TRUE(e2e::traced(result, "file: read GRID3.MAA"));
-  EXPECT_TRUE(noErrorAfterLoading(result));
-  e2e::expectMatchesGolden(result.dumpDir / "map.png", "import/grid.png");
+  expectDrawnInKorvo("ImportGroupedInKorvo", dir / "out", "GRID.MAL", "GRID3.MAA", "import/grid.png");
 }
 
 TEST(ImportTool, GivenALayerInAProjectedCrsWhenImportedThenItIsInLongitudeAndLatitudeUnlessKept) {
