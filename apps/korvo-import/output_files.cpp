@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <strings.h>
 #include <fstream>
 
 #include "import_model.h"
@@ -31,6 +32,20 @@ void writeComplete(const fs::path& path, const std::string& content, const std::
   }
 }
 
+// The program finds a file in any letter case, and a new file keeps the case
+// given: a file that stands under the name in another case is replaced, so
+// that no two files differ only in case.
+std::string placeFor(const fs::path& directory, const std::string& name) {
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(directory, error)) {
+    const std::string existing = entry.path().filename().string();
+    if (existing.size() == name.size() && strncasecmp(existing.c_str(), name.c_str(), name.size()) == 0) {
+      return existing;
+    }
+  }
+  return name;
+}
+
 void removeQuietly(const std::vector<fs::path>& paths) {
   std::error_code ignored;
   for (const fs::path& path : paths) fs::remove(path, ignored);
@@ -47,7 +62,7 @@ void writeAllOrNothing(const fs::path& directory, const std::vector<OutputFile>&
     }
     for (std::size_t i = 0; i < files.size(); ++i) {
       std::error_code error;
-      fs::rename(temporaries[i], directory / files[i].name, error);
+      fs::rename(temporaries[i], directory / placeFor(directory, files[i].name), error);
       if (error) throw ImportError("cannot write " + files[i].name + ": " + error.message());
     }
   } catch (...) {

@@ -3,7 +3,8 @@
 // temporary beside its place first, and only when all of them are complete
 // are they renamed into place. A failure removes the temporaries, so no
 // half-written file is left behind and files of an earlier import stay as
-// they were.
+// they were. A file that stands under a name in another letter case is the
+// one replaced, as the program would read it.
 #include <filesystem>
 #include <string>
 #include <vector>

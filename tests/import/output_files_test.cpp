@@ -33,5 +33,13 @@ TEST(OutputFiles, GivenAFileThatCannotBeWrittenWhenWrittenThenNoneIsWrittenAndEa
   EXPECT_EQ(e2e::readFile(dir / "A.MAA"), "earlier");
 }
 
+TEST(OutputFiles, GivenAFileOfTheNameInAnotherCaseWhenWrittenThenThatFileIsReplaced) {
+  const fs::path dir = testing::scratchDir("OutputCase") / "out";
+  writeAllOrNothing(dir, {{"world.maa", "old"}});
+  writeAllOrNothing(dir, {{"WORLD.MAA", "new"}});
+  EXPECT_EQ(testing::fileNames(dir), std::vector<std::string>{"world.maa"});
+  EXPECT_EQ(e2e::readFile(dir / "world.maa"), "new");
+}
+
 }  // namespace
 }  // namespace korvo::importer
