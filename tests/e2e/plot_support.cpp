@@ -1,0 +1,143 @@
+#include "e2e/plot_support.h"
+
+#include <png.h>
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "e2e/e2e_support.h"
+
+namespace korvo::e2e {
+
+namespace fs = std::filesystem;
+
+std::string settingsBlockFile(const std::map<int, int>& words) {
+  constexpr int kWords = 36;
+  std::string bytes = {'\xFD', 0, 0, 0, 0, static_cast<char>(2 * kWords), 0};
+  for (int word = 0; word < kWords; ++word) {
+    const auto it = words.find(word);
+    const int value = it == words.end() ? 0 : it->second;
+    bytes += static_cast<char>(value & 0xFF);
+    bytes += static_cast<char>((value >> 8) & 0xFF);
+  }
+  return bytes;
+}
+
+std::map<int, int> sampleSettings() {
+  // data/sample/settings.txt
+  return {{0, 7}, {1, 15}, {2, 12}, {3, 11}, {4, 14}, {5, 9}, {6, 15}, {7, 14}, {8, 15}, {9, 1},
+          {10, 0}, {13, 0}, {30, 0}, {32, 0}, {33, 5}, {35, 1}};
+}
+
+std::vector<std::string> plotLines(const fs::path& path) {
+  std::vector<std::string> lines;
+  const std::string text = readFile(path);
+  std::size_t at = 0;
+  while (at < text.size()) {
+    auto end = text.find("\r\n", at);
+    if (end == std::string::npos) {
+      lines.push_back(text.substr(at));
+      break;
+    }
+    lines.push_back(text.substr(at, end - at));
+    at = end + 2;
+  }
+  return lines;
+}
+
+void expectPlotMatchesGolden(const fs::path& actual, const std::string& goldenName) {
+  const auto golden = fixturePath("golden") / goldenName;
+  if (fs::exists(golden)) {
+    const auto got = plotLines(actual);
+    const auto want = plotLines(golden);
+    for (std::size_t i = 0; i < std::min(got.size(), want.size()); ++i) {
+      if (got[i] != want[i]) {
+        ADD_FAILURE() << goldenName << " line " << i + 1 << ": got \"" << got[i] << "\", expected \"" << want[i]
+                      << "\"";
+        break;
+      }
+    }
+    EXPECT_EQ(got.size(), want.size()) << goldenName << ": number of lines";
+  }
+  expectMatchesGolden(actual, goldenName);
+}
+
+std::optional<std::vector<std::uint32_t>> readPngPixels(const fs::path& path, int& width, int& height) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path.string().c_str())) return std::nullopt;
+  image.format = PNG_FORMAT_RGB;
+  std::vector<png_byte> bytes(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, bytes.data(), 0, nullptr)) return std::nullopt;
+  width = static_cast<int>(image.width);
+  height = static_cast<int>(image.height);
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+  for (std::size_t i = 0; i < pixels.size(); ++i) {
+    pixels[i] = (static_cast<std::uint32_t>(bytes[3 * i]) << 16) | (static_cast<std::uint32_t>(bytes[3 * i + 1]) << 8) |
+                bytes[3 * i + 2];
+  }
+  return pixels;
+}
+
+std::optional<Picture> readPngPicture(const fs::path& path) {
+  Picture picture;
+  const auto pixels = readPngPixels(path, picture.width, picture.height);
+  if (!pixels) return std::nullopt;
+  for (const auto rgb : *pixels) picture.lit.push_back(rgb != 0);
+  return picture;
+}
+
+namespace {
+
+// Binary PBM ("P4"): the header, then rows of bits, 1 = black.
+std::optional<Picture> readPbm(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::string magic;
+  Picture picture;
+  in >> magic >> picture.width >> picture.height;
+  if (magic != "P4" || picture.width <= 0 || picture.height <= 0) return std::nullopt;
+  in.get();
+  const int rowBytes = (picture.width + 7) / 8;
+  std::vector<char> row(static_cast<std::size_t>(rowBytes));
+  for (int y = 0; y < picture.height; ++y) {
+    if (!in.read(row.data(), rowBytes)) return std::nullopt;
+    for (int x = 0; x < picture.width; ++x) {
+      picture.lit.push_back((static_cast<unsigned char>(row[static_cast<std::size_t>(x / 8)]) >> (7 - x % 8)) & 1);
+    }
+  }
+  return picture;
+}
+
+}  // namespace
+
+bool toolInstalled(const std::string& tool) {
+  std::string output;
+  return runCommand("command -v " + tool, output) == 0;
+}
+
+int runCommand(const std::string& command, std::string& output) {
+  output.clear();
+  FILE* pipe = ::popen((command + " 2>&1 </dev/null").c_str(), "r");
+  if (pipe == nullptr) return -1;
+  char buffer[512];
+  while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
+  const int status = ::pclose(pipe);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::optional<Picture> renderWithHp2xx(const fs::path& plotFile, int& status, std::string& diagnostics) {
+  fs::path pbm = plotFile;
+  pbm += ".pbm";
+  // The page of a plot file: the screen's corners lie at (0, 300) and (10290, 7950).
+  status = runCommand("hp2xx -m pbm -d 75 -w 120 -h 90 -x 0 -X 10290 -y 300 -Y 7950 -f '" + pbm.string() + "' '" +
+                          plotFile.string() + "'",
+                      diagnostics);
+  if (status != 0) return std::nullopt;
+  return readPbm(pbm);
+}
+
+}  // namespace korvo::e2e

@@ -1,0 +1,198 @@
+// Plotting through the real program: F2 "P" to a plot file and to a printer
+// port, checked line by line against plot files worked out by hand, and every
+// plot file drawn by hp2xx and compared with the screen dump of the same map.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "e2e/e2e_support.h"
+#include "e2e/plot_support.h"
+
+namespace korvo::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kStart = "<Enter><Enter><Enter><Enter><Enter><Enter>\n";
+// The fixture map: a square of 100 x 100 units and a wedge beside it; drawn
+// not lat-long, the square spans columns 0 to 199.3, rows 15.9 to 183.1, the
+// wedge columns 239.2 to 319.
+const std::string kLoadPlotMap = "<F9>LPLOT.MAA<Enter>N\n";
+const std::string kTexts = "5,\"NORVANIA\",\"The provinces of an invented country\",\"Population\"\r\n";
+
+RunOptions plotRun(const std::string& keys, const std::map<int, int>& settings) {
+  RunOptions options;
+  options.keys = kStart + kLoadPlotMap + keys;
+  options.copyFixtures = {"maps/PLOT.MAA"};
+  options.files = {{"korvobin.win", settingsBlockFile(settings)}, {"Korvo.txt", kTexts}};
+  return options;
+}
+
+// A printer port caught in a file of the test's own.
+fs::path printerFile(const std::string& name) {
+  const char* tmp = std::getenv("KORVO_TEST_TMP");
+  fs::path dir = fs::path(tmp ? tmp : fs::temp_directory_path().string()) / "plot-printers";
+  fs::create_directories(dir);
+  const fs::path file = dir / (name + ".out");
+  fs::remove(file);
+  return file;
+}
+
+// hp2xx draws the file without a complaint; the drawing is returned.
+std::optional<Picture> expectHp2xxDraws(const fs::path& plotFile) {
+  int status = 0;
+  std::string diagnostics;
+  auto picture = renderWithHp2xx(plotFile, status, diagnostics);
+  EXPECT_EQ(status, 0) << diagnostics;
+  EXPECT_TRUE(picture.has_value()) << plotFile;
+  if (picture) {
+    EXPECT_GT(std::count(picture->lit.begin(), picture->lit.end(), true), 0) << "hp2xx drew nothing";
+  }
+  return picture;
+}
+
+#define SKIP_WITHOUT(tool) \
+  if (!toolInstalled(tool)) GTEST_SKIP() << tool " is not installed (make deps installs it)"
+
+TEST(PlotFile, GivenTitleAndLegendLayoutThenThePlotFileIsTheHandWorkedOne) {
+  const RunResult result = runKorvo("PlotFileLayout1", plotRun("<F2>PSQUARE<Enter>\n", sampleSettings()));
+  EXPECT_TRUE(traced(result, "prompt: Plot : Configure, Plotit or Screen dump?"));
+  EXPECT_TRUE(traced(result, "prompt: Enter Name to send plot to :"));
+  EXPECT_TRUE(traced(result, "file: write SQUARE.Plt"));
+  const auto lines = plotLines(result.workDir / "SQUARE.Plt");
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(lines[0], "in;");
+  EXPECT_EQ(lines[1], "pn 7  9  11  12  14  15 ;");  // frame, second, circles, lines, title and points, outlines
+  EXPECT_EQ(lines.back(), "pu;sp0;pa0,0;");
+  expectPlotMatchesGolden(result.workDir / "SQUARE.Plt", "output/plot_layout1.Plt");
+  SKIP_WITHOUT("hp2xx");
+  expectHp2xxDraws(result.workDir / "SQUARE.Plt");
+}
+
+// The drawn plot and the screen: every lit screen pixel has a drawn pixel of
+// the plot near it and the other way round, once the plot's frame is mapped
+// onto the screen's 320 x 200 pixels.
+void expectPlotDrawsTheScreen(const Picture& plot, const Picture& screen) {
+  int left = plot.width, right = -1, top = plot.height, bottom = -1;
+  for (int y = 0; y < plot.height; ++y) {
+    for (int x = 0; x < plot.width; ++x) {
+      if (!plot.at(x, y)) continue;
+      left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+    }
+  }
+  ASSERT_GT(right, left);
+  ASSERT_GT(bottom, top);
+  const double xScale = (right - left) / 319.0, yScale = (bottom - top) / 199.0;
+  constexpr int kTolerance = 2;  // pixels of the screen
+  auto plotNear = [&](int sx, int sy) {
+    const int px = static_cast<int>(std::lround(left + sx * xScale));
+    const int py = static_cast<int>(std::lround(top + sy * yScale));
+    const int reach = static_cast<int>(std::ceil(kTolerance * std::max(xScale, yScale)));
+    for (int dy = -reach; dy <= reach; ++dy)
+      for (int dx = -reach; dx <= reach; ++dx)
+        if (plot.at(px + dx, py + dy)) return true;
+    return false;
+  };
+  auto screenNear = [&](int px, int py) {
+    const int sx = static_cast<int>(std::lround((px - left) / xScale));
+    const int sy = static_cast<int>(std::lround((py - top) / yScale));
+    for (int dy = -kTolerance; dy <= kTolerance; ++dy)
+      for (int dx = -kTolerance; dx <= kTolerance; ++dx)
+        if (screen.at(sx + dx, sy + dy)) return true;
+    return false;
+  };
+  int screenMisses = 0, plotMisses = 0, screenLit = 0;
+  for (int y = 8; y < screen.height; ++y) {  // below the prompt line
+    for (int x = 0; x < screen.width; ++x) {
+      if (!screen.at(x, y)) continue;
+      ++screenLit;
+      if (!plotNear(x, y)) ++screenMisses;
+    }
+  }
+  for (int y = top + 3; y < bottom - 2; ++y) {  // inside the frame
+    for (int x = left + 3; x < right - 2; ++x) {
+      if (plot.at(x, y) && !screenNear(x, y)) ++plotMisses;
+    }
+  }
+  EXPECT_GT(screenLit, 500);
+  EXPECT_EQ(screenMisses, 0);
+  EXPECT_EQ(plotMisses, 0);
+}
+
+TEST(PlotFile, GivenTheMapOnlyLayoutThenTheMapFillsThePageAndHp2xxDrawsItAsTheScreenShowsIt) {
+  auto settings = sampleSettings();
+  settings[9] = 0;  // plot layout: the map only
+  const RunResult result = runKorvo("PlotFileLayout0", plotRun("<dump map><F2>PSQUARE<Enter>\n", settings));
+  const auto lines = plotLines(result.workDir / "SQUARE.Plt");
+  // Pens of rows 0 to 6 only: frame, outlines, lines, circles, points, second colour, labels.
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[1], "pn 7  9  11  12  14  15 ;");
+  for (const auto& line : lines) EXPECT_EQ(line.find("lb"), std::string::npos) << "no title: " << line;
+  expectPlotMatchesGolden(result.workDir / "SQUARE.Plt", "output/plot_layout0.Plt");
+  SKIP_WITHOUT("hp2xx");
+  const auto plot = expectHp2xxDraws(result.workDir / "SQUARE.Plt");
+  const auto screen = readPngPicture(result.dumpDir / "map.png");
+  ASSERT_TRUE(screen.has_value());
+  if (plot) expectPlotDrawsTheScreen(*plot, *screen);
+}
+
+// Nine pens on a plotter of six stalls (model 1, "ps4;"), through LPT1.
+std::map<int, int> ninePensOnLpt1() {
+  std::map<int, int> settings;
+  for (int row = 0; row <= 8; ++row) settings[row] = row + 1;
+  settings[9] = 1;   // title and legend
+  settings[12] = 1;  // legend right of the map
+  settings[30] = 1;  // model 1: A4, six stalls
+  settings[32] = 2;  // LPT1
+  settings[35] = 0;  // to the port
+  return settings;
+}
+
+TEST(PlotPort, GivenMorePensThanStallsThenTwoGroupsEachWithTheReloadScreenParkSpeedAndPaper) {
+  const fs::path printer = printerFile("two-groups");
+  RunOptions options = plotRun("<F2>P<Enter><Enter>\n", ninePensOnLpt1());
+  options.extraArguments = {"--lpt1", printer.string()};
+  const RunResult result = runKorvo("PlotTwoGroups", options);
+  EXPECT_TRUE(traced(result, "file: write LPT1:"));
+  expectPlotMatchesGolden(printer, "output/plot_two_groups.Plt");
+  SKIP_WITHOUT("hp2xx");
+  expectHp2xxDraws(printer);
+}
+
+TEST(PlotPort, GivenEscapeOnTheReloadScreenThenThePlotEndsWithoutTheFinalParkAndHelpScreenOneShows) {
+  const fs::path printer = printerFile("escape");
+  RunOptions options = plotRun("<F2>P<Enter><Esc>\n", ninePensOnLpt1());
+  options.extraArguments = {"--lpt1", printer.string()};
+  const RunResult result = runKorvo("PlotEscape", options);
+  const auto lines = plotLines(printer);
+  // The first group was plotted; the second was refused.
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "pu;sp0;"), 2);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "pu;sp0;pa0,0;"), 0);
+  EXPECT_EQ(lines.back(), "pu;sp0;");
+  const auto plotted = std::find(result.traceLines.begin(), result.traceLines.end(), "file: write LPT1:");
+  EXPECT_NE(std::find(plotted, result.traceLines.end(), "file: read korvohp1.Men"), result.traceLines.end());
+}
+
+TEST(PlotPort, GivenAPrinterPortThatCannotBeOpenedThenPlotterNotAvailable) {
+  RunOptions options = plotRun("<F2>P<Enter>\n", ninePensOnLpt1());
+  options.extraArguments = {"--lpt1", "/dev/korvo-no-such-printer"};
+  const RunResult result = runKorvo("PlotNoPrinter", options);
+  EXPECT_TRUE(traced(result, "prompt: Plotter not available! Press Enter"));
+}
+
+TEST(PlotFile, GivenNoMapThenTheUserIsSentToLoadOne) {
+  RunOptions options;
+  options.keys = kStart + "<F2>P<Enter>\n";
+  const RunResult result = runKorvo("PlotNoMap", options);
+  EXPECT_TRUE(traced(result, "prompt: Press Enter, Read MAP FILE with F9"));
+}
+
+TEST(PlotFile, GivenAnEmptyNameOrAnotherKeyThenNothingIsPlottedAndTheQuestionIsAskedAgain) {
+  const RunResult result = runKorvo("PlotEmptyName", plotRun("<F2>XP<Enter>\n", sampleSettings()));
+  EXPECT_EQ(traceCount(result, "prompt: Plot : Configure, Plotit or Screen dump?"), 2);
+  EXPECT_FALSE(tracedStartingWith(result, "file: write"));
+}
+
+}  // namespace
+}  // namespace korvo::e2e
