@@ -73,8 +73,10 @@ std::unique_ptr<FileSystem::OpenFile> openDevice(const FileSystemOptions& option
   } else {
     auto serialOptions = parseSerialOptions(name);
     if (!serialOptions) throw IoError(common::kBadFileName, where);
-    file->port = openSerialPort(parsed.devicePort == 1 ? devices.com1 : devices.com2, *serialOptions,
-                                devices.printerTimeoutMs, where);
+    const std::string& path = parsed.devicePort == 1 ? devices.com1 : devices.com2;
+    std::function<std::optional<int>()> modemLines;
+    if (devices.modemLines) modemLines = [reader = devices.modemLines, path] { return reader(path); };
+    file->port = openSerialPort(path, *serialOptions, devices.printerTimeoutMs, where, std::move(modemLines));
   }
   file->fd = file->port.fd;
   return file;

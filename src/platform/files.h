@@ -56,6 +56,7 @@
 // "file: write NAME" (output, append, random), NAME as the program gave it.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -79,6 +80,11 @@ struct DevicePaths {
   // How long a write to a printer (or to a serial port without a clear-to-send
   // timeout) may wait for the device before it is a device timeout (24).
   int printerTimeoutMs = 10000;
+  // Reads the modem input lines of a serial port's path (bits 1 clear to send,
+  // 2 data set ready, 4 carrier detect; nothing: the path has none) instead of
+  // asking the host. Empty: the host is asked. A pty carries no modem lines,
+  // so tests of a plotter that never signals clear-to-send go through here.
+  std::function<std::optional<int>(const std::string& path)> modemLines;
 };
 
 struct FileSystemOptions {

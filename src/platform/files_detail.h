@@ -4,6 +4,7 @@
 // and port sources include this.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <source_location>
@@ -78,6 +79,7 @@ struct DevicePort {
   bool lineFeedAfterCr = false;
   std::uint8_t andMask = 0xFF;  // space or mark parity where the host lacks it
   std::uint8_t orMask = 0x00;
+  std::function<std::optional<int>()> modemLines;  // set where the host is not asked
 };
 
 // Opens a device path for writing without waiting for a reader: a FIFO with

@@ -214,7 +214,8 @@ bool waitForModemLines(const ModemLineReader& readLines, int lines, int timeoutM
 }
 
 void awaitHandshake(const files_detail::DevicePort& port, std::source_location where) {
-  const ModemLineReader readLines = [fd = port.fd] { return modemLinesOf(fd); };
+  const ModemLineReader readLines =
+      port.modemLines ? ModemLineReader(port.modemLines) : ModemLineReader([fd = port.fd] { return modemLinesOf(fd); });
   const std::pair<int, int> checks[] = {
       {kLineCts, port.ctsTimeoutMs}, {kLineDsr, port.dsrTimeoutMs}, {kLineCd, port.cdTimeoutMs}};
   for (const auto& [line, timeoutMs] : checks) {
@@ -225,13 +226,15 @@ void awaitHandshake(const files_detail::DevicePort& port, std::source_location w
 }
 
 files_detail::DevicePort openSerialPort(const std::string& path, const SerialOptions& options,
-                                  int defaultWriteTimeoutMs, std::source_location where) {
+                                  int defaultWriteTimeoutMs, std::source_location where,
+                                  std::function<std::optional<int>()> modemLines) {
   const int writeTimeoutMs = options.ctsTimeoutMs > 0 ? options.ctsTimeoutMs : defaultWriteTimeoutMs;
   files_detail::DevicePort port = files_detail::openDevicePath(path, writeTimeoutMs, where);
   port.ctsTimeoutMs = options.ctsTimeoutMs;
   port.dsrTimeoutMs = options.dsrTimeoutMs;
   port.cdTimeoutMs = options.cdTimeoutMs;
   port.lineFeedAfterCr = options.lineFeedAfterCr;
+  port.modemLines = std::move(modemLines);
   configureLine(port.fd, options, port);
   setControlLines(port.fd, options);
   try {

@@ -66,8 +66,10 @@ using ModemLineReader = std::function<std::optional<int>()>;
 // True when they came up (or cannot be asked), false after timeoutMs.
 bool waitForModemLines(const ModemLineReader& readLines, int lines, int timeoutMs);
 
+// modemLines, when given, is asked for the modem input lines instead of the host.
 files_detail::DevicePort openSerialPort(const std::string& path, const SerialOptions& options,
-                                  int defaultWriteTimeoutMs, std::source_location where);
+                                  int defaultWriteTimeoutMs, std::source_location where,
+                                  std::function<std::optional<int>()> modemLines = {});
 // Waits for the lines the port checks; 24 when one does not come up in time.
 void awaitHandshake(const files_detail::DevicePort& port, std::source_location where);
 

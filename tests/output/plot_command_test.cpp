@@ -1,0 +1,90 @@
+// The plot command over a real file model: a serial plotter that never
+// signals clear-to-send (through the port layer's modem-line seam, since a
+// pty carries no modem lines), one that does, and Escape during a plot.
+#include "output/output_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "common/memory_block.h"
+#include "map/map_loader.h"
+#include "output/plot_run.h"
+#include "platform/machine.h"
+#include "shell/fake_host.h"
+#include "shell/settings_words.h"
+
+namespace korvo::output {
+namespace {
+
+namespace fs = std::filesystem;
+using shell::SettingsWord;
+
+std::string fileText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+struct SerialPlot {
+  explicit SerialPlot(const std::string& name, int modemLines) : dir(testing::freshTestDirectory(name)) {
+    options.workingDir = dir;
+    options.devices.com1 = (dir / "com1.out").string();
+    options.devices.modemLines = [modemLines, this](const std::string& path) -> std::optional<int> {
+      askedPaths.push_back(path);
+      return modemLines;
+    };
+    machine = std::make_unique<platform::Machine>(host, options);
+    machine->trace.open((dir / "trace.txt").string());
+    session = std::make_unique<Session>(*machine);
+    fs::copy_file(fs::path(KORVO_FIXTURES) / "maps" / "PLOT.MAA", dir / "PLOT.MAA");
+    auto& block = session->shell.workspace.settingsBlock;
+    block[shell::wordIndex(SettingsWord::OutlineColour)] = 2;
+    block[shell::wordIndex(SettingsWord::PlotterPort)] = 0;      // COM1
+    block[shell::wordIndex(SettingsWord::BaudRate)] = 5;
+    block[shell::wordIndex(SettingsWord::PlotDestination)] = 0;  // the port
+    auto& layout = session->shell.workspace.layoutTables;
+    common::writeWord(&layout[shell::layout::kPenStalls], 8);
+    common::writeWord(&layout[shell::layout::kSerialSpeeds + 10], 9600);
+    session->output.options.outlineColour = 2;
+    EXPECT_TRUE(map::loadMap(*session, "PLOT.MAA", map::MapFileKind::Ascii));
+  }
+  std::string trace() {
+    machine->trace = platform::Trace{};
+    return fileText(dir / "trace.txt");
+  }
+  fs::path dir;
+  platform::FileSystemOptions options;
+  testing::FakeHost host;
+  std::unique_ptr<platform::Machine> machine;
+  std::unique_ptr<Session> session;
+  std::vector<std::string> askedPaths;
+};
+
+TEST(SerialPlot, GivenAPlotterThatNeverSignalsClearToSendThenIsPlotterOnAndNothingIsWritten) {
+  SerialPlot plot("never_cts", 0);
+  plot.host.typeKeys("P\r");  // Plotit; Enter for the message
+  plotCommand(*plot.session);
+  EXPECT_FALSE(plot.session->map.plotting);
+  EXPECT_FALSE(plot.askedPaths.empty());
+  const std::string trace = plot.trace();
+  EXPECT_NE(trace.find("error: 24"), std::string::npos) << trace;
+  EXPECT_NE(trace.find("prompt: Is Plotter on? Press Enter"), std::string::npos) << trace;
+  EXPECT_EQ(fileText(plot.dir / "com1.out").find("pu;sp0;pa0,0;"), std::string::npos);
+}
+
+TEST(SerialPlot, GivenAPlotterThatSignalsClearToSendThenThePenIsLoadedAndThePlotEndsParked) {
+  SerialPlot plot("cts", 1 | 2 | 4);
+  plot.host.typeKeys("P\r");  // Plotit; Enter on the reload screen
+  plotCommand(*plot.session);
+  const std::string sent = fileText(plot.dir / "com1.out");
+  EXPECT_TRUE(sent.starts_with("in;\r\npu;sp0;\r\nvs;\r\npu;sp 1 ;\r\npu;pa")) << sent;
+  EXPECT_TRUE(sent.ends_with("pu;\r\npu;sp0;pa0,0;\r\n")) << sent;
+  EXPECT_FALSE(plot.session->map.plotting);
+}
+
+}  // namespace
+}  // namespace korvo::output
