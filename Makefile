@@ -2,12 +2,14 @@
 #   make run   builds korvo and starts it in a window in the workspace build/run-workspace,
 #              made from the sample the first time and kept after that (FRESH=1 starts again)
 #   make test  builds everything and runs every test through ctest
-# and make bench, which builds everything and runs the benchmarks.
+# and make bench, which builds everything and runs the benchmarks, and make
+# fuzz, which builds the fuzz targets with clang and runs each for
+# FUZZ_SECONDS (FUZZ_TARGETS="ascii_map zoom_file" runs only those).
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PACKAGES = build-essential cmake pkg-config libsdl2-dev libpng-dev zlib1g-dev \
            libgtest-dev googletest libbenchmark-dev console-data console-setup-linux \
-           libgdal-dev
+           libgdal-dev clang-16 libclang-rt-16-dev
 # The sample workspace of `make run`: the countries of the world (samples/world),
 # with its generated settings; the small invented sample (data/sample) is the tests'.
 SAMPLE_DIR = samples/world
@@ -20,12 +22,15 @@ FRESH ?=
 # make run RUN_ARGS="--aspect 4:3 --text-font 8x8": more options for korvo.
 RUN_ARGS ?=
 BENCH_ARGS ?=
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS ?=
 # make test: the width of the terminal its lines are fitted to.
 TEST_WIDTH ?= 80
 # The build's own make runs are not announced directory by directory.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test bench fuzz clean
 
 all: build
 
@@ -71,5 +76,12 @@ test: build
 bench: build
 	$(BUILD_DIR)/bench/korvo_bench $(BENCH_ARGS)
 
+# The fuzz targets need clang (16: std::source_location) and its fuzzer runtime.
+fuzz: deps
+	@cmake -S . -B $(FUZZ_DIR) -DCMAKE_C_COMPILER=clang-16 -DCMAKE_CXX_COMPILER=clang++-16 -DKORVO_FUZZ=ON \
+	  -DKORVO_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target korvo_fuzzers
+	@fuzz/run_fuzzers.sh $(FUZZ_DIR) $(FUZZ_SECONDS) $(FUZZ_TARGETS)
+
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(FUZZ_DIR)
