@@ -1,8 +1,8 @@
 #pragma once
-// The size and modification time of a file, found by the same name rules as
-// the file model (letter case ignored in the working directory, "A:" to "D:"
-// prefixes, the data directory for reading). Lets a reader notice that a file
-// it parsed before has changed on disk.
+// The size and modification time of a file, the one that opening the name for
+// input would read (letter case ignored, "A:" to "D:" prefixes, the data
+// directory after the working directory). Lets a reader notice that a file it
+// parsed before has changed on disk.
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -13,11 +13,11 @@ namespace korvo::platform {
 
 struct FileStamp {
   std::uintmax_t sizeBytes = 0;
-  std::int64_t modifiedNs = 0;  // modification time, nanoseconds of the file clock
+  std::int64_t modifiedNs = 0;  // modification time, nanoseconds since 1970
   friend bool operator==(const FileStamp&, const FileStamp&) = default;
 };
 
 // Nothing when the file does not exist or cannot be examined.
-std::optional<FileStamp> stat(const FileSystem& files, std::string_view name);
+std::optional<FileStamp> stat(FileSystem& files, std::string_view name);
 
 }  // namespace korvo::platform

@@ -52,9 +52,9 @@ int openHostFile(const std::filesystem::path& path, FileMode mode, std::source_l
   return fd;
 }
 
-std::filesystem::path pathForReadingOrThrow(const FileSystemOptions& options, const ParsedName& parsed,
-                                            std::source_location where) {
-  auto path = files_detail::findForReading(options, parsed, where);
+std::filesystem::path pathForReadingOrThrow(const FileSystemOptions& options, files_detail::DirectoryListings& listings,
+                                            const ParsedName& parsed, std::source_location where) {
+  auto path = files_detail::findForReading(options, listings, parsed, where);
   if (!path) throw IoError(common::kFileNotFound, where);
   return *path;
 }
@@ -82,13 +82,16 @@ std::unique_ptr<FileSystem::OpenFile> openDevice(const FileSystemOptions& option
   return file;
 }
 
-std::unique_ptr<FileSystem::OpenFile> openDiskFile(const FileSystemOptions& options, const ParsedName& parsed,
+std::unique_ptr<FileSystem::OpenFile> openDiskFile(const FileSystemOptions& options,
+                                                   files_detail::DirectoryListings& listings, const ParsedName& parsed,
                                                    FileMode mode, std::source_location where) {
   if (mode != FileMode::Input && files_detail::hasWildcards(parsed.fileName)) {
     throw IoError(common::kBadFileName, where);
   }
-  const auto path = mode == FileMode::Input ? pathForReadingOrThrow(options, parsed, where)
-                                            : files_detail::pathForWriting(options, parsed, where);
+  const auto path = mode == FileMode::Input ? pathForReadingOrThrow(options, listings, parsed, where)
+                                            : files_detail::pathForWriting(options, listings, parsed, where);
+  // The file written (and the temporary file beside it) changes the directory.
+  if (mode != FileMode::Input) listings.forgetAll();
   auto file = std::make_unique<FileSystem::OpenFile>();
   file->mode = mode;
   if (mode == FileMode::Output || mode == FileMode::Append) {
@@ -106,7 +109,8 @@ void traceOpen(Trace& trace, std::string_view name, bool reading) {
 
 }  // namespace
 
-FileSystem::FileSystem(FileSystemOptions options, Trace& trace) : options_(std::move(options)), trace_(trace) {}
+FileSystem::FileSystem(FileSystemOptions options, Trace& trace)
+    : options_(std::move(options)), trace_(trace), listings_(std::make_unique<files_detail::DirectoryListings>()) {}
 
 FileSystem::~FileSystem() = default;
 
@@ -124,7 +128,7 @@ void FileSystem::openParsed(int number, std::string_view name, bool allowWildcar
   close(number, where);
   if (static_cast<int>(files_.size()) >= kMaxOpenFiles) throw IoError(common::kTooManyFiles, where);
   const ParsedName parsed = files_detail::parseName(name, allowWildcards, where);
-  files_[number] = parsed.kind == NameKind::DiskFile ? openDiskFile(options_, parsed, mode, where)
+  files_[number] = parsed.kind == NameKind::DiskFile ? openDiskFile(options_, *listings_, parsed, mode, where)
                                                      : openDevice(options_, parsed, name, mode, where);
   traceOpen(trace_, name, mode == FileMode::Input);
 }
@@ -134,6 +138,8 @@ void FileSystem::close(int number, std::source_location where) {
   if (found == files_.end()) return;
   std::unique_ptr<OpenFile> file = std::move(found->second);
   files_.erase(found);
+  // Putting a written file in place (or dropping it) changes its directory.
+  if (file->mode != FileMode::Input && !file->isDevice) listings_->forgetAll();
   if (file->failedWith == 0) file->replacement.finish(where);
 }
 
@@ -190,7 +196,7 @@ std::optional<std::vector<std::uint8_t>> FileSystem::readFile(std::string_view n
   readError = 0;
   const ParsedName parsed = files_detail::parseName(name, false, where);
   if (parsed.kind != NameKind::DiskFile) throw IoError(common::kBadFileMode, where);
-  const auto path = files_detail::findForReading(options_, parsed, where);
+  const auto path = files_detail::findForReading(options_, *listings_, parsed, where);
   if (!path) return std::nullopt;
   OpenFile file;
   file.fd = openHostFile(*path, FileMode::Input, where);
@@ -214,7 +220,7 @@ void FileSystem::writeFile(std::string_view name, std::span<const std::uint8_t> 
                            std::source_location where) {
   const ParsedName parsed = files_detail::parseName(name, false, where);
   std::unique_ptr<OpenFile> file = parsed.kind == NameKind::DiskFile
-                                       ? openDiskFile(options_, parsed, FileMode::Output, where)
+                                       ? openDiskFile(options_, *listings_, parsed, FileMode::Output, where)
                                        : openDevice(options_, parsed, name, FileMode::Output, where);
   traceOpen(trace_, name, false);
   const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
@@ -231,7 +237,7 @@ bool FileSystem::exists(std::string_view name) {
   try {
     const ParsedName parsed = files_detail::parseName(name, false, std::source_location::current());
     if (parsed.kind != NameKind::DiskFile) return false;
-    return files_detail::findForReading(options_, parsed, std::source_location::current()).has_value();
+    return files_detail::findForReading(options_, *listings_, parsed, std::source_location::current()).has_value();
   } catch (const IoError&) {
     return false;
   }
@@ -245,7 +251,20 @@ std::vector<std::string> FileSystem::list(std::string_view spec, std::source_loc
   if (text.empty() || (text.size() == 2 && text[1] == ':')) text += "*.*";
   const ParsedName parsed = files_detail::parseName(text, true, where);
   if (parsed.kind != NameKind::DiskFile) return {};
-  return files_detail::matchingNames(files_detail::directoryFor(options_, parsed, where), parsed.fileName);
+  return files_detail::matchingNames(*listings_, files_detail::directoryFor(options_, parsed, where),
+                                     parsed.fileName);
 }
+
+std::optional<std::filesystem::path> FileSystem::hostPathForReading(std::string_view name) {
+  try {
+    const ParsedName parsed = files_detail::parseName(name, false, std::source_location::current());
+    if (parsed.kind != NameKind::DiskFile) return std::nullopt;
+    return files_detail::findForReading(options_, *listings_, parsed, std::source_location::current());
+  } catch (const IoError&) {
+    return std::nullopt;
+  }
+}
+
+void FileSystem::forgetListings() { listings_->forgetAll(); }
 
 }  // namespace korvo::platform

@@ -70,6 +70,10 @@
 
 namespace korvo::platform {
 
+namespace files_detail {
+class DirectoryListings;
+}
+
 enum class FileMode { Input, Output, Append, Random };
 
 struct DevicePaths {
@@ -158,6 +162,16 @@ class FileSystem {
   std::vector<std::string> list(std::string_view pattern,
                                 std::source_location where = std::source_location::current());
 
+  // The host file a name is read from (as opening it for input finds it);
+  // nothing when there is none or the name is no disk file's. Never throws.
+  std::optional<std::filesystem::path> hostPathForReading(std::string_view name);
+
+  // Directories are listed once and the listing kept while the directory is
+  // unchanged; the program's own writes drop every listing, and so does this
+  // call, made when a command begins, so that a command sees the files as
+  // they are when it starts.
+  void forgetListings();
+
   const FileSystemOptions& options() const { return options_; }
 
   struct OpenFile;  // defined in files_detail.h
@@ -169,6 +183,7 @@ class FileSystem {
   FileSystemOptions options_;
   Trace& trace_;
   std::map<int, std::unique_ptr<OpenFile>> files_;
+  std::unique_ptr<files_detail::DirectoryListings> listings_;
 };
 
 // The old directory matching of one host file name against a name pattern

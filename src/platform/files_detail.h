@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <source_location>
@@ -155,18 +156,47 @@ bool isValidFileName(std::string_view fileName, bool allowWildcards);
 // 64, a missing directory 71) or the working directory.
 std::filesystem::path directoryFor(const FileSystemOptions& options, const ParsedName& parsed,
                                    std::source_location where);
+// The plain files of the directories looked in. A directory is listed once
+// and its listing kept while the directory keeps its modification time (and
+// identity), until forgetAll: when the program writes a file and when a
+// command begins. A listing taken within two clock ticks of the directory's
+// last change (two seconds where times are whole seconds) is not kept, as a
+// change in the same tick would leave that time as it was.
+class DirectoryListings {
+ public:
+  struct Listing {
+    std::vector<std::string> names;                                // in directory order
+    std::vector<std::pair<std::string, std::string>> byUpperName;  // (upper-cased name, name), sorted
+  };
+  // The listing of dir; a directory that cannot be read lists no files. The
+  // reference holds until the next call.
+  const Listing& of(const std::filesystem::path& dir);
+  void forgetAll() { kept_.clear(); }
+
+ private:
+  struct Kept {
+    std::int64_t modifiedNs = 0;
+    std::uint64_t device = 0, inode = 0;
+    Listing listing;
+  };
+  std::map<std::string, Kept> kept_;
+  Listing unkept_;
+};
+
 // The host name of an existing plain file in dir that matches fileName (any
 // letter case, or the first match of a wildcard pattern).
-std::optional<std::string> findInDirectory(const std::filesystem::path& dir, std::string_view fileName);
+std::optional<std::string> findInDirectory(DirectoryListings& listings, const std::filesystem::path& dir,
+                                           std::string_view fileName);
 // Host names in dir matching a pattern, sorted without regard to case.
-std::vector<std::string> matchingNames(const std::filesystem::path& dir, std::string_view pattern);
+std::vector<std::string> matchingNames(DirectoryListings& listings, const std::filesystem::path& dir,
+                                       std::string_view pattern);
 // The path to read a name from (working or drive directory, then the data
 // directory when no drive is given); nothing when there is no such file.
-std::optional<std::filesystem::path> findForReading(const FileSystemOptions& options,
+std::optional<std::filesystem::path> findForReading(const FileSystemOptions& options, DirectoryListings& listings,
                                                     const ParsedName& parsed, std::source_location where);
 // The path to write a name to: an existing file of any case, or a new one as given.
-std::filesystem::path pathForWriting(const FileSystemOptions& options, const ParsedName& parsed,
-                                     std::source_location where);
+std::filesystem::path pathForWriting(const FileSystemOptions& options, DirectoryListings& listings,
+                                     const ParsedName& parsed, std::source_location where);
 
 // Host errno values as old error numbers.
 enum class Access { Read, Write };

@@ -41,19 +41,6 @@ bool lessIgnoringCase(const std::string& a, const std::string& b) {
   return ua != ub ? ua < ub : a < b;
 }
 
-// A directory that cannot be read (or stops being readable) lists no more
-// files: stepping on is done with an error code so that nothing but the old
-// error numbers ever leaves the file model.
-template <class Visit>
-void forEachPlainFile(const fs::path& dir, Visit&& visit) {
-  std::error_code error;
-  for (fs::directory_iterator it(dir, error), end; !error && it != end; it.increment(error)) {
-    std::error_code typeError;
-    if (it->is_directory(typeError)) continue;
-    visit(it->path().filename().string());
-  }
-}
-
 }  // namespace
 
 std::string upperCase(std::string_view text) {
@@ -118,46 +105,49 @@ fs::path directoryFor(const FileSystemOptions& options, const ParsedName& parsed
   return found->second;
 }
 
-std::vector<std::string> matchingNames(const fs::path& dir, std::string_view pattern) {
+std::vector<std::string> matchingNames(DirectoryListings& listings, const fs::path& dir, std::string_view pattern) {
   std::vector<std::string> names;
-  forEachPlainFile(dir, [&](std::string hostName) {
-    if (matchesFileSpec(pattern, hostName)) names.push_back(std::move(hostName));
-  });
+  for (const std::string& hostName : listings.of(dir).names) {
+    if (matchesFileSpec(pattern, hostName)) names.push_back(hostName);
+  }
   std::sort(names.begin(), names.end(), lessIgnoringCase);
   return names;
 }
 
-std::optional<std::string> findInDirectory(const fs::path& dir, std::string_view fileName) {
+std::optional<std::string> findInDirectory(DirectoryListings& listings, const fs::path& dir,
+                                           std::string_view fileName) {
   if (hasWildcards(fileName)) {
-    auto names = matchingNames(dir, fileName);
+    auto names = matchingNames(listings, dir, fileName);
     if (names.empty()) return std::nullopt;
     return names.front();
   }
-  std::vector<std::string> candidates;
-  forEachPlainFile(dir, [&](std::string hostName) {
-    if (equalsIgnoringCase(hostName, fileName)) candidates.push_back(std::move(hostName));
-  });
-  if (candidates.empty()) return std::nullopt;
-  // Two host files differing only in case: the exact spelling wins, else the first by name.
-  auto exact = std::find(candidates.begin(), candidates.end(), fileName);
-  if (exact != candidates.end()) return *exact;
-  std::sort(candidates.begin(), candidates.end());
-  return candidates.front();
+  const auto& byUpperName = listings.of(dir).byUpperName;
+  const std::string upper = upperCase(fileName);
+  const auto first = std::lower_bound(byUpperName.begin(), byUpperName.end(), upper,
+                                      [](const auto& entry, const std::string& key) { return entry.first < key; });
+  // Two host files differing only in case: the exact spelling wins, else the
+  // first by name (the entries of one upper-cased name are sorted by name).
+  std::optional<std::string> found;
+  for (auto it = first; it != byUpperName.end() && it->first == upper; ++it) {
+    if (it->second == fileName) return it->second;
+    if (!found) found = it->second;
+  }
+  return found;
 }
 
-std::optional<fs::path> findForReading(const FileSystemOptions& options, const ParsedName& parsed,
-                                       std::source_location where) {
+std::optional<fs::path> findForReading(const FileSystemOptions& options, DirectoryListings& listings,
+                                       const ParsedName& parsed, std::source_location where) {
   const fs::path dir = directoryFor(options, parsed, where);
-  if (auto hostName = findInDirectory(dir, parsed.fileName)) return dir / *hostName;
+  if (auto hostName = findInDirectory(listings, dir, parsed.fileName)) return dir / *hostName;
   if (parsed.drive || options.dataDir.empty()) return std::nullopt;
-  if (auto hostName = findInDirectory(options.dataDir, parsed.fileName)) return options.dataDir / *hostName;
+  if (auto hostName = findInDirectory(listings, options.dataDir, parsed.fileName)) return options.dataDir / *hostName;
   return std::nullopt;
 }
 
-fs::path pathForWriting(const FileSystemOptions& options, const ParsedName& parsed,
+fs::path pathForWriting(const FileSystemOptions& options, DirectoryListings& listings, const ParsedName& parsed,
                         std::source_location where) {
   const fs::path dir = directoryFor(options, parsed, where);
-  if (auto hostName = findInDirectory(dir, parsed.fileName)) return dir / *hostName;
+  if (auto hostName = findInDirectory(listings, dir, parsed.fileName)) return dir / *hostName;
   return dir / parsed.fileName;
 }
 

@@ -19,6 +19,8 @@ void readLoopKey(Session& session) {
 }
 
 PassEnd handleLoopKey(Session& session) {
+  // Each key starts afresh: the files are seen as they are now.
+  session.machine.files.forgetListings();
   // Num Lock stays off on this keyboard: keypad keys always arrive as cursor keys.
   session.shell.keys.bigStep = 0;
   for (const detail::LoopStep step : detail::loopSteps()) {

@@ -1,0 +1,104 @@
+// Directory listings kept between lookups: a change of the directory, the
+// program's own writes and the start of a command each make the next lookup
+// see the files as they are.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/file_stamp.h"
+#include "platform/files.h"
+#include "platform/files_test_support.h"
+
+namespace korvo::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FileListings : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    options.workingDir = testsupport::freshDirectory("files-listings");
+    put("First.MAA", "1");
+    settleDirectory();
+  }
+  void TearDown() override { fs::remove_all(options.workingDir); }
+  void put(const std::string& name, const std::string& text) {
+    std::ofstream(options.workingDir / name, std::ios::binary) << text;
+  }
+  // Gives the directory one modification time long past, as if its last
+  // change were years ago; a listing taken now is then kept.
+  void settleDirectory() {
+    const timespec longAgo{1'000'000'000, 0};
+    const timespec times[2] = {longAgo, longAgo};
+    ASSERT_EQ(::utimensat(AT_FDCWD, options.workingDir.c_str(), times, 0), 0);
+  }
+  FileSystemOptions options;
+  Trace trace;
+};
+
+TEST_F(FileListings, GivenAListedDirectoryWhenAFileIsAddedThenTheChangedTimeShowsIt) {
+  FileSystem files(options, trace);
+  EXPECT_TRUE(files.exists("first.maa"));
+  EXPECT_FALSE(files.exists("second.maa"));
+  put("Second.MAA", "2");
+  EXPECT_TRUE(files.exists("second.maa"));
+  EXPECT_EQ(files.list("*.MAA"), (std::vector<std::string>{"First.MAA", "Second.MAA"}));
+}
+
+// A change within the same tick of the clock leaves the directory's time as it
+// was (here set back by hand): the next command sees the file all the same.
+TEST_F(FileListings, GivenAChangeThatKeepsTheDirectoryTimeWhenTheNextCommandBeginsThenItIsSeen) {
+  FileSystem files(options, trace);
+  EXPECT_FALSE(files.exists("second.maa"));
+  put("Second.MAA", "2");
+  settleDirectory();
+  files.forgetListings();
+  EXPECT_TRUE(files.exists("SECOND.MAA"));
+  ASSERT_TRUE(stat(files, "second.maa").has_value());
+  EXPECT_EQ(stat(files, "second.maa")->sizeBytes, 1u);
+}
+
+TEST_F(FileListings, GivenAListedDirectoryWhenTheProgramWritesThenItsFileIsSeenAtOnce) {
+  FileSystem files(options, trace);
+  EXPECT_EQ(files.list("*.*"), (std::vector<std::string>{"First.MAA"}));
+  files.open(2, "Plot.Plt", FileMode::Output);
+  files.print(2, "IN;");
+  files.close(2);
+  settleDirectory();
+  EXPECT_EQ(files.list("*.*"), (std::vector<std::string>{"First.MAA", "Plot.Plt"}));
+  const std::string text = "PU;";
+  files.writeFile("Other.Plt", {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+  settleDirectory();
+  EXPECT_TRUE(files.exists("OTHER.PLT"));
+}
+
+// A directory that has only just changed is listed again at each lookup, as a
+// second change in the same tick would not show in its time.
+TEST_F(FileListings, GivenADirectoryChangedJustNowWhenChangedAgainThenTheSecondChangeIsSeen) {
+  put("Second.MAA", "2");
+  FileSystem files(options, trace);
+  EXPECT_TRUE(files.exists("second.maa"));
+  put("Third.MAA", "3");
+  fs::remove(options.workingDir / "Second.MAA");
+  EXPECT_TRUE(files.exists("third.maa"));
+  EXPECT_FALSE(files.exists("second.maa"));
+}
+
+// Names that differ only in case: the exact spelling wins, else the first by name.
+TEST_F(FileListings, GivenNamesDifferingInCaseThenTheExactSpellingOrTheFirstByNameIsOpened) {
+  put("first.maa", "22");
+  put("FIRST.maa", "333");
+  settleDirectory();
+  FileSystem files(options, trace);
+  EXPECT_EQ(stat(files, "first.maa")->sizeBytes, 2u);
+  EXPECT_EQ(stat(files, "First.MAA")->sizeBytes, 1u);
+  EXPECT_EQ(stat(files, "FIRST.MAA")->sizeBytes, 3u);
+  EXPECT_EQ(stat(files, "fIrSt.MaA")->sizeBytes, 3u);  // "FIRST.maa" sorts first
+}
+
+}  // namespace
+}  // namespace korvo::platform
