@@ -68,6 +68,15 @@ std::string readTextLine(TextReader& in, std::source_location where);
 bool onlyBlanksRemain(TextReader& in, std::source_location where);
 // A numeric item as the old conversion reads it; nothing when it is no number.
 std::optional<float> parseNumber(std::string_view item);
+// The common number of map files, "-87.12345": an optional "-", digits, an
+// optional point and digits, at most 19 digits in all and at most 22 after
+// the point, and then a comma, blank or line end. Its length and the value
+// parseNumber gives it; nothing for any other text (parseNumber decides).
+struct PlainDecimal {
+  std::size_t length = 0;
+  float value = 0;
+};
+std::optional<PlainDecimal> plainDecimalAhead(std::string_view text);
 
 // A device being written: the open descriptor and how long a write may wait.
 // Serial ports add the modem lines to wait for before each write.

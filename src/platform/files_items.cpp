@@ -85,10 +85,16 @@ bool numberInBuffer(TextReader& in, std::optional<float>& value) {
   while (at < size && (ahead[at] == ' ' || isLineEnd(ahead[at]))) ++at;
   if (at == size || ahead[at] == '"') return false;
   const std::size_t start = at;
-  const std::size_t limit = std::min(size, start + FileSystem::kMaxItemLength + 1);
-  while (at < limit && !endsNumericItem(static_cast<unsigned char>(ahead[at]))) ++at;
-  if (at == limit) return false;
-  const std::string_view text = ahead.substr(start, at - start);
+  if (const auto plain = plainDecimalAhead(ahead.substr(start, FileSystem::kMaxItemLength + 1))) {
+    value = plain->value;
+    at += plain->length;
+  } else {
+    const std::size_t limit = std::min(size, start + FileSystem::kMaxItemLength + 1);
+    while (at < limit && !endsNumericItem(static_cast<unsigned char>(ahead[at]))) ++at;
+    if (at == limit) return false;
+    const std::string_view text = ahead.substr(start, at - start);
+    value = text.empty() ? std::optional<float>(0.0f) : parseNumber(text);
+  }
   bool separatorFollows = true;
   if (ahead[at] == ' ') {
     while (at < size && ahead[at] == ' ') ++at;
@@ -99,7 +105,6 @@ bool numberInBuffer(TextReader& in, std::optional<float>& value) {
     if (ahead[at] == '\r' && at + 1 == size) return false;
     at += (ahead[at] == '\r' && ahead[at + 1] == '\n') ? 2 : 1;
   }
-  value = text.empty() ? std::optional<float>(0.0f) : parseNumber(text);
   in.skip(at);
   return true;
 }

@@ -110,7 +110,30 @@ double convertedByLibrary(std::string_view text, const NumberText& number) {
   return std::strtod(std::string(text).c_str(), nullptr);
 }
 
+bool endsPlainDecimal(char c) { return c == ',' || c == ' ' || c == '\r' || c == '\n'; }
+
 }  // namespace
+
+std::optional<PlainDecimal> plainDecimalAhead(std::string_view text) {
+  const char* at = text.data();
+  const char* const end = at + text.size();
+  const bool negative = at != end && *at == '-';
+  if (negative) ++at;
+  std::uint64_t digits = 0;
+  const char* const whole = at;
+  for (; at != end && static_cast<unsigned>(*at - '0') <= 9; ++at) digits = digits * 10 + static_cast<unsigned>(*at - '0');
+  int count = static_cast<int>(at - whole), fraction = 0;
+  if (at != end && *at == '.') {
+    const char* const afterPoint = ++at;
+    for (; at != end && static_cast<unsigned>(*at - '0') <= 9; ++at) digits = digits * 10 + static_cast<unsigned>(*at - '0');
+    fraction = static_cast<int>(at - afterPoint);
+    count += fraction;
+  }
+  if (at == end || !endsPlainDecimal(*at) || count == 0 || count > kMostSignificantDigits) return std::nullopt;
+  if (digits > kLargestExactWhole || fraction > kLargestExactPower) return std::nullopt;
+  const double value = static_cast<double>(digits) / kExactPowers[fraction];
+  return PlainDecimal{static_cast<std::size_t>(at - text.data()), static_cast<float>(negative ? -value : value)};
+}
 
 // A value beyond the single range is held at the largest real, as the old
 // overflow did.

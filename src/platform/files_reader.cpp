@@ -37,9 +37,10 @@ bool TextReader::fill(std::source_location where) {
   fileOffset_ += count;
   // A Ctrl-Z ends the text: nothing after it is ever read.
   char* const fresh = storage_.get() + kept;
-  char* const endMark = std::find(fresh, fresh + count, kCtrlZ);
-  size_ = kept + static_cast<std::size_t>(endMark - fresh);
-  if (endMark != fresh + count || count == 0) ended_ = true;
+  const void* const endMark = std::memchr(fresh, kCtrlZ, static_cast<std::size_t>(count));
+  size_ = kept + (endMark ? static_cast<std::size_t>(static_cast<const char*>(endMark) - fresh)
+                          : static_cast<std::size_t>(count));
+  if (endMark || count == 0) ended_ = true;
   return size_ > kept;
 }
 

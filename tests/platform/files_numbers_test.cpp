@@ -58,7 +58,8 @@ std::optional<float> referenceNumber(const std::string& item) {
   return static_cast<float>(value);
 }
 
-// Equal as bits: -0 and 0 differ, as does any last-place step.
+// Equal as bits: -0 and 0 differ, as does any last-place step. The quick
+// route for plain decimals, where it answers, answers the same.
 void expectSameAsReference(const std::string& item) {
   const auto expected = referenceNumber(item);
   const auto actual = parseNumber(item);
@@ -66,6 +67,23 @@ void expectSameAsReference(const std::string& item) {
   if (!expected) return;
   EXPECT_EQ(std::bit_cast<std::uint32_t>(*actual), std::bit_cast<std::uint32_t>(*expected))
       << '"' << item << "\" gives " << *actual << ", expected " << *expected;
+  for (const char* end : {",", " ", "\r\n", "\n"}) {
+    const auto plain = files_detail::plainDecimalAhead(item + end + "9");
+    if (!plain) continue;
+    EXPECT_EQ(plain->length, item.size()) << '"' << item << '"';
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(plain->value), std::bit_cast<std::uint32_t>(*expected))
+        << '"' << item << "\" gives " << plain->value << " by the quick route, expected " << *expected;
+  }
+}
+
+TEST(FileNumbers, GivenPlainDecimalsThenTheQuickRouteTakesThemAndNothingElse) {
+  for (const char* text : {"0,", "-0 ", "12\r", "-87.12345\n", "5.,", ".5,", "123456789012345.6,"}) {
+    EXPECT_TRUE(files_detail::plainDecimalAhead(text).has_value()) << text;
+  }
+  for (const char* text : {"12", "+1,", "1e5,", "1D5,", "-,", ".,", ",", "12a,", "12345678901234567890,",
+                           "0.12345678901234567890123,", "9007199254740993,", "1\"", "1;"}) {
+    EXPECT_FALSE(files_detail::plainDecimalAhead(text).has_value()) << text;
+  }
 }
 
 TEST(FileNumbers, GivenAwkwardTextsThenEachGivesTheReferenceValue) {
