@@ -115,16 +115,37 @@ void decodeBinaryImage(std::span<const std::uint8_t> image, RegionStore& store, 
   }
 }
 
-void readBinaryMap(Session& session, std::string_view name, RegionStore& store, bool namesOnly) {
-  std::vector<std::uint8_t> image(kLargestImage);
-  const std::optional<std::size_t> limit =
-      namesOnly ? std::optional<std::size_t>(kNamesOnlyBytes) : std::nullopt;
-  const auto read = shell::loadBlock(session, name, image, limit);
+namespace {
+
+std::span<const std::uint8_t> loadImage(Session& session, std::string_view name, std::vector<std::uint8_t>& image) {
+  image.resize(kLargestImage);
+  const auto read = shell::loadBlock(session, name, image);
   if (!read) {
     if (!session.machine.files.exists(name)) throw common::IoError(common::kFileNotFound);
     refuse();
   }
-  decodeBinaryImage(std::span<const std::uint8_t>(image.data(), *read), store, namesOnly);
+  return {image.data(), *read};
+}
+
+}  // namespace
+
+void readBinaryMap(Session& session, std::string_view name, RegionStore& store) {
+  std::vector<std::uint8_t> image;
+  decodeBinaryImage(loadImage(session, name, image), store, false);
+}
+
+bool readBinaryMapForNames(Session& session, std::string_view name, RegionStore& store) {
+  std::vector<std::uint8_t> image;
+  const auto bytes = loadImage(session, name, image);
+  try {
+    decodeBinaryImage(bytes, store, false);
+    return true;
+  } catch (const common::IoError&) {
+    // Names and box lie within the first 3700 bytes, which the whole read
+    // holds as a read of those alone would have given them.
+    decodeBinaryImage(bytes, store, true);
+    return false;
+  }
 }
 
 }  // namespace korvo::map

@@ -34,7 +34,7 @@ inline constexpr std::size_t kTrailingBytes = 204;
 inline constexpr std::size_t kFixedBytes = kSlots + kTrailingBytes;  // 4650
 inline constexpr std::uint16_t kLoadOffset = 2954;
 inline constexpr std::uint16_t kWriterSegment = 0;
-inline constexpr std::size_t kNamesOnlyBytes = 3700;  // what the load pass of several map files reads
+inline constexpr std::size_t kNamesOnlyBytes = 3700;  // the part of an image with count, box and names
 inline constexpr std::size_t kLargestImage = kFixedBytes + 4 * kCoordinateSlots;
 }  // namespace binary_image
 
@@ -50,6 +50,14 @@ void decodeBinaryImage(std::span<const std::uint8_t> image, RegionStore& store, 
 // Reads the binary map file through the block loader into the store.
 // A missing file throws IoError(53), a file that is not a memory-block file
 // or is refused by decodeBinaryImage IoError(62).
-void readBinaryMap(Session& session, std::string_view name, RegionStore& store, bool namesOnly);
+void readBinaryMap(Session& session, std::string_view name, RegionStore& store);
+
+// The read where only the count, box and names are needed (the load pass of
+// several map files), made once for all passes: the whole file is read, and
+// when its image is sound the store gets all of it and the answer is true.
+// Otherwise the store gets what a names-only read gives, with the same
+// failures, and the answer is false: the file's fault shows when it is read
+// whole.
+bool readBinaryMapForNames(Session& session, std::string_view name, RegionStore& store);
 
 }  // namespace korvo::map

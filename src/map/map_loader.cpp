@@ -74,20 +74,26 @@ void readMapFileIntoStore(Session& session, int mapFileIndex, bool namesOnly) {
   const MapFileEntry& entry = map.mapSet.files[static_cast<std::size_t>(mapFileIndex)];
   const std::string name = entry.openName;
   session.shell.currentFileName = name;
-  const bool partial = namesOnly && entry.kind == MapFileKind::Binary;
-  const bool cacheable = map.mapSet.mapFileCount > 1 && !partial;
+  const bool namesOfBinary = namesOnly && entry.kind == MapFileKind::Binary;
+  const bool cacheable = map.mapSet.mapFileCount > 1;
   map.store.loadedMapFile = -1;
-  if (cacheable && takeFromCache(session, name, map.store)) {
+  if (cacheable && !namesOfBinary && takeFromCache(session, name, map.store)) {
     map.store.loadedMapFile = mapFileIndex;
     return;
   }
+  // Every read is a whole one, kept for the passes after it while the file
+  // stays as it was.
   const auto stamp = cacheable ? stampBeforeReading(session, name) : std::nullopt;
+  bool whole = true;
   if (entry.kind == MapFileKind::Ascii) {
     readAsciiMap(session.machine.files, name, map.store);
+  } else if (namesOfBinary) {
+    whole = readBinaryMapForNames(session, name, map.store);
   } else {
-    readBinaryMap(session, name, map.store, partial);
+    readBinaryMap(session, name, map.store);
   }
-  map.store.loadedMapFile = partial ? -1 : mapFileIndex;
+  if (!whole) return;
+  map.store.loadedMapFile = mapFileIndex;
   if (stamp) putInCache(session, name, *stamp, map.store);
 }
 

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <tuple>
 #include <vector>
 
@@ -103,6 +108,47 @@ TEST(MapPass, GivenAListMapFileBrokenOnDiskWhenRedrawnThenThePassFailsAsABadFile
   EXPECT_FALSE(runMapPass(*list.map.session, MapPassOperation::Shade, [&](Session&, int, int, int) { ++handed; }));
   EXPECT_EQ(list.map.session->shell.errors.errorCode, 62);
   EXPECT_EQ(handed, 2);
+}
+
+// The sample's binary image with every byte after the count, box and names
+// set to 0xFF: the names read, the tables do not (first slots past the end).
+std::string binaryBrokenAfterTheNames() {
+  std::ifstream in(maptest::fixture("SAMPLE.MAb"), std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::fill(bytes.begin() + 7 + 3700, bytes.end(), '\xFF');
+  return bytes;
+}
+
+// The load pass reads a binary map file of a list whole and the passes after
+// it use what it read while the file keeps its size and time: here a broken
+// file of the same size and time stands in its place unnoticed.
+TEST(MapPass, GivenABinaryListFileUnchangedInSizeAndTimeWhenDrawnAfterTheLoadThenWhatTheLoadReadIsUsed) {
+  ListMap list;
+  ASSERT_TRUE(list.loaded);
+  const auto path = list.map.dir / "SAMPLE.MAb";
+  struct stat before {};
+  ASSERT_EQ(::stat(path.c_str(), &before), 0);
+  list.map.write("SAMPLE.MAb", binaryBrokenAfterTheNames());
+  const timespec times[2] = {before.st_atim, before.st_mtim};
+  ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+  const std::vector<Visit> visits = list.pass(MapPassOperation::Shade);
+  ASSERT_EQ(visits.size(), 9u);
+  EXPECT_EQ(visits[8], (Visit{2, 3, 5, "Grand Canal     "}));
+}
+
+// What the names-only read of the old load pass gave: a file whose names read
+// but whose tables do not loads, and fails as a bad file when drawn.
+TEST(MapPass, GivenABinaryListFileBrokenAfterItsNamesWhenLoadedAndDrawnThenTheLoadTakesItAndTheDrawFails) {
+  maptest::MapSession map("pass_broken_binary");
+  for (const char* name : {"NORVANIA.MAL", "NORTH.MAA", "SOUTH.MAA"}) map.copyFixture(name);
+  map.write("SAMPLE.MAb", binaryBrokenAfterTheNames());
+  ASSERT_TRUE(loadMap(*map.session, "NORVANIA.MAL", MapFileKind::List));
+  EXPECT_EQ(map.session->map.mapSet.files[2].regionCount, 6);
+  EXPECT_EQ(map.session->map.mapSet.globalRegionCount, 9);
+  int handed = 0;
+  EXPECT_FALSE(runMapPass(*map.session, MapPassOperation::Shade, [&](Session&, int, int, int) { ++handed; }));
+  EXPECT_EQ(map.session->shell.errors.errorCode, 62);
+  EXPECT_EQ(handed, 3);
 }
 
 std::string pointRegions(int count) {
