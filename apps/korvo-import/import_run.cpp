@@ -4,7 +4,10 @@
 #include <cmath>
 #include <filesystem>
 #include <numeric>
+#include <optional>
 #include <ostream>
+
+#include <strings.h>
 
 #include "map_packing.h"
 #include "map_text.h"
@@ -156,6 +159,20 @@ void orderByGroup(const ImportOptions& options, std::vector<ImportedFeature>& fe
                    [](const ImportedFeature& a, const ImportedFeature& b) { return a.group < b.group; });
 }
 
+// A single map file written where a list stands from an earlier import, or
+// the other way round: the user should load the one just written.
+std::optional<std::string> earlierMapOfTheOtherKind(const ImportOptions& options, const PlannedImport& plan) {
+  const bool wroteList = std::any_of(plan.files.begin(), plan.files.end(),
+                                     [](const OutputFile& f) { return f.name.ends_with(".MAL"); });
+  const std::string other = options.baseName + (wroteList ? ".MAA" : ".MAL");
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(options.directory, error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() == other.size() && strncasecmp(name.c_str(), other.c_str(), name.size()) == 0) return other;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 PlannedImport planImport(const ImportOptions& options, LayerContents contents) {
@@ -189,6 +206,10 @@ void runImport(const ImportOptions& options, ImportStreams streams) {
   const PlannedImport plan = planImport(options, std::move(contents));
   writeAllOrNothing(options.directory, plan.files);
   for (const std::string& line : plan.summaryLines) streams.summary << line << '\n';
+  if (const auto other = earlierMapOfTheOtherKind(options, plan)) {
+    streams.summary << "Note: " << *other << " of an earlier import is still there; this map is "
+                    << (other->ends_with(".MAA") ? options.baseName + ".MAL" : options.baseName + ".MAA") << ".\n";
+  }
 }
 
 }  // namespace korvo::importer

@@ -244,6 +244,17 @@ TEST(ImportTool, GivenBadInputWhenImportedThenOneLineSaysWhyAndNothingIsWritten)
   }
 }
 
+TEST(ImportTool, GivenAnEarlierMapOfTheOtherKindWhenImportedThenTheSummarySaysWhichToLoad) {
+  const fs::path dir = scratchDir("EarlierKind");
+  writeText(dir / "in" / "mixed.geojson", mixedLayer());
+  writeText(dir / "out" / "MIXED.MAL", "MIXED1.MAA\r\nMIXED2.MAA\r\n");
+  const ToolRun run = runImport({"in/mixed.geojson", "MIXED", "--dir", "out"}, dir);
+  ASSERT_EQ(run.exitStatus, 0) << run.err;
+  EXPECT_NE(run.out.find("Note: MIXED.MAL of an earlier import is still there; this map is MIXED.MAA."),
+            std::string::npos)
+      << run.out;
+}
+
 TEST(ImportTool, GivenAFailingImportWhenFilesOfAnEarlierOneStandThenTheyAreKept) {
   const fs::path dir = scratchDir("KeepsEarlier");
   writeText(dir / "in" / "mixed.geojson", mixedLayer());
