@@ -1,5 +1,7 @@
 #include "common/number_format.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cctype>
@@ -94,15 +96,31 @@ FieldRun findFieldRun(std::string_view format, std::size_t from) {
   return run;
 }
 
-std::string formatRun(const FieldRun& run, double value) {
-  const double scale = std::pow(10.0, run.decimals);
+// Whole numbers below this are printed by integer conversion, digit for
+// digit what "%.0f" prints for them (plot coordinates, thousands a plot).
+constexpr double kExactWholeLimit = 1e15;
+
+// Appends the rounded value right-aligned in the run's width, or "%" and the
+// whole number when it does not fit.
+void appendRun(std::string& out, const FieldRun& run, double value) {
+  const double scale = run.decimals == 0 ? 1.0 : std::pow(10.0, run.decimals);
   double rounded = std::round(std::fabs(value) * scale) / scale;  // halves away from zero
   if (value < 0 && rounded != 0) rounded = -rounded;
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*f", run.decimals, rounded);
-  std::string text = buffer;
-  if (text.size() > run.length) return "%" + text;
-  return std::string(run.length - text.size(), ' ') + text;
+  std::size_t length = 0;
+  if (run.decimals == 0 && std::fabs(rounded) < kExactWholeLimit) {
+    length = static_cast<std::size_t>(
+        std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(rounded)).ptr - buffer);
+  } else {
+    const int printed = std::snprintf(buffer, sizeof buffer, "%.*f", run.decimals, rounded);
+    length = std::min(static_cast<std::size_t>(std::max(printed, 0)), sizeof buffer - 1);
+  }
+  if (length > run.length) {
+    out += '%';
+  } else {
+    out.append(run.length - length, ' ');
+  }
+  out.append(buffer, length);
 }
 
 }  // namespace
@@ -110,8 +128,10 @@ std::string formatRun(const FieldRun& run, double value) {
 std::string fieldFormat(std::string_view format, double value) {
   const FieldRun run = findFieldRun(format, 0);
   if (run.start == std::string_view::npos) return std::string(format);
-  return std::string(format.substr(0, run.start)) + formatRun(run, value) +
-         std::string(format.substr(run.start + run.length));
+  std::string out(format.substr(0, run.start));
+  appendRun(out, run, value);
+  out.append(format.substr(run.start + run.length));
+  return out;
 }
 
 std::string printUsing(std::string_view format, const std::vector<UsingItem>& items) {
@@ -129,7 +149,7 @@ std::string printUsing(std::string_view format, const std::vector<UsingItem>& it
     } else if (c == '#') {
       const FieldRun run = findFieldRun(format, i);
       const auto* it = next();
-      out += formatRun(run, it ? it->number : 0.0);
+      appendRun(out, run, it ? it->number : 0.0);
       i = run.start + run.length;
     } else {
       out += c;

@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
 namespace korvo::common {
 namespace {
 
@@ -45,6 +52,29 @@ TEST(FieldFormatTest, RoundsHalvesAwayAndRightAlignsOrMarksOverflow) {
       {"      ###        ", 5, "        5        "},
   };
   for (const auto& c : cases) EXPECT_EQ(fieldFormat(c.format, c.value), c.text) << c.format << " " << c.value;
+}
+
+// Whole fields are printed without the C library's formatting; they must
+// read as "%.0f" prints the rounded value, here over values of every size and
+// sign, halves and values that round to zero among them.
+TEST(FieldFormatTest, WholeFieldsPrintAsTheCLibraryPrintsTheRoundedValue) {
+  std::mt19937_64 random(1013);
+  std::vector<double> values = {0, -0.0, 0.4, -0.4, 0.5, -0.5, 1.5, -1.5, 2.5, 99999.5, -9999.5, 1e15 - 1,
+                                1e15, -1e15, 1e16, 123456789012.5, 4.5e-300};
+  for (int k = 0; k < 20000; ++k) {
+    const double magnitude = std::pow(10.0, std::uniform_real_distribution<double>(-3, 17)(random));
+    values.push_back(k % 2 ? magnitude : -magnitude);
+    values.push_back(std::round(magnitude) + (k % 3 == 0 ? 0.5 : 0.0));
+  }
+  for (const double value : values) {
+    double rounded = std::round(std::fabs(value));
+    if (value < 0 && rounded != 0) rounded = -rounded;
+    char text[400];
+    std::snprintf(text, sizeof text, "%.0f", rounded);
+    const std::string expected = std::strlen(text) > 5 ? "%" + std::string(text)
+                                                       : std::string(5 - std::strlen(text), ' ') + text;
+    ASSERT_EQ(fieldFormat("#####", value), expected) << value;
+  }
 }
 
 TEST(PrintUsingTest, TextsCharactersAndNumbersFollowTheFormat) {
