@@ -1,6 +1,8 @@
 #include "output/hpgl_writer.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "common/number_format.h"
 
@@ -65,7 +67,8 @@ PlotPage plotPage(int model, bool plotFile, const PenStallTable& stalls) {
   page.charWidthCm = row.charWidth;
   page.charHeightCm = row.charHeight;
   page.paperCommand = row.paper;
-  page.stalls = stallsOf(model, stalls);
+  // A plotter holds at least one pen, whatever the table says.
+  page.stalls = std::max(stallsOf(model, stalls), 1);
   page.shiftXUnits = row.shiftX;
   page.shiftYUnits = (model == 0 && plotFile) ? kFileShiftY : row.shiftY;
   return page;
@@ -98,40 +101,110 @@ PlotGeometry plotGeometry(const PlotPage& page, const PlotPlacement& placement, 
 float plotX(const PlotFrame& frame, float xPixels) { return xPixels * frame.sx + frame.ox; }
 float plotY(const PlotFrame& frame, float yPixels) { return frame.oy - yPixels * frame.sy; }
 
-std::string coordinateField(float plotterUnits) { return common::fieldFormat("#####", plotterUnits); }
+namespace {
+
+constexpr std::size_t kCoordinateWidth = 5;
+
+// The "#####" field of a coordinate, appended; the common case (a whole
+// number of at most five characters) without the general formatter, which a
+// plot of a large map would otherwise spend most of its time in.
+void appendCoordinate(std::string& out, float plotterUnits) {
+  const double magnitude = std::round(std::fabs(static_cast<double>(plotterUnits)));  // halves away from zero
+  const bool negative = plotterUnits < 0 && magnitude != 0;
+  if (magnitude < (negative ? 1e4 : 1e5)) {
+    // Digits from the right, then the sign, blanks in front.
+    std::array<char, kCoordinateWidth> field;
+    field.fill(' ');
+    auto value = static_cast<unsigned>(magnitude);
+    std::size_t at = kCoordinateWidth;
+    do {
+      field[--at] = static_cast<char>('0' + value % 10);
+      value /= 10;
+    } while (value != 0);
+    if (negative) field[--at] = '-';
+    out.append(field.data(), field.size());
+    return;
+  }
+  out += common::fieldFormat("#####", plotterUnits);
+}
+
+}  // namespace
+
+std::string coordinateField(float plotterUnits) {
+  std::string field;
+  appendCoordinate(field, plotterUnits);
+  return field;
+}
 std::string sizeField(float centimetres) { return common::fieldFormat("#.###", centimetres); }
 std::string radiusField(float plotterUnits) { return common::fieldFormat("###", plotterUnits); }
 
 void writeLine(HpglWriter& writer, std::string_view text) {
-  std::string line = std::move(writer.pending);
+  if (writer.enabled && !writer.enabled()) {
+    writer.pending.clear();
+    return;
+  }
+  writer.gathered += writer.pending;
   writer.pending.clear();
-  line += text;
-  line += kLineEnd;
-  if (writer.output) writer.output(line);
+  writer.gathered += text;
+  writer.gathered += kLineEnd;
+  if (writer.gathered.size() >= kHpglPieceBytes) flushHpgl(writer);
+}
+
+namespace {
+
+// The shapes of one or two points, built in place: `head` X "," Y ";"
+// (`middle` X "," Y ";") `tail`.
+void writePointLine(HpglWriter& writer, std::string_view head, float x1, float y1, std::string_view middle = {},
+                    const float* second = nullptr, std::string_view tail = {}) {
+  std::string& line = writer.line;
+  line.assign(head);
+  appendCoordinate(line, x1);
+  line += ',';
+  appendCoordinate(line, y1);
+  line += ';';
+  if (second != nullptr) {
+    line += middle;
+    appendCoordinate(line, second[0]);
+    line += ',';
+    appendCoordinate(line, second[1]);
+    line += ';';
+  }
+  line += tail;
+  writeLine(writer, line);
+}
+
+}  // namespace
+
+void flushHpgl(HpglWriter& writer) {
+  if (writer.gathered.empty()) return;
+  // The lines are gone once handed on, whether the output took them or failed.
+  struct Emptied {
+    std::string& lines;
+    ~Emptied() { lines.clear(); }
+  } emptied{writer.gathered};
+  if (writer.output) writer.output(writer.gathered);
 }
 
 void continueLine(HpglWriter& writer, std::string_view text) { writer.pending += text; }
 
-namespace {
-std::string point(float x, float y) { return coordinateField(x) + "," + coordinateField(y) + ";"; }
-}  // namespace
-
 void hpglInitialise(HpglWriter& writer) { writeLine(writer, "in;"); }
-void hpglMove(HpglWriter& writer, float x, float y) { writeLine(writer, "pu;pa" + point(x, y)); }
-void hpglDrawTo(HpglWriter& writer, float x, float y) { writeLine(writer, "pa" + point(x, y)); }
+void hpglMove(HpglWriter& writer, float x, float y) { writePointLine(writer, "pu;pa", x, y); }
+void hpglDrawTo(HpglWriter& writer, float x, float y) { writePointLine(writer, "pa", x, y); }
 void hpglMoveAndDraw(HpglWriter& writer, float x1, float y1, float x2, float y2) {
-  writeLine(writer, "pu;pa" + point(x1, y1) + "pd;pa" + point(x2, y2));
+  const float second[] = {x2, y2};
+  writePointLine(writer, "pu;pa", x1, y1, "pd;pa", second);
 }
 void hpglHatchSegment(HpglWriter& writer, float x1, float y1, float x2, float y2) {
-  writeLine(writer, "pa" + point(x1, y1) + "pd;pa" + point(x2, y2) + "pu;");
+  const float second[] = {x2, y2};
+  writePointLine(writer, "pa", x1, y1, "pd;pa", second, "pu;");
 }
 void hpglPenUp(HpglWriter& writer) { writeLine(writer, "pu;"); }
 void hpglDot(HpglWriter& writer, float x, float y) {
-  writeLine(writer, "pa" + point(x, y));
+  writePointLine(writer, "pa", x, y);
   writeLine(writer, "pd;pu;");
 }
 void hpglRoundDot(HpglWriter& writer, float x, float y, float radiusUnits) {
-  writeLine(writer, "pa" + point(x, y));
+  writePointLine(writer, "pa", x, y);
   writeLine(writer, "ci" + radiusField(radiusUnits) + ",30;");
 }
 void hpglCharacterSize(HpglWriter& writer, float widthCm, float heightCm) {
@@ -151,7 +224,8 @@ void hpglLegendText(HpglWriter& writer, std::string_view text) {
   writeLine(writer, "cp.3,.3;lb" + std::string(text) + kEndOfText + ";");
 }
 void hpglLeaderLine(HpglWriter& writer, float x1, float y1, float x2, float y2) {
-  writeLine(writer, "pd;pa" + point(x1, y1) + "pa" + point(x2, y2) + "pu;");
+  const float second[] = {x2, y2};
+  writePointLine(writer, "pd;pa", x1, y1, "pa", second, "pu;");
 }
 void hpglPenSelect(HpglWriter& writer, int stall) {
   writeLine(writer, "pu;sp" + common::printedInteger(stall) + ";");

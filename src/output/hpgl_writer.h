@@ -82,13 +82,23 @@ std::string sizeField(float centimetres);         // "#.###"
 std::string radiusField(float plotterUnits);      // "###"
 
 // --- the writer ---------------------------------------------------------------
+// Finished lines are gathered and handed to the output in pieces of whole
+// lines, at least kHpglPieceBytes long, and by flushHpgl (before the plot waits
+// for the user, and at its end).
+inline constexpr std::size_t kHpglPieceBytes = 65536;
 struct HpglWriter {
-  std::function<void(std::string_view line)> output;  // one unit per line
-  std::string pending;                                  // a line that continues
+  std::function<void(std::string_view lines)> output;
+  // While it says false, lines are dropped (a plot stopped or switched off).
+  std::function<bool()> enabled;
+  std::string pending;  // a line that continues
+  std::string gathered;  // finished lines not yet handed on
+  std::string line;      // the line being built
 };
 
-// Ends the pending line with `text` and CR LF and hands it to the output.
+// Ends the pending line with `text` and CR LF.
 void writeLine(HpglWriter& writer, std::string_view text);
+// Hands the gathered lines to the output.
+void flushHpgl(HpglWriter& writer);
 // Adds `text` to the pending line (the line continues).
 void continueLine(HpglWriter& writer, std::string_view text);
 

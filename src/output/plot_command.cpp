@@ -5,6 +5,7 @@
 
 #include "common/number_format.h"
 #include "output/output_commands.h"
+#include "output/plot_command.h"
 #include "output/plot_configuration.h"
 #include "output/plot_output.h"
 #include "output/plot_pen_pass.h"
@@ -68,6 +69,7 @@ void plotGroups(Session& session, PlotRun& run, std::span<const int> pens, bool 
     shell::showMapScreen(session);
     hpglParkForGroup(run.writer);
     if (waitsForPens) {
+      flushHpgl(run.writer);  // the plotter finishes the last group meanwhile
       if (!reloadPens(session, group)) {
         run.stopped = true;
         return;
@@ -90,34 +92,14 @@ void plotit(Session& session) {
     shell::requireMap(session);
     return;
   }
-  auto& files = session.machine.files;
-  files.close(kPlotFileNumber);
+  session.machine.files.close(kPlotFileNumber);
   session.map.plotting = true;
   const auto target = choosePlotTarget(session);
   if (!target) {
     session.map.plotting = false;
     return;
   }
-  PlotRun run;
-  const bool legendLeft = settingsWord(session, SettingsWord::LegendSide) == 0;
-  run.geometry = plotGeometry(devicePage(session, target->plotFile), placementOf(session),
-                              session.output.options.plotLayout, legendLeft);
-  run.writer.output = [&](std::string_view line) {
-    if (plotting(session, run)) files.print(kPlotFileNumber, line);
-  };
-  shell::runRoutine(session, [&] {
-    openPlotTarget(session, *target);
-    hpglInitialise(run.writer);
-    shell::resetMapCursor(session);
-    const std::vector<int> pens = penList(session);
-    if (target->plotFile) hpglPenList(run.writer, pens);
-    plotGroups(session, run, pens, !target->plotFile);
-    if (plotting(session, run)) hpglParkAtEnd(run.writer);
-  });
-  shell::beepTimes(session, kEndBeeps);
-  session.map.plotting = false;
-  files.close(kPlotFileNumber);
-  if (run.stopped) shell::showHelpScreen(session, kHomeHelpScreen);
+  plotTo(session, *target);
 }
 
 using Command = void (*)(Session&);
@@ -128,6 +110,31 @@ struct Choice {
 constexpr std::array<Choice, 3> kPlotChoices{{{'C', configureCommand}, {'P', plotit}, {'S', screenDumpCommand}}};
 
 }  // namespace
+
+void plotTo(Session& session, const PlotTarget& target) {
+  auto& files = session.machine.files;
+  session.map.plotting = true;
+  PlotRun run;
+  const bool legendLeft = settingsWord(session, SettingsWord::LegendSide) == 0;
+  run.geometry = plotGeometry(devicePage(session, target.plotFile), placementOf(session),
+                              session.output.options.plotLayout, legendLeft);
+  run.writer.output = [&](std::string_view lines) { files.print(kPlotFileNumber, lines); };
+  run.writer.enabled = [&] { return plotting(session, run); };
+  shell::runRoutine(session, [&] {
+    openPlotTarget(session, target);
+    hpglInitialise(run.writer);
+    shell::resetMapCursor(session);
+    const std::vector<int> pens = penList(session);
+    if (target.plotFile) hpglPenList(run.writer, pens);
+    plotGroups(session, run, pens, !target.plotFile);
+    if (plotting(session, run)) hpglParkAtEnd(run.writer);
+    flushHpgl(run.writer);
+  });
+  shell::beepTimes(session, kEndBeeps);
+  session.map.plotting = false;
+  files.close(kPlotFileNumber);
+  if (run.stopped) shell::showHelpScreen(session, kHomeHelpScreen);
+}
 
 void plotCommand(Session& session) {
   for (;;) {

@@ -7,14 +7,28 @@
 #include <string>
 #include <vector>
 
+#include "common/number_format.h"
+
 namespace korvo::output {
 namespace {
 
+// The writer's output, split back into its lines (each with its CR LF).
 struct CapturedPlot {
   HpglWriter writer;
-  std::vector<std::string> lines;
+  std::string text;
   CapturedPlot() {
-    writer.output = [this](std::string_view line) { lines.emplace_back(line); };
+    writer.output = [this](std::string_view lines) { text += lines; };
+  }
+  std::vector<std::string> lines() {
+    flushHpgl(writer);
+    std::vector<std::string> result;
+    for (std::size_t at = 0; at < text.size();) {
+      const auto end = text.find("\r\n", at);
+      const auto next = end == std::string::npos ? text.size() : end + 2;
+      result.push_back(text.substr(at, next - at));
+      at = next;
+    }
+    return result;
   }
 };
 
@@ -26,6 +40,13 @@ TEST(HpglFields, GivenCoordinatesThenEachIsRoundedIntoFiveColumnsOrWrittenWholeA
   const Case cases[] = {{123.5f, "  124"}, {-3, "   -3"}, {0, "    0"}, {99999, "99999"},
                         {123456, "%123456"}, {-9999.4f, "-9999"}, {-10000, "%-10000"}};
   for (const auto& c : cases) EXPECT_EQ(coordinateField(c.value), c.text) << c.value;
+  // Every coordinate is the "#####" field format of the number.
+  for (float v = -12000.25f; v < 120000; v += 37.125f) {
+    ASSERT_EQ(coordinateField(v), common::fieldFormat("#####", v)) << v;
+  }
+  for (const float v : {-0.4f, -0.5f, 0.5f, 99999.4f, 99999.5f, -9999.5f, 1e9f, -1e12f}) {
+    EXPECT_EQ(coordinateField(v), common::fieldFormat("#####", v)) << v;
+  }
   EXPECT_EQ(sizeField(0.372f), "0.372");
   EXPECT_EQ(sizeField(0.18604f), "0.186");
   EXPECT_EQ(radiusField(38.44f), " 38");
@@ -72,15 +93,15 @@ TEST(HpglShapes, GivenEveryShapeThenItsTextIsExactlyTheCommandLine) {
       "pu;sp0;\r\n",
       "pu;sp0;pa0,0;\r\n",
   };
-  EXPECT_EQ(plot.lines, expected);
+  EXPECT_EQ(plot.lines(), expected);
 }
 
 TEST(HpglShapes, GivenPensOneThreeAndFiveThenThePenListLineHasEachInFreeFormat) {
   CapturedPlot plot;
   const std::vector<int> pens = {1, 3, 5};
   hpglPenList(plot.writer, pens);
-  ASSERT_EQ(plot.lines.size(), 1u);
-  EXPECT_EQ(plot.lines[0], "pn 1  3  5 ;\r\n");
+  ASSERT_EQ(plot.lines().size(), 1u);
+  EXPECT_EQ(plot.lines()[0], "pn 1  3  5 ;\r\n");
 }
 
 TEST(HpglShapes, GivenContinuingShapesThenTheNextCommandFollowsOnTheSameLine) {
@@ -96,7 +117,29 @@ TEST(HpglShapes, GivenContinuingShapesThenTheNextCommandFollowsOnTheSameLine) {
       "si0.372,0.538;pu;pa 5000, 7600;\r\n",
       "si0.500,0.720;cp 3.5 ,.8;lbPopulation\x03;cp 3 ,.65;pd;cp 8.5 ,0;pu;lbx\x03;\r\n",
   };
-  EXPECT_EQ(plot.lines, expected);
+  EXPECT_EQ(plot.lines(), expected);
+}
+
+TEST(HpglWriterOutput, GivenManyLinesThenTheyReachTheOutputInPiecesOfWholeLinesAndNotWhileDisabled) {
+  HpglWriter writer;
+  std::vector<std::string> pieces;
+  bool enabled = true;
+  writer.output = [&](std::string_view lines) { pieces.emplace_back(lines); };
+  writer.enabled = [&] { return enabled; };
+  for (int i = 0; i < 8000; ++i) hpglMove(writer, 1, 2);  // 19 bytes a line
+  ASSERT_EQ(pieces.size(), 2u);
+  for (const auto& piece : pieces) {
+    EXPECT_GE(piece.size(), kHpglPieceBytes);
+    EXPECT_TRUE(piece.ends_with(";\r\n"));
+  }
+  enabled = false;
+  hpglCharacterSize(writer, 1, 1);
+  hpglParkAtEnd(writer);
+  flushHpgl(writer);
+  std::string all;
+  for (const auto& piece : pieces) all += piece;
+  EXPECT_EQ(all.size(), 8000u * 19);
+  EXPECT_TRUE(writer.pending.empty());
 }
 
 TEST(HpglShapes, GivenAModelWithAPaperCommandThenItIsWrittenAndOtherwiseNothing) {
@@ -106,7 +149,7 @@ TEST(HpglShapes, GivenAModelWithAPaperCommandThenItIsWrittenAndOtherwiseNothing)
   hpglPaper(plot.writer, plotPage(2, false, stalls));
   hpglPaper(plot.writer, plotPage(0, false, stalls));
   hpglPaper(plot.writer, plotPage(1, true, stalls));  // a plot file is model 0
-  EXPECT_EQ(plot.lines, (std::vector<std::string>{"ps4;\r\n", "ps3;\r\n"}));
+  EXPECT_EQ(plot.lines(), (std::vector<std::string>{"ps4;\r\n", "ps3;\r\n"}));
 }
 
 TEST(PlotPageTable, GivenEachModelThenPageStallsAndOriginShiftFollowTheTable) {
@@ -133,6 +176,9 @@ TEST(PlotPageTable, GivenEachModelThenPageStallsAndOriginShiftFollowTheTable) {
     EXPECT_EQ(page.shiftYUnits, c.shiftY) << c.model;
   }
   EXPECT_EQ(plotPage(2, false, stalls).charWidthCm, 0.5f);
+  // A table without stall counts still gives every pen a stall.
+  EXPECT_EQ(plotPage(0, false, PenStallTable{0, 0}).stalls, 1);
+  EXPECT_EQ(plotPage(1, false, PenStallTable{0, -3}).stalls, 1);
   EXPECT_EQ(plotPage(3, false, stalls).charWidthCm, 0.369f);
 }
 
@@ -174,7 +220,7 @@ TEST(PlotTransform, GivenALabelThenItUsesTheLabelFactorsFromTheMapFrameOrigin) {
   const PlotGeometry g = plotGeometry(plotPage(0, true, {}), PlotPlacement{}, 0, false);
   plotLabelMove(plot.writer, g, 100, 50);
   // X = 100 * 10290 * 319 * 9.91E-6 = 3252.9; Y = 7950 - 50 * 7650 * 199 * 2.531E-5 = 6023.4.
-  EXPECT_EQ(plot.lines, (std::vector<std::string>{"pu;pa 3253, 6023;\r\n"}));
+  EXPECT_EQ(plot.lines(), (std::vector<std::string>{"pu;pa 3253, 6023;\r\n"}));
 }
 
 TEST(PlotShapesInPixels, GivenAFrameThenTheRectangleAndDotsAreWrittenInPlotterUnits) {
@@ -187,7 +233,7 @@ TEST(PlotShapesInPixels, GivenAFrameThenTheRectangleAndDotsAreWrittenInPlotterUn
       "pu;pa  100, 5000;pd;pa 3290, 5000;\r\n", "pa 3290, 1020;\r\n", "pa  100, 1020;\r\n", "pa  100, 5000;\r\n",
       "pa  110, 4980;\r\n", "pd;pu;\r\n", "pa  110, 4980;\r\n", "ci 28,30;\r\n",
   };
-  EXPECT_EQ(plot.lines, expected);
+  EXPECT_EQ(plot.lines(), expected);
 }
 
 }  // namespace

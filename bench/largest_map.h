@@ -1,0 +1,104 @@
+#pragma once
+// The largest map the store allows, generated for the benchmarks: a list of
+// 100 map files of 3000 points each (300 000 points). The 5000 regions in all
+// leave 50 regions per file, outlines of 60 points. The files are generated
+// into a temporary directory when the benchmark starts.
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "map/ascii_map_reader.h"
+#include "map/binary_map.h"
+#include "map/map_loader.h"
+#include "platform/host.h"
+#include "platform/machine.h"
+#include "session/session.h"
+#include "shell/screens.h"
+
+namespace korvo::bench {
+
+namespace fs = std::filesystem;
+
+constexpr int kFiles = 100;
+constexpr int kRegions = 50;
+constexpr int kPointsPerRegion = 60;  // 50 x 60 points = 3000 points, 6000 slots per file
+
+class SilentHost final : public platform::Host {
+ public:
+  std::optional<platform::Key> pollKey() override { return platform::Key::typed(13); }
+  bool keyWaiting() override { return false; }
+  void discardWaitingEnterKeys() override {}
+  void tone(int, int) override {}
+  void bell() override {}
+};
+
+// Map file f covers one tile of a 10 x 10 grid of degrees; its regions are
+// small 60-sided outlines on a 10 x 5 grid inside the tile.
+inline std::string asciiMapFile(int f) {
+  std::ostringstream text;
+  const double tileX = 10 * (f % 10), tileY = 10 * (f / 10);
+  for (int k = 0; k < kRegions; ++k) {
+    const double cx = tileX + 0.5 + (k % 10), cy = tileY + 1 + 2 * (k / 10);
+    text << "\"R" << f << "-" << k << "\"," << kPointsPerRegion + 1 << "\r\n";
+    for (int p = 0; p <= kPointsPerRegion; ++p) {
+      const double t = 2 * M_PI * (p % kPointsPerRegion) / kPointsPerRegion;
+      text << cx + 0.45 * std::cos(t) << "," << cy + 0.9 * std::sin(t) << "\r\n";
+    }
+  }
+  return text.str();
+}
+
+struct LargestMap {
+  explicit LargestMap(bool binary) : dir(makeDirectory(binary)), machine(host, {dir, {}, {}, {}}) {
+    session = std::make_unique<Session>(machine);
+    std::ofstream list(dir / "WORLD.MAL", std::ios::binary);
+    for (int f = 0; f < kFiles; ++f) {
+      const std::string name = "M" + std::to_string(f) + ".MAA";
+      std::ofstream(dir / name, std::ios::binary) << asciiMapFile(f);
+      if (binary) {
+        map::readAsciiMap(machine.files, name, session->map.store);
+        const map::RegionStore& store = session->map.store;
+        map::MapFileEntry entry;
+        entry.regionCount = store.regionCount;
+        entry.xmin = store.xmin;
+        entry.xmax = store.xmax;
+        entry.ymin = store.ymin;
+        entry.ymax = store.ymax;
+        const auto file = map::encodeBinaryMap(session->map.store, entry);
+        std::ofstream(dir / ("M" + std::to_string(f) + ".MAB"), std::ios::binary)
+            .write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+      }
+      list << "M" << f << (binary ? ".MAB" : ".MAA") << "\r\n";
+    }
+    list.close();
+    loaded = map::loadMap(*session, "WORLD.MAL", map::MapFileKind::List);
+    shell::showMapScreen(*session);
+    // Outlines and the border rows of clipped regions are drawn in white.
+    session->output.options.outlineColour = 7;
+    session->output.options.secondColour = 7;
+  }
+  ~LargestMap() { fs::remove_all(dir); }
+
+  static fs::path makeDirectory(bool binary) {
+    // In memory where the host has it, so that what is measured is the
+    // program's work and not the disk's.
+    const fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+    const fs::path path = base / ("korvo-largest-map-" + std::to_string(::getpid()) +
+                                                       (binary ? "-b" : "-a"));
+    fs::create_directories(path);
+    return path;
+  }
+
+  fs::path dir;
+  SilentHost host;
+  platform::Machine machine;
+  std::unique_ptr<Session> session;
+  bool loaded = false;
+};
+
+}  // namespace korvo::bench

@@ -1,0 +1,40 @@
+// A plot file of the largest map (bench/largest_map.h): every region's outline
+// through the pen pass into HP-GL, written to a plot file in the working
+// directory, for each of the map's pens.
+#include <benchmark/benchmark.h>
+
+#include "largest_map.h"
+#include "output/plot_command.h"
+
+namespace {
+
+using namespace korvo;
+
+void BM_PlotFileOfTheLargestMap(benchmark::State& state) {
+  bench::LargestMap map(true);
+  if (!map.loaded) {
+    state.SkipWithError("the generated map did not load");
+    return;
+  }
+  auto& block = map.session->shell.workspace.settingsBlock;
+  block[0] = 1;   // frame
+  block[1] = 7;   // outlines
+  block[5] = 4;   // border segments
+  block[7] = 2;   // title
+  block[9] = 1;   // title and legend
+  block[35] = 1;  // a plot file
+  map.session->output.options.frameColour = 1;
+  map.session->output.options.titleColour = 2;
+  map.session->output.options.secondColour = 4;
+  map.session->output.options.plotLayout = 1;
+  map.session->shell.workspace.titleLine1 = "The largest map";
+  output::PlotTarget target;
+  target.name = "LARGEST.Plt";
+  target.plotFile = true;
+  for (auto _ : state) output::plotTo(*map.session, target);
+  state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(map.dir / "LARGEST.Plt"));
+}
+
+BENCHMARK(BM_PlotFileOfTheLargestMap)->Unit(benchmark::kMillisecond);
+
+}  // namespace
