@@ -15,10 +15,10 @@
 #include "map/ascii_map_reader.h"
 #include "map/binary_map.h"
 #include "map/map_loader.h"
-#include "platform/host.h"
 #include "platform/machine.h"
 #include "session/session.h"
 #include "shell/screens.h"
+#include "support/fake_host.h"
 
 namespace korvo::bench {
 
@@ -27,15 +27,6 @@ namespace fs = std::filesystem;
 constexpr int kFiles = 100;
 constexpr int kRegions = 50;
 constexpr int kPointsPerRegion = 60;  // 50 x 60 points = 3000 points, 6000 slots per file
-
-class SilentHost final : public platform::Host {
- public:
-  std::optional<platform::Key> pollKey() override { return platform::Key::typed(13); }
-  bool keyWaiting() override { return false; }
-  void discardWaitingEnterKeys() override {}
-  void tone(int, int) override {}
-  void bell() override {}
-};
 
 // Map file f covers one tile of a 10 x 10 grid of degrees; its regions are
 // small 60-sided outlines on a 10 x 5 grid inside the tile.
@@ -95,7 +86,7 @@ struct LargestMap {
   }
 
   fs::path dir;
-  SilentHost host;
+  testing::FakeHost host{testing::WhenKeysRunOut::AnswerEnter};
   platform::Machine machine;
   std::unique_ptr<Session> session;
   bool loaded = false;

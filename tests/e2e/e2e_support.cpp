@@ -9,15 +9,12 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/scratch_directory.h"
+
 namespace korvo::e2e {
 namespace fs = std::filesystem;
 
 namespace {
-
-fs::path tempRoot() {
-  if (const char* dir = std::getenv("KORVO_TEST_TMP")) return fs::path(dir) / "e2e";
-  return fs::temp_directory_path() / "korvo-e2e";
-}
 
 std::string quote(const std::string& text) {
   std::string out = "'";
@@ -46,7 +43,8 @@ fs::path fixturePath(const std::string& name) { return fs::path(KORVO_FIXTURES) 
 
 RunResult runKorvo(const std::string& testName, const RunOptions& options) {
   RunResult result;
-  fs::path root = tempRoot() / testName;
+  // Every run names its own directory.
+  const fs::path root = testing::testTemporaryRoot() / "e2e" / testName;
   fs::remove_all(root);
   result.workDir = root / "work";
   result.dumpDir = root / "out";
@@ -124,23 +122,6 @@ const std::vector<std::string>& shellWorkspaceFixtures() {
   static const std::vector<std::string> files{"shell/korvobin.win", "shell/Korvo.txt", "shell/Korvo.ran",
                                               "shell/Korvo.key"};
   return files;
-}
-
-void expectMatchesGolden(const fs::path& actual, const std::string& goldenName) {
-  fs::path golden = fixturePath("golden") / goldenName;
-  ASSERT_TRUE(fs::exists(actual)) << actual;
-  if (const char* update = std::getenv("KORVO_UPDATE_GOLDEN"); update && std::string(update) == "1") {
-    fs::create_directories(golden.parent_path());
-    fs::copy_file(actual, golden, fs::copy_options::overwrite_existing);
-    return;
-  }
-  ASSERT_TRUE(fs::exists(golden)) << "no golden file " << golden;
-  if (readFile(actual) != readFile(golden)) {
-    fs::path beside = golden;
-    beside += ".actual";
-    fs::copy_file(actual, beside, fs::copy_options::overwrite_existing);
-    ADD_FAILURE() << actual << " differs from " << golden << "; actual written to " << beside;
-  }
 }
 
 }  // namespace korvo::e2e

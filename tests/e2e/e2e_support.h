@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "support/golden_files.h"
+
 namespace korvo::e2e {
 
 struct RunOptions {
@@ -51,9 +53,7 @@ const std::vector<std::string>& shellWorkspaceFixtures();
 // The 25 rows of a text dump.
 std::vector<std::string> dumpRows(const RunResult& result, const std::string& dumpName);
 
-// Compares a file with a golden file under tests/fixtures/golden; on a
-// mismatch writes the actual file beside the golden one as NAME.actual and
-// fails. KORVO_UPDATE_GOLDEN=1 writes the golden file instead.
-void expectMatchesGolden(const std::filesystem::path& actual, const std::string& goldenName);
+// Golden files: support/golden_files.h.
+using testing::expectMatchesGolden;
 
 }  // namespace korvo::e2e

@@ -6,6 +6,7 @@
 #include "common/io_error.h"
 #include "map/ascii_map_reader.h"
 #include "map/map_test_support.h"
+#include "support/io_error.h"
 
 namespace korvo::map {
 namespace {
@@ -120,12 +121,8 @@ TEST(AsciiMapReader, GivenAFileBeyondTheLimitsOrMalformedWhenReadThenItFailsAsAB
   for (const auto& c : cases) {
     maptest::MapSession map("bad");
     map.write("T.MAA", c.text);
-    try {
-      readAsciiMap(map.machine.files, "T.MAA", map.session->map.store);
-      ADD_FAILURE() << c.what << ": no error";
-    } catch (const common::IoError& error) {
-      EXPECT_EQ(error.number(), 62) << c.what;
-    }
+    EXPECT_EQ(testing::ioErrorOf([&] { readAsciiMap(map.machine.files, "T.MAA", map.session->map.store); }), 62)
+        << c.what;
     EXPECT_FALSE(map.machine.files.isOpen(kMapFileNumber)) << c.what;
   }
 }

@@ -11,6 +11,7 @@
 #include "map/ascii_map_reader.h"
 #include "map/binary_map.h"
 #include "map/map_test_support.h"
+#include "support/io_error.h"
 
 namespace korvo::map {
 namespace {
@@ -128,12 +129,7 @@ TEST(BinaryMap, GivenAnImageThatDoesNotFitTheStoreWhenDecodedThenItIsRefusedAsAB
     std::vector<std::uint8_t> file = good;
     c.spoil(file);
     auto store = std::make_unique<RegionStore>();
-    try {
-      decodeBinaryImage(imageOf(file), *store, false);
-      ADD_FAILURE() << c.what << ": not refused";
-    } catch (const common::IoError& error) {
-      EXPECT_EQ(error.number(), 62) << c.what;
-    }
+    EXPECT_EQ(testing::ioErrorOf([&] { decodeBinaryImage(imageOf(file), *store, false); }), 62) << c.what;
   }
 }
 

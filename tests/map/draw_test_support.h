@@ -14,7 +14,7 @@
 #include "map/map_state.h"
 #include "map/segment_table.h"
 #include "platform/display.h"
-#include "shell/fake_host.h"
+#include "support/fake_session.h"
 #include "shell/shell_state.h"
 
 namespace korvo::map {

@@ -21,7 +21,7 @@ struct ZoomedSample {
     cursor.growCount = 1;
   }
   void zoom(const std::string& keys) {
-    map.host.type(keys);
+    map.host.typeKeys(keys);
     zoomCommand(*map.session);
   }
   MapState& state() { return map.session->map; }

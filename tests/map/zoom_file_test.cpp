@@ -3,6 +3,7 @@
 #include "common/io_error.h"
 #include "map/map_test_support.h"
 #include "map/zoom_file.h"
+#include "support/io_error.h"
 
 namespace korvo::map {
 namespace {
@@ -45,12 +46,7 @@ TEST(ZoomFile, GivenAShortOrFlatZoomFileWhenLoadedThenItFailsAndTheWindowStays) 
     maptest::MapSession map("zoomfile_bad");
     map.write("BAD.Zoo", text);
     map.session->map.window = windowAt(7, 8, 9, 10);
-    try {
-      loadZoomFile(*map.session, "BAD.Zoo");
-      ADD_FAILURE() << text;
-    } catch (const common::IoError& error) {
-      EXPECT_EQ(error.number(), 62) << text;
-    }
+    EXPECT_EQ(testing::ioErrorOf([&] { loadZoomFile(*map.session, "BAD.Zoo"); }), 62) << text;
     EXPECT_FLOAT_EQ(map.session->map.window.left, 7) << text;
   }
 }

@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "output/hatch_files.h"
-#include "shell/fake_host.h"
+#include "support/fake_session.h"
 
 namespace korvo {
 namespace {

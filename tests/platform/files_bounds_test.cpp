@@ -11,17 +11,18 @@
 
 #include "common/io_error.h"
 #include "platform/files.h"
-#include "platform/files_test_support.h"
+#include "support/io_error.h"
+#include "support/scratch_directory.h"
 
 namespace korvo::platform {
 namespace {
 
 namespace fs = std::filesystem;
-using testsupport::errorOf;
+using korvo::testing::ioErrorOf;
 
 class FileBounds : public ::testing::Test {
  protected:
-  void SetUp() override { options.workingDir = testsupport::freshDirectory("files-bounds"); }
+  void SetUp() override { options.workingDir = korvo::testing::scratchDirectory("files-bounds"); }
   void TearDown() override { fs::remove_all(options.workingDir); }
   void put(const std::string& name, const std::string& text) {
     std::ofstream(options.workingDir / name, std::ios::binary) << text;
@@ -38,8 +39,8 @@ TEST_F(FileBounds, GivenFifoOrEndlessDeviceUnderFileNameThenBadFileWithoutWaitin
   FileSystem files(options, trace);
   for (const char* name : {"pipe.maa", "zero.maa"}) {
     SCOPED_TRACE(name);
-    EXPECT_EQ(errorOf([&] { files.open(1, name, FileMode::Input); }), common::kBadFileMode);
-    EXPECT_EQ(errorOf([&] { files.readFile(name); }), common::kBadFileMode);
+    EXPECT_EQ(ioErrorOf([&] { files.open(1, name, FileMode::Input); }), common::kBadFileMode);
+    EXPECT_EQ(ioErrorOf([&] { files.readFile(name); }), common::kBadFileMode);
     EXPECT_FALSE(files.isOpen(1));
   }
 }

@@ -11,16 +11,17 @@
 
 #include "common/io_error.h"
 #include "platform/files.h"
-#include "platform/files_test_support.h"
+#include "support/scratch_directory.h"
+#include "support/io_error.h"
 
 namespace korvo::platform {
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path freshDirectory() { return testsupport::freshDirectory("files-errors"); }
+fs::path freshDirectory() { return korvo::testing::scratchDirectory("files-errors"); }
 
-using testsupport::errorOf;
+using korvo::testing::ioErrorOf;
 
 class FileErrors : public ::testing::Test {
  protected:
@@ -40,8 +41,8 @@ class FileErrors : public ::testing::Test {
 
 TEST_F(FileErrors, GivenMissingFileWhenOpenedForInputThenNotFound) {
   FileSystem files(options, trace);
-  EXPECT_EQ(errorOf([&] { files.open(1, "nothere.txt", FileMode::Input); }), common::kFileNotFound);
-  EXPECT_EQ(errorOf([&] { files.openFirstMatch(1, "*.xyz"); }), common::kFileNotFound);
+  EXPECT_EQ(ioErrorOf([&] { files.open(1, "nothere.txt", FileMode::Input); }), common::kFileNotFound);
+  EXPECT_EQ(ioErrorOf([&] { files.openFirstMatch(1, "*.xyz"); }), common::kFileNotFound);
   EXPECT_FALSE(files.isOpen(1));
 }
 
@@ -53,12 +54,12 @@ TEST_F(FileErrors, GivenNamesTheOldSystemRefusesThenBadFileName) {
                                  "COM3:", "LPT3:", "E:file",      "A:",    "A:../x"};
   for (const auto& name : refused) {
     SCOPED_TRACE(name);
-    EXPECT_EQ(errorOf([&] { files.open(1, name, FileMode::Output); }), common::kBadFileName);
+    EXPECT_EQ(ioErrorOf([&] { files.open(1, name, FileMode::Output); }), common::kBadFileName);
   }
-  EXPECT_EQ(errorOf([&] { files.open(1, "../here.txt", FileMode::Input); }), common::kBadFileName);
-  EXPECT_EQ(errorOf([&] { files.readFile("a/b"); }), common::kBadFileName);
-  EXPECT_EQ(errorOf([&] { files.writeFile("..", {}); }), common::kBadFileName);
-  EXPECT_EQ(errorOf([&] { files.list("../*.*"); }), common::kBadFileName);
+  EXPECT_EQ(ioErrorOf([&] { files.open(1, "../here.txt", FileMode::Input); }), common::kBadFileName);
+  EXPECT_EQ(ioErrorOf([&] { files.readFile("a/b"); }), common::kBadFileName);
+  EXPECT_EQ(ioErrorOf([&] { files.writeFile("..", {}); }), common::kBadFileName);
+  EXPECT_EQ(ioErrorOf([&] { files.list("../*.*"); }), common::kBadFileName);
   EXPECT_FALSE(fs::exists(options.workingDir.parent_path() / "x<y"));
 }
 
@@ -67,18 +68,18 @@ TEST_F(FileErrors, GivenDriveWithoutDirectoryThenDiskNotReady) {
   FileSystem files(options, trace);
   for (const char* name : {"A:here.txt", "d:here.txt", "B:here.txt"}) {
     SCOPED_TRACE(name);
-    EXPECT_EQ(errorOf([&] { files.open(1, name, FileMode::Input); }), common::kDiskNotReady);
-    EXPECT_EQ(errorOf([&] { files.readFile(name); }), common::kDiskNotReady);
-    EXPECT_EQ(errorOf([&] { files.writeFile(name, {}); }), common::kDiskNotReady);
+    EXPECT_EQ(ioErrorOf([&] { files.open(1, name, FileMode::Input); }), common::kDiskNotReady);
+    EXPECT_EQ(ioErrorOf([&] { files.readFile(name); }), common::kDiskNotReady);
+    EXPECT_EQ(ioErrorOf([&] { files.writeFile(name, {}); }), common::kDiskNotReady);
     EXPECT_FALSE(files.exists(name));
   }
-  EXPECT_EQ(errorOf([&] { files.list("C:*.*"); }), common::kDiskNotReady);
+  EXPECT_EQ(ioErrorOf([&] { files.list("C:*.*"); }), common::kDiskNotReady);
 }
 
 TEST_F(FileErrors, GivenWorkingDirectoryGoneWhenWritingThenDiskNotReady) {
   options.workingDir /= "gone";
   FileSystem files(options, trace);
-  EXPECT_EQ(errorOf([&] { files.open(1, "new.txt", FileMode::Output); }), common::kDiskNotReady);
+  EXPECT_EQ(ioErrorOf([&] { files.open(1, "new.txt", FileMode::Output); }), common::kDiskNotReady);
   EXPECT_EQ(files.readFile("new.txt"), std::nullopt);
 }
 
@@ -87,30 +88,30 @@ TEST_F(FileErrors, GivenFileOpenedInOtherDirectionThenBadFileMode) {
   files.open(1, "here.txt", FileMode::Input);
   files.open(2, "out.txt", FileMode::Output);
   files.open(3, "more.txt", FileMode::Append);
-  EXPECT_EQ(errorOf([&] { files.print(1, "x"); }), common::kBadFileMode);
-  EXPECT_EQ(errorOf([&] { files.readItem(2); }), common::kBadFileMode);
-  EXPECT_EQ(errorOf([&] { files.readNumber(3); }), common::kBadFileMode);
-  EXPECT_EQ(errorOf([&] { files.readLine(2); }), common::kBadFileMode);
-  EXPECT_EQ(errorOf([&] { files.atEnd(3); }), common::kBadFileMode);
+  EXPECT_EQ(ioErrorOf([&] { files.print(1, "x"); }), common::kBadFileMode);
+  EXPECT_EQ(ioErrorOf([&] { files.readItem(2); }), common::kBadFileMode);
+  EXPECT_EQ(ioErrorOf([&] { files.readNumber(3); }), common::kBadFileMode);
+  EXPECT_EQ(ioErrorOf([&] { files.readLine(2); }), common::kBadFileMode);
+  EXPECT_EQ(ioErrorOf([&] { files.atEnd(3); }), common::kBadFileMode);
 }
 
 TEST_F(FileErrors, GivenNumberNotOpenThenBadFileNumber) {
   FileSystem files(options, trace);
-  EXPECT_EQ(errorOf([&] { files.readItem(3); }), common::kBadFileNumber);
-  EXPECT_EQ(errorOf([&] { files.print(4, "x"); }), common::kBadFileNumber);
-  EXPECT_EQ(errorOf([&] { files.atEnd(5); }), common::kBadFileNumber);
-  EXPECT_EQ(errorOf([&] { files.open(0, "here.txt", FileMode::Input); }), common::kBadFileNumber);
-  EXPECT_EQ(errorOf([&] { files.open(256, "here.txt", FileMode::Input); }), common::kBadFileNumber);
+  EXPECT_EQ(ioErrorOf([&] { files.readItem(3); }), common::kBadFileNumber);
+  EXPECT_EQ(ioErrorOf([&] { files.print(4, "x"); }), common::kBadFileNumber);
+  EXPECT_EQ(ioErrorOf([&] { files.atEnd(5); }), common::kBadFileNumber);
+  EXPECT_EQ(ioErrorOf([&] { files.open(0, "here.txt", FileMode::Input); }), common::kBadFileNumber);
+  EXPECT_EQ(ioErrorOf([&] { files.open(256, "here.txt", FileMode::Input); }), common::kBadFileNumber);
   files.open(1, "here.txt", FileMode::Input);
   files.close(1);
   files.close(1);
-  EXPECT_EQ(errorOf([&] { files.readItem(1); }), common::kBadFileNumber);
+  EXPECT_EQ(ioErrorOf([&] { files.readItem(1); }), common::kBadFileNumber);
 }
 
 TEST_F(FileErrors, GivenFifteenOpenFilesWhenSixteenthOpensThenTooManyFiles) {
   FileSystem files(options, trace);
   for (int number = 1; number <= FileSystem::kMaxOpenFiles; ++number) files.open(number, "here.txt", FileMode::Input);
-  EXPECT_EQ(errorOf([&] { files.open(16, "here.txt", FileMode::Input); }), common::kTooManyFiles);
+  EXPECT_EQ(ioErrorOf([&] { files.open(16, "here.txt", FileMode::Input); }), common::kTooManyFiles);
   // Reopening a number already open replaces that file.
   files.open(15, "here.txt", FileMode::Input);
   EXPECT_EQ(files.readItem(15), "1");
@@ -123,8 +124,8 @@ TEST_F(FileErrors, GivenReadOnlyDirectoryWhenWritingThenWriteProtected) {
   fs::permissions(options.workingDir, fs::perms::owner_read | fs::perms::owner_exec);
   if (std::ofstream(options.workingDir / "probe.txt")) GTEST_SKIP() << "directory stays writable for this user";
   FileSystem files(options, trace);
-  EXPECT_EQ(errorOf([&] { files.open(1, "new.txt", FileMode::Output); }), common::kWriteProtected);
-  EXPECT_EQ(errorOf([&] { files.writeFile("new.txt", {}); }), common::kWriteProtected);
+  EXPECT_EQ(ioErrorOf([&] { files.open(1, "new.txt", FileMode::Output); }), common::kWriteProtected);
+  EXPECT_EQ(ioErrorOf([&] { files.writeFile("new.txt", {}); }), common::kWriteProtected);
   files.open(1, "here.txt", FileMode::Input);  // reading still works
   EXPECT_EQ(files.readItem(1), "1");
 }
@@ -134,7 +135,7 @@ TEST_F(FileErrors, GivenReadFileOfMissingFileThenNothingWithoutError) {
   EXPECT_EQ(files.readFile("nothere.bin"), std::nullopt);
   EXPECT_FALSE(files.exists("nothere.bin"));
   EXPECT_FALSE(files.exists("a/b"));
-  EXPECT_EQ(errorOf([&] { files.readFile("LPT1:"); }), common::kBadFileMode);
+  EXPECT_EQ(ioErrorOf([&] { files.readFile("LPT1:"); }), common::kBadFileMode);
 }
 
 TEST_F(FileErrors, GivenFailureThenErrorCarriesTheCallersSite) {

@@ -9,14 +9,17 @@
 
 #include "common/io_error.h"
 #include "platform/files.h"
-#include "platform/files_test_support.h"
+#include "support/scratch_directory.h"
+#include "support/io_error.h"
 
 namespace korvo::platform {
 namespace {
 
+using korvo::testing::ioErrorOf;
+
 namespace fs = std::filesystem;
 
-fs::path freshDirectory() { return testsupport::freshDirectory("files-items"); }
+fs::path freshDirectory() { return korvo::testing::scratchDirectory("files-items"); }
 
 class FileItems : public ::testing::Test {
  protected:
@@ -29,15 +32,6 @@ class FileItems : public ::testing::Test {
     files = std::make_unique<FileSystem>(options, trace);
     files->open(1, "items.txt", FileMode::Input);
     return *files;
-  }
-
-  int errorOf(const std::function<void()>& action) {
-    try {
-      action();
-    } catch (const common::IoError& error) {
-      return error.number();
-    }
-    return 0;
   }
 
   FileSystemOptions options;
@@ -74,7 +68,7 @@ TEST_F(FileItems, GivenTextFileWhenReadByItemsThenItemRulesApply) {
     FileSystem& fileSystem = openWith(testCase.text);
     for (const auto& expected : testCase.items) EXPECT_EQ(fileSystem.readItem(1), expected);
     EXPECT_TRUE(fileSystem.atEnd(1));
-    EXPECT_EQ(errorOf([&] { fileSystem.readItem(1); }), common::kInputPastEnd);
+    EXPECT_EQ(ioErrorOf([&] { fileSystem.readItem(1); }), common::kInputPastEnd);
   }
 }
 
@@ -101,7 +95,7 @@ TEST_F(FileItems, GivenNumbersWhenReadByNumberThenValuesAndEndAreRight) {
     FileSystem& fileSystem = openWith(testCase.text);
     for (float expected : testCase.numbers) EXPECT_FLOAT_EQ(fileSystem.readNumber(1), expected);
     EXPECT_TRUE(fileSystem.atEnd(1));
-    EXPECT_EQ(errorOf([&] { fileSystem.readNumber(1); }), common::kInputPastEnd);
+    EXPECT_EQ(ioErrorOf([&] { fileSystem.readNumber(1); }), common::kInputPastEnd);
   }
 }
 
@@ -109,7 +103,7 @@ TEST_F(FileItems, GivenItemThatIsNoNumberWhenReadAsNumberThenBadFile) {
   for (const std::string text : {"12a", "\"7\"", "-", "1E", "1.2.3", "abc"}) {
     SCOPED_TRACE(text);
     FileSystem& fileSystem = openWith(text + ",9");
-    EXPECT_EQ(errorOf([&] { fileSystem.readNumber(1); }), common::kInputPastEnd);
+    EXPECT_EQ(ioErrorOf([&] { fileSystem.readNumber(1); }), common::kInputPastEnd);
   }
 }
 
@@ -131,7 +125,7 @@ TEST_F(FileItems, GivenOnlyBlanksLineEndsAndCtrlZLeftThenAtEnd) {
 TEST_F(FileItems, GivenLinesWhenReadByLineThenLineEndsAreDropped) {
   FileSystem& fileSystem = openWith("one, two\r\nthree\n\r\nfour\rfive\x1A" "six");
   for (const char* expected : {"one, two", "three", "", "four", "five"}) EXPECT_EQ(fileSystem.readLine(1), expected);
-  EXPECT_EQ(errorOf([&] { fileSystem.readLine(1); }), common::kInputPastEnd);
+  EXPECT_EQ(ioErrorOf([&] { fileSystem.readLine(1); }), common::kInputPastEnd);
 }
 
 TEST_F(FileItems, GivenDataFixtureWhenReadAsRecordsThenEveryFieldArrives) {

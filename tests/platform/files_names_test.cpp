@@ -8,17 +8,19 @@
 #include <sstream>
 #include <string>
 
+#include "common/io_error.h"
 #include "platform/files.h"
-#include "platform/files_test_support.h"
+#include "support/scratch_directory.h"
+#include "support/io_error.h"
 
 namespace korvo::platform {
 namespace {
 
-using testsupport::errorOf;
+using korvo::testing::ioErrorOf;
 
 namespace fs = std::filesystem;
 
-fs::path freshDirectory() { return testsupport::freshDirectory("files-names"); }
+fs::path freshDirectory() { return korvo::testing::scratchDirectory("files-names"); }
 
 void put(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
@@ -127,8 +129,8 @@ TEST_F(FileNames, GivenWildcardNameThenOnlyTheFileUtilitiesOpenTheFirstMatch) {
   EXPECT_EQ(files.readItem(1), "a");
   for (const std::string pattern : {"????????.DAT", "Z*.DAT", "ALPHA.DA?"}) {
     SCOPED_TRACE(pattern);
-    EXPECT_EQ(errorOf([&] { files.open(2, pattern, FileMode::Input); }), common::kBadFileName);
-    EXPECT_EQ(errorOf([&] { files.readFile(pattern); }), common::kBadFileName);
+    EXPECT_EQ(ioErrorOf([&] { files.open(2, pattern, FileMode::Input); }), common::kBadFileName);
+    EXPECT_EQ(ioErrorOf([&] { files.readFile(pattern); }), common::kBadFileName);
     EXPECT_FALSE(files.exists(pattern));
   }
 }

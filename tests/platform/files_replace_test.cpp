@@ -14,13 +14,14 @@
 
 #include "common/io_error.h"
 #include "platform/files.h"
-#include "platform/files_test_support.h"
+#include "support/io_error.h"
+#include "support/scratch_directory.h"
 
 namespace korvo::platform {
 namespace {
 
 namespace fs = std::filesystem;
-using testsupport::errorOf;
+using korvo::testing::ioErrorOf;
 
 std::string contentOf(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -53,7 +54,7 @@ class FileSizeLimit {
 class FileReplace : public ::testing::Test {
  protected:
   void SetUp() override {
-    options.workingDir = testsupport::freshDirectory("files-replace");
+    options.workingDir = korvo::testing::scratchDirectory("files-replace");
     std::ofstream(options.workingDir / "Old.bin", std::ios::binary) << kOld;
   }
   void TearDown() override { fs::remove_all(options.workingDir); }
@@ -99,7 +100,7 @@ TEST_F(FileReplace, GivenDiskFullWhileWritingWholeFileThenOldFileIsKept) {
   int error = 0;
   {
     FileSizeLimit limit(8 * 1024);
-    error = errorOf([&] { files.writeFile("Old.bin", image); });
+    error = ioErrorOf([&] { files.writeFile("Old.bin", image); });
   }
   EXPECT_EQ(error, common::kDiskFull);
   EXPECT_EQ(contentOf(options.workingDir / "Old.bin"), kOld);
@@ -113,11 +114,11 @@ TEST_F(FileReplace, GivenDiskFullWhilePrintingThenFileTakesNothingMoreAndCloseWr
     FileSizeLimit limit(8 * 1024);
     files.open(1, "Old.bin", FileMode::Output);
     files.open(2, "New.txt", FileMode::Output);
-    errors.push_back(errorOf([&] { files.print(1, std::string(9 * 1024, 'n')); }));
-    errors.push_back(errorOf([&] { files.print(1, "more"); }));
-    errors.push_back(errorOf([&] { files.print(2, std::string(9 * 1024, 'n')); }));
-    errors.push_back(errorOf([&] { files.close(1); }));
-    errors.push_back(errorOf([&] { files.close(2); }));
+    errors.push_back(ioErrorOf([&] { files.print(1, std::string(9 * 1024, 'n')); }));
+    errors.push_back(ioErrorOf([&] { files.print(1, "more"); }));
+    errors.push_back(ioErrorOf([&] { files.print(2, std::string(9 * 1024, 'n')); }));
+    errors.push_back(ioErrorOf([&] { files.close(1); }));
+    errors.push_back(ioErrorOf([&] { files.close(2); }));
   }
   EXPECT_EQ(errors, (std::vector<int>{common::kDiskFull, common::kDiskFull, common::kDiskFull, 0, 0}));
   EXPECT_EQ(contentOf(options.workingDir / "Old.bin"), kOld);
@@ -152,9 +153,9 @@ TEST_F(FileReplace, GivenTargetThatIsNoPlainFileThenRefusedAndLeftAlone) {
   ASSERT_EQ(::mkfifo((options.workingDir / "Pipe.Zoo").c_str(), 0644), 0);
   fs::create_directory(options.workingDir / "Dir.Zoo");
   FileSystem files(options, trace);
-  EXPECT_EQ(errorOf([&] { files.open(1, "Pipe.Zoo", FileMode::Output); }), common::kBadFileMode);
-  EXPECT_EQ(errorOf([&] { files.writeFile("PIPE.ZOO", std::vector<std::uint8_t>{1}); }), common::kBadFileMode);
-  EXPECT_EQ(errorOf([&] { files.open(1, "Dir.Zoo", FileMode::Output); }), common::kWriteProtected);
+  EXPECT_EQ(ioErrorOf([&] { files.open(1, "Pipe.Zoo", FileMode::Output); }), common::kBadFileMode);
+  EXPECT_EQ(ioErrorOf([&] { files.writeFile("PIPE.ZOO", std::vector<std::uint8_t>{1}); }), common::kBadFileMode);
+  EXPECT_EQ(ioErrorOf([&] { files.open(1, "Dir.Zoo", FileMode::Output); }), common::kWriteProtected);
   EXPECT_TRUE(fs::is_fifo(options.workingDir / "Pipe.Zoo"));
   EXPECT_EQ(namesInDirectory(), (std::vector<std::string>{"Dir.Zoo", "Old.bin", "Pipe.Zoo"}));
 }

@@ -9,6 +9,8 @@
 
 #include "common/io_error.h"
 #include "platform/files.h"
+#include "support/scratch_directory.h"
+#include "support/io_error.h"
 
 namespace korvo::platform {
 namespace {
@@ -57,11 +59,7 @@ TEST(FileSpecMatching, GivenSpecificationAndHostNameThenOldMatchingApplies) {
 class FileListing : public ::testing::Test {
  protected:
   void SetUp() override {
-    const char* tmp = std::getenv("KORVO_TEST_TMP");
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    root = fs::path(tmp ? tmp : fs::temp_directory_path().string()) /
-           ("files-list-" + std::to_string(::getpid()) + "-" + test->name());
-    fs::remove_all(root);
+    root = korvo::testing::scratchDirectory("files-list");
     options.workingDir = root / "work";
     options.dataDir = root / "data";
     options.drives['B'] = root / "b";
@@ -89,12 +87,7 @@ TEST_F(FileListing, GivenSpecificationThenMatchingFilesSortedWithoutCase) {
 
 TEST_F(FileListing, GivenUnmappedDriveThenDiskNotReady) {
   FileSystem files(options, trace);
-  try {
-    files.list("C:????????.Dat");
-    FAIL() << "no error";
-  } catch (const common::IoError& error) {
-    EXPECT_EQ(error.number(), common::kDiskNotReady);
-  }
+  EXPECT_EQ(korvo::testing::ioErrorOf([&] { files.list("C:????????.Dat"); }), common::kDiskNotReady);
 }
 
 }  // namespace

@@ -7,22 +7,21 @@
 
 #include "platform/fonts.h"
 #include "platform/psf_font.h"
+#include "support/scratch_directory.h"
 
 namespace korvo::platform {
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path scratchDir() {
-  const char* root = std::getenv("KORVO_TEST_TMP");
-  fs::path dir = (root ? fs::path(root) : fs::temp_directory_path()) / "platform-fonts";
-  fs::create_directories(dir);
+const fs::path& scratchDir() {
+  static const fs::path dir = korvo::testing::scratchDirectory("platform-fonts");
   return dir;
 }
 
 using Glyph8 = std::array<std::uint8_t, 8>;
 
-class RealFonts : public testing::Test {
+class RealFonts : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     std::string error;

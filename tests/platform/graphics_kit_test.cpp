@@ -10,11 +10,12 @@
 #include "common/io_error.h"
 #include "platform/files.h"
 #include "platform/graphics_kit.h"
+#include "support/scratch_directory.h"
 
 namespace korvo::platform {
 namespace {
 
-class KitFill : public testing::Test {
+class KitFill : public ::testing::Test {
  protected:
   void SetUp() override {
     halo_set_device(kit, "HaloIBMG.DEV");
@@ -146,10 +147,8 @@ TEST(KitPrint, GivenAGraphicsScreenWhenDumpedThenEachBandIsAnEpsonBitImageOfItsE
   EXPECT_EQ(std::count(dump.begin() + 3, dump.end() - 2, '\x00'), 25 * 320 - 2);
 }
 
-std::filesystem::path scratchDir() {
-  const char* root = std::getenv("KORVO_TEST_TMP");
-  auto dir = (root ? std::filesystem::path(root) : std::filesystem::temp_directory_path()) / "platform-kit";
-  std::filesystem::create_directories(dir);
+const std::filesystem::path& scratchDir() {
+  static const std::filesystem::path dir = korvo::testing::scratchDirectory("platform-kit");
   return dir;
 }
 

@@ -1,4 +1,5 @@
 #include "platform/headless_host.h"
+#include "support/scratch_directory.h"
 
 #include <gtest/gtest.h>
 
@@ -12,13 +13,7 @@ namespace korvo::platform {
 namespace {
 namespace fs = std::filesystem;
 
-fs::path freshDir(const std::string& name) {
-  const char* root = std::getenv("KORVO_TEST_TMP");
-  fs::path dir = (root ? fs::path(root) : fs::temp_directory_path() / "korvo-tests") / "headless_host" / name;
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  return dir;
-}
+fs::path freshDir(const std::string& name) { return korvo::testing::scratchDirectory("headless_host/" + name); }
 
 std::string firstRow(const fs::path& dump) {
   std::ifstream in(dump);

@@ -8,16 +8,15 @@
 #include <vector>
 
 #include "platform/png_writer.h"
+#include "support/scratch_directory.h"
 
 namespace korvo::platform {
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path scratchDir() {
-  const char* root = std::getenv("KORVO_TEST_TMP");
-  fs::path dir = (root ? fs::path(root) : fs::temp_directory_path()) / "platform-png";
-  fs::create_directories(dir);
+const fs::path& scratchDir() {
+  static const fs::path dir = korvo::testing::scratchDirectory("platform-png");
   return dir;
 }
 

@@ -9,6 +9,7 @@
 
 #include "platform/display.h"
 #include "platform/print_screen.h"
+#include "support/scratch_directory.h"
 
 namespace korvo::platform {
 namespace {
@@ -23,11 +24,7 @@ void putText(Display& display, int row, int column, std::string_view text) {
 }
 
 TEST(PrintScreen, GivenTextScreenThenRowsWithoutTrailingBlanksAndFormFeedReachThePrinter) {
-  const char* tmp = std::getenv("KORVO_TEST_TMP");
-  const fs::path root = fs::path(tmp ? tmp : fs::temp_directory_path().string()) /
-                        ("print-screen-" + std::to_string(::getpid()));
-  fs::remove_all(root);
-  fs::create_directories(root);
+  const fs::path root = korvo::testing::scratchDirectory("print-screen");
   FileSystemOptions options;
   options.workingDir = root;
   options.devices.lpt1 = (root / "printer.out").string();

@@ -15,20 +15,15 @@
 
 #include "common/io_error.h"
 #include "platform/files.h"
+#include "support/scratch_directory.h"
+#include "support/io_error.h"
 
 namespace korvo::platform {
 namespace {
 
 namespace fs = std::filesystem;
 
-int errorOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const common::IoError& error) {
-    return error.number();
-  }
-  return 0;
-}
+using korvo::testing::ioErrorOf;
 
 std::string contents(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -76,12 +71,7 @@ class PseudoTerminal {
 class Ports : public ::testing::Test {
  protected:
   void SetUp() override {
-    const char* tmp = std::getenv("KORVO_TEST_TMP");
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    root = fs::path(tmp ? tmp : fs::temp_directory_path().string()) /
-           ("ports-" + std::to_string(::getpid()) + "-" + test->name());
-    fs::remove_all(root);
-    fs::create_directories(root);
+    root = korvo::testing::scratchDirectory("ports");
     options.workingDir = root;
     options.devices.lpt1 = (root / "printer1.out").string();
     options.devices.lpt2 = (root / "printer2.out").string();
@@ -105,7 +95,7 @@ TEST_F(Ports, GivenPrinterOnPlainFileWhenProbedAndWrittenThenBytesArrive) {
   files.writeFile("LPT2:", std::span(reinterpret_cast<const std::uint8_t*>(page.data()), page.size()));
   EXPECT_EQ(contents(options.devices.lpt1), "in;\r\npu;sp1;\r\n");
   EXPECT_EQ(contents(options.devices.lpt2), "page\f");
-  EXPECT_EQ(errorOf([&] { files.open(2, "LPT1:", FileMode::Input); }), common::kBadFileMode);
+  EXPECT_EQ(ioErrorOf([&] { files.open(2, "LPT1:", FileMode::Input); }), common::kBadFileMode);
 }
 
 TEST_F(Ports, GivenFifoWithoutReaderWhenOpenedThenDeviceUnavailable) {
@@ -113,10 +103,10 @@ TEST_F(Ports, GivenFifoWithoutReaderWhenOpenedThenDeviceUnavailable) {
   options.devices.com2 = options.devices.lpt1;
   options.devices.lpt2 = "/dev/korvo-no-such-printer";
   FileSystem files(options, trace);
-  EXPECT_EQ(errorOf([&] { files.open(1, "LPT1:", FileMode::Random); }), common::kDeviceUnavailable);
-  EXPECT_EQ(errorOf([&] { files.open(1, "COM2: 9600,e,7,,rs,cs200,ds,cd", FileMode::Output); }),
+  EXPECT_EQ(ioErrorOf([&] { files.open(1, "LPT1:", FileMode::Random); }), common::kDeviceUnavailable);
+  EXPECT_EQ(ioErrorOf([&] { files.open(1, "COM2: 9600,e,7,,rs,cs200,ds,cd", FileMode::Output); }),
             common::kDeviceUnavailable);
-  EXPECT_EQ(errorOf([&] { files.open(1, "LPT2:", FileMode::Output); }), common::kDeviceUnavailable);
+  EXPECT_EQ(ioErrorOf([&] { files.open(1, "LPT2:", FileMode::Output); }), common::kDeviceUnavailable);
   EXPECT_FALSE(files.isOpen(1));
 }
 
@@ -126,10 +116,10 @@ TEST_F(Ports, GivenFifoWhoseReaderNeverReadsWhenWritingThenDeviceTimeout) {
   ASSERT_GE(reader, 0);
   FileSystem files(options, trace);
   files.open(1, "LPT1:", FileMode::Output);
-  EXPECT_EQ(errorOf([&] { files.print(1, std::string(1 << 20, 'x')); }), common::kDeviceTimeout);
+  EXPECT_EQ(ioErrorOf([&] { files.print(1, std::string(1 << 20, 'x')); }), common::kDeviceTimeout);
   ::close(reader);
   // The reader has gone: a broken pipe is a device error, not the end of the program.
-  EXPECT_EQ(errorOf([&] { files.print(1, "x"); }), common::kDeviceIoError);
+  EXPECT_EQ(ioErrorOf([&] { files.print(1, "x"); }), common::kDeviceIoError);
 }
 
 TEST_F(Ports, GivenSerialPortOnPtyWhenPlottingThenLineIsSetAndBytesArrive) {
@@ -158,14 +148,14 @@ TEST_F(Ports, GivenPtyNobodyReadsWhenWritingThenDeviceTimeoutAfterClearToSendWai
   options.devices.com1 = pty.slavePath();
   FileSystem files(options, trace);
   files.open(1, "COM1: 9600,e,7,,rs,cs200,ds,cd", FileMode::Output);
-  EXPECT_EQ(errorOf([&] { files.print(1, std::string(1 << 20, 'x')); }), common::kDeviceTimeout);
+  EXPECT_EQ(ioErrorOf([&] { files.print(1, std::string(1 << 20, 'x')); }), common::kDeviceTimeout);
 }
 
 TEST_F(Ports, GivenMalformedSerialOptionsOrMissingPortThenBadNameOrUnavailable) {
   options.devices.com1 = "/dev/korvo-no-such-port";
   FileSystem files(options, trace);
-  EXPECT_EQ(errorOf([&] { files.open(1, "COM1: 9601,e,7", FileMode::Output); }), common::kBadFileName);
-  EXPECT_EQ(errorOf([&] { files.open(1, "COM1: 9600,e,7,,rs,cs200,ds,cd", FileMode::Output); }),
+  EXPECT_EQ(ioErrorOf([&] { files.open(1, "COM1: 9601,e,7", FileMode::Output); }), common::kBadFileName);
+  EXPECT_EQ(ioErrorOf([&] { files.open(1, "COM1: 9600,e,7,,rs,cs200,ds,cd", FileMode::Output); }),
             common::kDeviceUnavailable);
 }
 

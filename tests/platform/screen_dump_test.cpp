@@ -1,4 +1,5 @@
 #include "platform/screen_dump.h"
+#include "support/scratch_directory.h"
 
 #include <gtest/gtest.h>
 
@@ -12,13 +13,7 @@ namespace korvo::platform {
 namespace {
 namespace fs = std::filesystem;
 
-fs::path freshDir(const std::string& name) {
-  const char* root = std::getenv("KORVO_TEST_TMP");
-  fs::path dir = (root ? fs::path(root) : fs::temp_directory_path() / "korvo-tests") / "screen_dump" / name;
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  return dir;
-}
+fs::path freshDir(const std::string& name) { return korvo::testing::scratchDirectory("screen_dump/" + name); }
 
 std::string fileText(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);

@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "common/io_error.h"
-#include "shell/fake_host.h"
+#include "support/fake_session.h"
 #include "shell/trace_reader.h"
 
 namespace korvo::shell {

@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "shell/error_messages.h"
-#include "shell/fake_host.h"
+#include "support/fake_session.h"
 #include "shell/screens.h"
 #include "shell/trace_reader.h"
 

@@ -8,7 +8,7 @@
 #include "shell/cursor.h"
 #include "shell/screens.h"
 #include "shell/settings_words.h"
-#include "shell/fake_host.h"
+#include "support/fake_session.h"
 
 namespace korvo::shell {
 namespace {

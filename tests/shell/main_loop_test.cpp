@@ -9,7 +9,7 @@
 #include "shell/cursor.h"
 #include "shell/errors.h"
 #include "shell/cursor_box.h"
-#include "shell/fake_host.h"
+#include "support/fake_session.h"
 #include "shell/screens.h"
 #include "shell/settings_words.h"
 #include "shell/trace_reader.h"

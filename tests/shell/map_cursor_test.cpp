@@ -7,7 +7,7 @@
 #include "shell/cursor.h"
 #include "shell/screens.h"
 #include "shell/cursor_box.h"
-#include "shell/fake_host.h"
+#include "support/fake_session.h"
 
 namespace korvo::shell {
 namespace {

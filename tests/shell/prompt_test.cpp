@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "shell/fake_host.h"
+#include "support/fake_session.h"
 #include "shell/screens.h"
 
 namespace korvo::shell {

@@ -8,7 +8,7 @@
 
 #include "common/memory_block.h"
 #include "platform/host.h"
-#include "shell/fake_host.h"
+#include "support/fake_session.h"
 #include "shell/trace_reader.h"
 
 namespace korvo::shell {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/fake_host.h"
+#include "support/fake_session.h"
 
 namespace korvo::testing {
 

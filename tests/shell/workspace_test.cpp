@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "shell/errors.h"
-#include "shell/fake_host.h"
+#include "support/fake_session.h"
 #include "shell/quit_command.h"
 #include "shell/trace_reader.h"
 

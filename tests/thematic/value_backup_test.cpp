@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "common/memory_block.h"
-#include "shell/fake_host.h"
+#include "support/fake_session.h"
 
 namespace korvo::thematic {
 namespace {

@@ -1,0 +1,26 @@
+#pragma once
+// A Session on the fake host over a fresh working directory (scratchDirectory).
+#include <string>
+
+#include "platform/machine.h"
+#include "session/session.h"
+#include "support/fake_host.h"
+#include "support/scratch_directory.h"
+
+namespace korvo::testing {
+
+inline platform::FileSystemOptions testFileOptions(const std::string& name) {
+  platform::FileSystemOptions options;
+  options.workingDir = scratchDirectory(name);
+  return options;
+}
+
+struct FakeSession {
+  explicit FakeSession(const std::string& name, WhenKeysRunOut runOut = WhenKeysRunOut::SwitchOff)
+      : host(runOut), machine(host, testFileOptions(name)), session(machine) {}
+  FakeHost host;
+  platform::Machine machine;
+  Session session;
+};
+
+}  // namespace korvo::testing
