@@ -194,5 +194,19 @@ TEST(PlotFile, GivenAnEmptyNameOrAnotherKeyThenNothingIsPlottedAndTheQuestionIsA
   EXPECT_FALSE(tracedStartingWith(result, "file: write"));
 }
 
+TEST(PlotFile, GivenEveryGoldenPlotFileThenHp2xxDrawsItWithoutAComplaint) {
+  SKIP_WITHOUT("hp2xx");
+  int files = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(fixturePath("golden"))) {
+    if (entry.path().extension() != ".Plt") continue;
+    ++files;
+    const fs::path copy = printerFile("golden-" + entry.path().stem().string());
+    fs::copy_file(entry.path(), copy, fs::copy_options::overwrite_existing);
+    SCOPED_TRACE(entry.path().string());
+    expectHp2xxDraws(copy);
+  }
+  EXPECT_GE(files, 3);
+}
+
 }  // namespace
 }  // namespace korvo::e2e
