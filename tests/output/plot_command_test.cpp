@@ -3,7 +3,13 @@
 // pty carries no modem lines), one that does, and Escape during a plot.
 #include "output/output_commands.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include <filesystem>
 #include <fstream>
@@ -84,6 +90,56 @@ TEST(SerialPlot, GivenAPlotterThatSignalsClearToSendThenThePenIsLoadedAndThePlot
   EXPECT_TRUE(sent.starts_with("in;\r\npu;sp0;\r\nvs;\r\npu;sp 1 ;\r\npu;pa")) << sent;
   EXPECT_TRUE(sent.ends_with("pu;\r\npu;sp0;pa0,0;\r\n")) << sent;
   EXPECT_FALSE(plot.session->map.plotting);
+}
+
+// A printer port whose reader takes nothing: the plot fills the pipe and the
+// next write times out in the middle of the plot.
+TEST(PrinterPlot, GivenAPrinterThatStopsTakingBytesMidPlotThenIsPlotterOnAndNoFinalPark) {
+  const fs::path dir = testing::freshTestDirectory("stalled_printer");
+  platform::FileSystemOptions options;
+  options.workingDir = dir;
+  options.devices.lpt1 = (dir / "lpt1").string();
+  options.devices.printerTimeoutMs = 100;
+  ASSERT_EQ(::mkfifo(options.devices.lpt1.c_str(), 0600), 0);
+  const int reader = ::open(options.devices.lpt1.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  ::fcntl(reader, F_SETPIPE_SZ, 4096);  // the smallest pipe the host allows
+  testing::FakeHost host;
+  platform::Machine machine(host, options);
+  machine.trace.open((dir / "trace.txt").string());
+  Session session(machine);
+  // 15 regions of 200 points, the most a map file holds: some 3000 lines,
+  // far more than the pipe holds.
+  std::ofstream map(dir / "BIG.MAA", std::ios::binary);
+  for (int r = 0; r < 15; ++r) {
+    map << "\"R" << r << "\",201\r\n";
+    for (int p = 0; p <= 200; ++p) {
+      const double t = 6.2831853 * (p % 200) / 200;
+      map << (r % 5) * 10 + 5 + 4 * std::cos(t) << "," << (r / 5) * 10 + 5 + 4 * std::sin(t) << "\r\n";
+    }
+  }
+  map.close();
+  auto& block = session.shell.workspace.settingsBlock;
+  block[shell::wordIndex(SettingsWord::OutlineColour)] = 2;
+  block[shell::wordIndex(SettingsWord::PlotterPort)] = 2;  // LPT1
+  block[shell::wordIndex(SettingsWord::PlotDestination)] = 0;
+  common::writeWord(&session.shell.workspace.layoutTables[shell::layout::kPenStalls], 8);
+  session.output.options.outlineColour = 2;
+  ASSERT_TRUE(map::loadMap(session, "BIG.MAA", map::MapFileKind::Ascii));
+  host.typeKeys("P\r\r");  // Plotit; Enter on the reload screen; Enter for the message
+  plotCommand(session);
+  EXPECT_FALSE(session.map.plotting);
+  std::string sent;
+  char buffer[65536];
+  for (ssize_t n; (n = ::read(reader, buffer, sizeof buffer)) > 0;) sent.append(buffer, static_cast<std::size_t>(n));
+  ::close(reader);
+  EXPECT_GT(sent.size(), 1000u);  // as much as the pipe took
+  EXPECT_TRUE(sent.starts_with("in;\r\npu;sp0;\r\nvs;\r\n")) << sent.substr(0, 40);
+  EXPECT_EQ(sent.find("pu;sp0;pa0,0;"), std::string::npos);
+  machine.trace = platform::Trace{};
+  const std::string trace = fileText(dir / "trace.txt");
+  EXPECT_NE(trace.find("error: 24"), std::string::npos) << trace;
+  EXPECT_NE(trace.find("prompt: Is Plotter on? Press Enter"), std::string::npos) << trace;
 }
 
 }  // namespace
