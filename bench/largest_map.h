@@ -70,8 +70,8 @@ struct LargestMap {
     loaded = map::loadMap(*session, "WORLD.MAL", map::MapFileKind::List);
     shell::showMapScreen(*session);
     // Outlines and the border rows of clipped regions are drawn in white.
-    session->output.options.outlineColour = 7;
-    session->output.options.secondColour = 7;
+    session->map.colours.outlineColour = 7;
+    session->map.colours.secondColour = 7;
   }
   ~LargestMap() { fs::remove_all(dir); }
 

@@ -25,7 +25,7 @@ void BM_PlotFileOfTheLargestMap(benchmark::State& state) {
   block[35] = 1;  // a plot file
   map.session->output.options.frameColour = 1;
   map.session->output.options.titleColour = 2;
-  map.session->output.options.secondColour = 4;
+  map.session->map.colours.secondColour = 4;
   map.session->output.options.plotLayout = 1;
   map.session->shell.workspace.titleLine1 = "The largest map";
   output::PlotTarget target;

@@ -25,7 +25,7 @@ RegionKind kindOf(const RegionStore& store, int regionIndex) {
 PreparedRegion prepareRegion(const Session& session, int regionIndex, SegmentTable& table) {
   const MapState& map = session.map;
   PreparedRegion prepared;
-  prepared.style = regionStyle(kindOf(map.store, regionIndex), session.output.options);
+  prepared.style = regionStyle(kindOf(map.store, regionIndex), session.map.colours);
   prepared.box = buildRegionRows(map.store, map.window, regionIndex, table);
   prepared.visibility = screenVisibility(prepared.box);
   if (prepared.visibility == Visibility::Partial) clipToScreen(table, prepared.style.closed);

@@ -9,7 +9,11 @@ void zoomCommand(Session& session);         // F3 "Zoom : In, Out, Restore, Load
 void screenImageCommand(Session& session);  // F4 "Screen Image : Load or Save?"
 void labelCommand(Session& session);        // F6 "Label with : Names, Data or Comments?"
 
-// Hidden code 253: every region counts as in the window.
+// Hidden code 253: every region counts as in the window, and the next redraw
+// of the map runs no map pass.
 void markAllRegionsOnScreen(Session& session);
+
+// Hidden code 250: the next Zoom In stops before it zooms.
+void stopNextZoomIn(Session& session);
 
 }  // namespace korvo::map

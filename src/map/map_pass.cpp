@@ -135,8 +135,8 @@ void redrawView(Session& session) {
   std::fill(map.tables.selected.begin(), map.tables.selected.end(), true);
   setupProjection(map.window, map.mapSet);
   if (!map.plotting) shell::showMapScreen(session);
-  if (session.shell.keys.skipNextZoomRedrawPass) {
-    session.shell.keys.skipNextZoomRedrawPass = false;
+  if (session.map.requests.skipNextZoomRedrawPass) {
+    session.map.requests.skipNextZoomRedrawPass = false;
   } else {
     runMapPass(session, MapPassOperation::Draw);
   }

@@ -7,6 +7,7 @@
 // screen rows do; the negation is undone only where a value is written out.
 // Global region number: a region's number within its map file plus the region
 // counts of the map files before it (0 to 4999).
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -115,14 +116,49 @@ struct MapFileCache {
   std::map<std::string, CachedMapFile> files;  // by upper-cased name
 };
 
+// The colours the map elements are drawn in (0 = not drawn), as the Options
+// screen chose them; the plot configuration hands them over.
+struct MapColours {
+  int outlineColour = 0;
+  int lineColour = 0;
+  int circleColour = 0;
+  int pointColour = 0;
+  int secondColour = 0;  // the border segments of clipped outlines
+};
+
+// Requests of the hidden codes that act once on the next command of their kind.
+struct MapOneShotRequests {
+  bool stopNextZoomIn = false;          // 250
+  bool skipNextZoomRedrawPass = false;  // 253, and the zoom itself after its own redraw
+};
+
 struct MapState {
   MapSet mapSet;
   RegionStore store;
   RegionTables tables;
   ViewWindow window;
+  MapColours colours;
+  MapOneShotRequests requests;
   std::array<std::uint8_t, kCommentBufferBytes> commentBuffer{};
   bool plotting = false;  // set by the plot command while HP-GL is produced
   MapFileCache fileCache;
 };
+
+// The changes other modules make to the map's records. The label-point cursor
+// switches a region's selection and moves its label point (a 16-bit x, an
+// 8-bit y); the plot command and the error handler switch the plotting flag.
+inline void toggleRegionSelected(RegionTables& tables, int region) {
+  if (region < 0 || region >= kMaxRegions) return;
+  auto& selected = tables.selected[static_cast<std::size_t>(region)];
+  selected = !selected;
+}
+inline void shiftLabelPoint(RegionTables& tables, int region, int dxPixels, int dyPixels) {
+  if (region < 0 || region >= kMaxRegions) return;
+  auto& point = tables.labelPoints[static_cast<std::size_t>(region)];
+  point.x = static_cast<std::uint16_t>(std::clamp(point.x + dxPixels, 0, 0xFFFF));
+  point.y = static_cast<std::uint8_t>(std::clamp(point.y + dyPixels, 0, 0xFF));
+}
+inline void setPlotting(MapState& map, bool on) { map.plotting = on; }
+inline void setColours(MapState& map, const MapColours& colours) { map.colours = colours; }
 
 }  // namespace korvo::map

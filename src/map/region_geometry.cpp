@@ -142,12 +142,12 @@ Visibility screenVisibility(const ScreenBox& box) {
   return Visibility::Partial;
 }
 
-RegionStyle regionStyle(RegionKind kind, const output::PlotOptions& options) {
+RegionStyle regionStyle(RegionKind kind, const MapColours& colours) {
   switch (kind) {
-    case RegionKind::Outline: return {kind, options.outlineColour, options.secondColour, true, true};
-    case RegionKind::OpenLine: return {kind, options.lineColour, 0, false, options.lineColour != 0};
-    case RegionKind::Point: return {kind, options.pointColour, options.secondColour, true, options.pointColour != 0};
-    case RegionKind::Circle: return {kind, options.circleColour, 0, false, options.circleColour != 0};
+    case RegionKind::Outline: return {kind, colours.outlineColour, colours.secondColour, true, true};
+    case RegionKind::OpenLine: return {kind, colours.lineColour, 0, false, colours.lineColour != 0};
+    case RegionKind::Point: return {kind, colours.pointColour, colours.secondColour, true, colours.pointColour != 0};
+    case RegionKind::Circle: return {kind, colours.circleColour, 0, false, colours.circleColour != 0};
   }
   return {};
 }

@@ -10,7 +10,6 @@
 
 #include "map/map_state.h"
 #include "map/segment_table.h"
-#include "output/output_state.h"
 
 namespace korvo::map {
 
@@ -53,7 +52,7 @@ struct RegionStyle {
   bool closed = true;
   bool shown = true;  // false: switched off (see above)
 };
-RegionStyle regionStyle(RegionKind kind, const output::PlotOptions& options);
+RegionStyle regionStyle(RegionKind kind, const MapColours& colours);
 
 // Fills the table with the region's rows: an outline's n rows (the joins of
 // further rings suppressed), an open line's n - 1, a point's 3 x 3 square as

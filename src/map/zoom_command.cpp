@@ -30,8 +30,8 @@ void zoomInCommand(Session& session) {
     return;
   }
   emptyCommentBuffer(session);
-  if (session.shell.keys.stopNextZoomIn) {
-    session.shell.keys.stopNextZoomIn = false;
+  if (session.map.requests.stopNextZoomIn) {
+    session.map.requests.stopNextZoomIn = false;
     return;
   }
   redrawView(session);
@@ -137,7 +137,9 @@ void markAllRegionsOnScreen(Session& session) {
   auto& onScreen = session.map.tables.onScreen;
   const int count = std::clamp(session.map.mapSet.globalRegionCount, 0, kMaxRegions);
   std::fill_n(onScreen.begin(), count, true);
-  session.shell.keys.skipNextZoomRedrawPass = true;
+  session.map.requests.skipNextZoomRedrawPass = true;
 }
+
+void stopNextZoomIn(Session& session) { session.map.requests.stopNextZoomIn = true; }
 
 }  // namespace korvo::map

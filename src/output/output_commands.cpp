@@ -7,4 +7,6 @@ namespace korvo::output {
 void colorCommand(Session&) {}
 void hatchCommand(Session&) {}
 
+void skipNextShadingPass(Session& session) { session.output.skipNextShadingPass = true; }
+
 }  // namespace korvo::output

@@ -8,12 +8,7 @@ namespace korvo::output {
 
 // Colours and layout as the Options screen sets them (0 = not drawn).
 struct PlotOptions {
-  int frameColour = 0;
-  int outlineColour = 0;
-  int lineColour = 0;
-  int circleColour = 0;
-  int pointColour = 0;
-  int secondColour = 0;
+  int frameColour = 0;  // the map elements' colours go to the map (MapColours)
   int labelColour = 0;
   int titleColour = 0;
   int legendColour = 0;
@@ -28,6 +23,7 @@ struct OutputState {
   ClassKey classKey;
   PlotOptions options;
   bool shaded = false;
+  bool skipNextShadingPass = false;  // hidden code 243: acts once on the next shading
 };
 
 }  // namespace korvo::output

@@ -39,11 +39,11 @@ std::string withoutTrailingBlanks(std::string text) {
 void applyOptions(Session& session) {
   PlotOptions& o = session.output.options;
   o.frameColour = settingsWord(session, SettingsWord::FrameColour);
-  o.outlineColour = settingsWord(session, SettingsWord::OutlineColour);
-  o.lineColour = settingsWord(session, SettingsWord::LineColour);
-  o.circleColour = settingsWord(session, SettingsWord::CircleColour);
-  o.pointColour = settingsWord(session, SettingsWord::PointColour);
-  o.secondColour = settingsWord(session, SettingsWord::SecondColour);
+  map::setColours(session.map, {.outlineColour = settingsWord(session, SettingsWord::OutlineColour),
+                                 .lineColour = settingsWord(session, SettingsWord::LineColour),
+                                 .circleColour = settingsWord(session, SettingsWord::CircleColour),
+                                 .pointColour = settingsWord(session, SettingsWord::PointColour),
+                                 .secondColour = settingsWord(session, SettingsWord::SecondColour)});
   o.labelColour = settingsWord(session, SettingsWord::LabelColour);
   o.titleColour = settingsWord(session, SettingsWord::TitleColour);
   o.legendColour = settingsWord(session, SettingsWord::LegendColour);

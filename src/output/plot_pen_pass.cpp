@@ -25,7 +25,7 @@ std::string withoutTrailingBlanks(std::string text) {
   return text;
 }
 
-bool outlinesInPen(const PlotOptions& o, int pen) {
+bool outlinesInPen(const map::MapColours& o, int pen) {
   return pen == o.outlineColour || pen == o.secondColour || pen == o.lineColour || pen == o.pointColour ||
          pen == o.circleColour;
 }
@@ -78,7 +78,7 @@ void runPenPass(Session& session, PlotRun& run, int penColour) {
   const PlotOptions& o = session.output.options;
   // Shading, labels, comments and the legend come from the symbol routines
   // that emit through the run; see the notes at the plot command.
-  if (outlinesInPen(o, penColour) && plotting(session, run)) plotOutlines(session, run);
+  if (outlinesInPen(session.map.colours, penColour) && plotting(session, run)) plotOutlines(session, run);
   if (!plotting(session, run)) return;
   if (penColour == o.frameColour) plotFrame(run);
   if (penColour == o.titleColour && o.plotLayout != 0) plotTitles(session, run);

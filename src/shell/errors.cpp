@@ -73,7 +73,7 @@ void handleError(Session& session, const common::IoError& error) {
   errors.savedFileName = session.shell.currentFileName;
   const ErrorReaction reaction = errorReactionFor(error.number(), session.shell.currentFileName);
   // Switching the plotter output off: the drawing routines stop emitting.
-  if (reaction.resetsPlotOutput) session.map.plotting = false;
+  if (reaction.resetsPlotOutput) map::setPlotting(session.map, false);
   switch (reaction.followUp) {
     case ErrorFollowUp::PressEnter:
       pressEnter(session, reaction.message);

@@ -4,7 +4,6 @@
 #include "shell/colour_names.h"
 #include "shell/screens.h"
 #include "shell/settings_words.h"
-#include "thematic/range_screen.h"
 
 namespace korvo::shell::detail {
 namespace {
@@ -15,12 +14,14 @@ constexpr int kBytesPerEntry = 2 * kWordsPerEntry;
 int legendBarRows(Session& session) { return session.shell.workspace.legendBarRows; }
 void setLegendBarRows(Session& session, int rows) { session.shell.workspace.legendBarRows = rows; }
 int rangeCount(Session& session) { return session.thematic.ranges.rangeCount; }
-void setRangeCount(Session& session, int count) { session.thematic.ranges.rangeCount = count; }
+void setRangeCount(Session& session, int count) { thematic::setRangeCount(session.thematic.ranges, count); }
 
 void reprintColourName(Session& session, int field) { printColourName(session, field); }
 // The range basis, the method and the count decide which range-value fields
 // are editable and how many there are.
-void repaintRangeFields(Session& session, int) { thematic::repaintRangeFields(session); }
+void repaintRangeFields(Session& session, int) {
+  if (const auto repaint = session.shell.hooks.rangeFieldsChanged) repaint(session);
+}
 
 constexpr MenuField colour() { return {.kind = FieldKind::Choice, .choices = 16, .afterChange = reprintColourName}; }
 constexpr MenuField choice(int count) { return {.kind = FieldKind::Choice, .choices = count}; }

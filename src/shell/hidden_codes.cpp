@@ -3,6 +3,7 @@
 #include <array>
 
 #include "map/map_commands.h"
+#include "output/output_commands.h"
 #include "shell/cursor.h"
 #include "shell/main_loop.h"
 #include "shell/screens.h"
@@ -53,20 +54,17 @@ void takeScreenSnapshot(Session& session) {
 
 using HiddenCode = void (*)(Session&);
 constexpr std::array<HiddenCode, 12> kHiddenCodes{
-    [](Session& s) { s.shell.keys.skipNextShadingPass = true; },       // 243
+    output::skipNextShadingPass,                                        // 243
     [](Session& s) { setSetting(s, SettingsWord::LegendValueStyle, 1); },        // 244
     [](Session& s) { setSetting(s, SettingsWord::LegendValueStyle, 0); },        // 245
     restoreScreenSnapshot,                                              // 246
     takeScreenSnapshot,                                                 // 247
     [](Session& s) { setSetting(s, SettingsWord::PlotLayout, 0); },              // 248
     [](Session& s) { setSetting(s, SettingsWord::PlotLayout, 1); },              // 249
-    [](Session& s) { s.shell.keys.stopNextZoomIn = true; },             // 250
+    map::stopNextZoomIn,                                                // 250
     [](Session& s) { s.shell.keys.beepOff = 0; },                       // 251
     [](Session& s) { s.shell.keys.beepOff = 1; },                       // 252
-    [](Session& s) {                                                    // 253
-      map::markAllRegionsOnScreen(s);
-      s.shell.keys.skipNextZoomRedrawPass = true;
-    },
+    map::markAllRegionsOnScreen,                                        // 253
     [](Session& s) { showTextScreen(s); },                              // 254
 };
 

@@ -3,7 +3,6 @@
 // Ctrl forms step to the previous or next labelled region.
 #include <algorithm>
 
-#include "map/region_stepping.h"
 #include "shell/cursor.h"
 #include "shell/cursor_routines.h"
 
@@ -25,8 +24,7 @@ void toggleRegionMark(Session& session) {
   if (session.shell.cursor.subMode != MapCursorSubMode::RegionMarking) return;
   const int region = currentLabelRegion(session);
   if (region < 0) return;
-  auto& selected = session.map.tables.selected[static_cast<std::size_t>(region)];
-  selected = !selected;
+  map::toggleRegionSelected(session.map.tables, region);
 }
 
 }  // namespace korvo::shell
@@ -42,13 +40,9 @@ int roomTowards(const MapCursor& c, int dx, int dy) {
   return platform::kScreenHeight - 1 - c.boxY2;
 }
 
-// The label point is a 16-bit x and an 8-bit y.
 void moveLabelPoint(Session& session, int dxPixels, int dyPixels) {
   const int region = currentLabelRegion(session);
-  if (region < 0) return;
-  auto& point = session.map.tables.labelPoints[static_cast<std::size_t>(region)];
-  point.x = static_cast<std::uint16_t>(std::clamp(point.x + dxPixels, 0, 0xFFFF));
-  point.y = static_cast<std::uint8_t>(std::clamp(point.y + dyPixels, 0, 0xFF));
+  if (region >= 0) map::shiftLabelPoint(session.map.tables, region, dxPixels, dyPixels);
 }
 
 }  // namespace
@@ -68,7 +62,8 @@ void moveMarkedRegion(Session& session, int dx, int dy) {
 }
 
 void stepMarkedRegion(Session& session, int step) {
-  if (!map::stepLabelledRegion(session, step)) return;
+  const auto stepRegion = session.shell.hooks.stepLabelledRegion;
+  if (stepRegion == nullptr || !stepRegion(session, step)) return;
   // A new region: its label is lifted afresh at the second draw.
   session.shell.cursor.blinkPhase = 1;
   session.shell.keys.cursorRedrawPending = true;

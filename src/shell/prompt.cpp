@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "output/plot_options.h"
 #include "shell/beep.h"
 #include "shell/line_editor.h"
 #include "shell/screens.h"
@@ -115,7 +114,8 @@ std::string upperCased(std::string text) {
 std::string askOnce(Session& session, const std::string& question, AnswerKind kind) {
   auto& display = session.machine.display;
   const ScreenMode mode = session.shell.screen.screenMode;
-  if (mode == ScreenMode::PlotOptionsA || mode == ScreenMode::PlotOptionsB) output::readBackOptions(session);
+  const auto readBack = session.shell.hooks.readBackOptions;
+  if ((mode == ScreenMode::PlotOptionsA || mode == ScreenMode::PlotOptionsB) && readBack) readBack(session);
   session.machine.trace.event("prompt: " + withoutTrailingBlanks(question));
   const std::string padded = question + std::string(80, ' ');
   if (onMapScreen(session)) showQuestionOnMapScreen(session, padded);

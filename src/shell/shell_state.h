@@ -11,6 +11,10 @@
 #include "platform/display.h"
 #include "shell/screen_mode.h"
 
+namespace korvo {
+struct Session;
+}
+
 namespace korvo::shell {
 
 inline constexpr int kSettingsWords = 36;
@@ -44,10 +48,6 @@ struct KeyLoopState {
   int beepOff = 1;  // the program starts silent
   int sizePlacementActive = 0;
   int variableListActive = 0;
-  // Hidden codes that act once on the next command of their kind.
-  bool skipNextShadingPass = false;   // 243
-  bool stopNextZoomIn = false;        // 250
-  bool skipNextZoomRedrawPass = false;  // 253
 };
 
 struct PromptState {
@@ -159,6 +159,20 @@ struct Workspace {
   std::vector<PlacementBox> placementBoxes;
 };
 
+// What the shell services call in the subsystems above them, which they may
+// not include: the start-up fills these in (installServiceHooks); an unset
+// hook does nothing.
+struct ServiceHooks {
+  // The prompt, before a question while an Options field group is the screen
+  // mode: the typed texts read back from the screen and the options applied.
+  void (*readBackOptions)(Session&) = nullptr;
+  // The ranges menu, after the range basis, the method or the count changed.
+  void (*rangeFieldsChanged)(Session&) = nullptr;
+  // The label-point cursor, Ctrl-Left and Ctrl-Right: to the previous or next
+  // labelled region; false when there is none.
+  bool (*stepLabelledRegion)(Session&, int step) = nullptr;
+};
+
 struct ShellState {
   std::string currentFileName;  // carries a question in, its answer out, and the file in use
   KeyLoopState keys;
@@ -169,6 +183,7 @@ struct ShellState {
   FieldMenus menus;
   Workspace workspace;
   Constants constants;
+  ServiceHooks hooks;
 };
 
 }  // namespace korvo::shell

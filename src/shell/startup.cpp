@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "map/region_stepping.h"
 #include "output/hatch_files.h"
 #include "output/plot_options.h"
 #include "shell/beep.h"
@@ -11,6 +12,7 @@
 #include "shell/screens.h"
 #include "shell/workspace.h"
 #include "thematic/range_file.h"
+#include "thematic/range_screen.h"
 
 namespace korvo::shell {
 
@@ -111,7 +113,15 @@ void setConstants(Constants& constants) {
   }
 }
 
+void installServiceHooks(Session& session) {
+  auto& hooks = session.shell.hooks;
+  hooks.readBackOptions = output::readBackOptions;
+  hooks.rangeFieldsChanged = thematic::repaintRangeFields;
+  hooks.stepLabelledRegion = map::stepLabelledRegion;
+}
+
 void startUp(Session& session) {
+  installServiceHooks(session);
   auto& display = session.machine.display;
   auto& shell = session.shell;
   if (!adapterMemoryPresent(display)) throw ProgramEnd{kNoAdapterStatus};

@@ -8,6 +8,10 @@ namespace korvo::shell {
 
 void startUp(Session& session);
 
+// Fills in the hooks through which the shell services reach the subsystems
+// above them (ServiceHooks). The start-up runs it first.
+void installServiceHooks(Session& session);
+
 // Sets the program-wide constants (the circle tables among them).
 void setConstants(Constants& constants);
 

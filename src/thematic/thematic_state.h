@@ -18,6 +18,9 @@ struct RangeTable {
   float lo = 0;
 };
 
+// The ranges menu sets the count (1 to 20 there).
+inline void setRangeCount(RangeTable& ranges, int count) { ranges.rangeCount = count; }
+
 struct ThematicState {
   ValueArray values;
   std::vector<float> backupCopy;  // the regions' values while a map above 2500 regions is sorted

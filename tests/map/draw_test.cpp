@@ -82,7 +82,7 @@ TEST_F(DrawTest, GivenOpenLineAcrossTheEdge_WhenDrawn_ThenItIsClippedWithoutBord
 }
 
 TEST_F(DrawTest, GivenOpenLineWithLineColourZero_WhenDrawn_ThenNothingIsDrawnAndNoLabelPoint) {
-  session.output.options.lineColour = 0;
+  session.map.colours.lineColour = 0;
   addRegion(store, -3, {10, 10, 100, 10, 100, 100});
   session.map.tables.labelPoints[0] = {55, 10};
   drawRegion(session, 0, 0);
@@ -95,7 +95,7 @@ TEST_F(DrawTest, GivenOpenLineWithLineColourZero_WhenDrawn_ThenNothingIsDrawnAnd
 }
 
 TEST_F(DrawTest, GivenPointRegion_WhenDrawn_ThenA3x3SquareOutlineIsDrawnInThePointColour) {
-  session.output.options.pointColour = 3;
+  session.map.colours.pointColour = 3;
   addRegion(store, 1, {100, 100});
   drawRegion(session, 0, 0);
   for (int dy = -1; dy <= 1; ++dy) {
@@ -107,8 +107,8 @@ TEST_F(DrawTest, GivenPointRegion_WhenDrawn_ThenA3x3SquareOutlineIsDrawnInThePoi
 }
 
 TEST_F(DrawTest, GivenColourZeroForPointsAndCircles_WhenDrawn_ThenNothingIsDrawn) {
-  session.output.options.pointColour = 0;
-  session.output.options.circleColour = 0;
+  session.map.colours.pointColour = 0;
+  session.map.colours.circleColour = 0;
   addRegion(store, 1, {100, 100});
   addRegion(store, 0, {50, 50, 10, 10});
   drawRegion(session, 0, 0);
@@ -120,7 +120,7 @@ TEST_F(DrawTest, GivenColourZeroForPointsAndCircles_WhenDrawn_ThenNothingIsDrawn
 // Only open lines, points and circles are switched off by a colour of 0: an
 // outline's border rows keep the second colour and its label point is found.
 TEST_F(DrawTest, GivenOutlineColourZero_WhenDrawnAcrossTheEdge_ThenBorderRowsStillDrawnAndLabelPointKept) {
-  session.output.options.outlineColour = 0;
+  session.map.colours.outlineColour = 0;
   addRegion(store, 4, {300, 50, 340, 50, 340, 100, 300, 100});
   session.map.tables.labelPoints[0] = {310, 75};
   drawRegion(session, 0, 0);

@@ -73,7 +73,7 @@ class DrawTest : public ::testing::Test {
     w.height = 199;
     w.xScale = 1;
     w.yScale = 1;
-    output::PlotOptions& o = session.output.options;
+    map::MapColours& o = session.map.colours;
     o.outlineColour = kOutline;
     o.secondColour = kSecond;
     o.lineColour = kLine;

@@ -14,7 +14,7 @@ struct ZoomedSample {
   ZoomedSample() : map("zoom_command") {
     map.copyFixture("SAMPLE.MAA");
     loaded = loadMap(*map.session, "SAMPLE.MAA", MapFileKind::Ascii);
-    map.session->output.options.outlineColour = 7;
+    map.session->map.colours.outlineColour = 7;
     auto& cursor = map.session->shell.cursor;
     cursor.boxX1 = 0;
     cursor.boxY1 = 0;
@@ -38,14 +38,14 @@ TEST(ZoomCommand, GivenHiddenCode250WhenZoomedInThenOnlyTheWindowChangesOnceAndT
   ASSERT_TRUE(sample.loaded);
   const ViewWindow before = sample.state().window;
   sample.state().tables.selected.fill(false);
-  sample.map.session->shell.keys.stopNextZoomIn = true;
+  sample.map.session->map.requests.stopNextZoomIn = true;
   sample.zoom("I");
   EXPECT_FLOAT_EQ(sample.state().window.width, before.width / 20);
   EXPECT_FLOAT_EQ(sample.state().window.height, before.height / 20);
   // Stopped after the new window: no redraw, no selection, the scales as they were.
   EXPECT_FALSE(sample.state().tables.selected[0]);
   EXPECT_FLOAT_EQ(sample.state().window.xScale, before.xScale);
-  EXPECT_FALSE(sample.map.session->shell.keys.stopNextZoomIn);
+  EXPECT_FALSE(sample.map.session->map.requests.stopNextZoomIn);
   sample.zoom("I");
   EXPECT_TRUE(sample.all(sample.state().tables.selected));
   EXPECT_FLOAT_EQ(sample.state().window.xScale, 319 / sample.state().window.width);

@@ -55,7 +55,7 @@ struct SerialPlot {
     auto& layout = session->shell.workspace.layoutTables;
     common::writeWord(&layout[shell::layout::kPenStalls], 8);
     common::writeWord(&layout[shell::layout::kSerialSpeeds + 10], 9600);
-    session->output.options.outlineColour = 2;
+    session->map.colours.outlineColour = 2;
     EXPECT_TRUE(map::loadMap(*session, "PLOT.MAA", map::MapFileKind::Ascii));
   }
   std::string trace() {

@@ -34,8 +34,8 @@ TEST(HiddenCodes, GivenEachFlagCodeWhenTypedThenItsFlagOrSettingIsSet) {
   for (const int code : {243, 250, 244, 249, 251}) typeCode(fake, code);
   runKeys(fake);
   const auto& keys = fake.session.shell.keys;
-  EXPECT_TRUE(keys.skipNextShadingPass);
-  EXPECT_TRUE(keys.stopNextZoomIn);
+  EXPECT_TRUE(fake.session.output.skipNextShadingPass);
+  EXPECT_TRUE(fake.session.map.requests.stopNextZoomIn);
   EXPECT_EQ(keys.beepOff, 0);
   EXPECT_EQ(settingsWord(fake.session, SettingsWord::LegendValueStyle), 1);
   EXPECT_EQ(settingsWord(fake.session, SettingsWord::PlotLayout), 1);
@@ -419,7 +419,7 @@ TEST(HiddenCodes, GivenCode253ThenEveryRegionIsInTheWindowAndTheNextZoomRedrawSk
   const auto& onScreen = fake.session.map.tables.onScreen;
   EXPECT_TRUE(onScreen[0] && onScreen[1] && onScreen[2] && onScreen[3]);
   EXPECT_FALSE(onScreen[4]);
-  EXPECT_TRUE(fake.session.shell.keys.skipNextZoomRedrawPass);
+  EXPECT_TRUE(fake.session.map.requests.skipNextZoomRedrawPass);
 }
 
 TEST(HiddenCodes, GivenAHiddenCodeThenThePassRestartsWithoutTheEndOfPassSteps) {

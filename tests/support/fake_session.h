@@ -4,6 +4,7 @@
 
 #include "platform/machine.h"
 #include "session/session.h"
+#include "shell/startup.h"
 #include "support/fake_host.h"
 #include "support/scratch_directory.h"
 
@@ -15,9 +16,12 @@ inline platform::FileSystemOptions testFileOptions(const std::string& name) {
   return options;
 }
 
+// The service hooks are in place, as after start-up.
 struct FakeSession {
   explicit FakeSession(const std::string& name, WhenKeysRunOut runOut = WhenKeysRunOut::SwitchOff)
-      : host(runOut), machine(host, testFileOptions(name)), session(machine) {}
+      : host(runOut), machine(host, testFileOptions(name)), session(machine) {
+    shell::installServiceHooks(session);
+  }
   FakeHost host;
   platform::Machine machine;
   Session session;

@@ -1,0 +1,70 @@
+# The layers of the program, lowest first; a file may include its own layer
+# and the layers below it, never one above:
+#   0 common        src/common
+#   1 platform      src/platform
+#   2 records       the *_state.h records, src/session, and the record
+#                   headers they are made of
+#   3 shell services  every other file of src/shell but the top level
+#   4 map           src/map
+#   5 thematic      src/thematic
+#   6 output        src/output
+#   7 shell top level  the main loop and its steps, the hidden codes, the key
+#                   tables, start-up and quit
+# SOURCE_DIR is the tree whose src/ is checked.
+cmake_minimum_required(VERSION 3.25)
+set(record_headers
+  shell/screen_mode.h output/pattern_table.h output/class_key.h thematic/value_array.h)
+set(shell_top_level
+  shell/main_loop shell/loop_steps shell/loop_typing_steps shell/hidden_codes shell/cursor_dispatch
+  shell/startup shell/quit_command shell/program)
+
+function(layer_of path result)
+  get_filename_component(name ${path} NAME)
+  string(REGEX REPLACE "\\.(h|cpp)$" "" stem ${path})
+  if(path MATCHES "^common/")
+    set(layer 0)
+  elseif(path MATCHES "^platform/")
+    set(layer 1)
+  elseif(name MATCHES "_state\\.h$" OR path MATCHES "^session/")
+    set(layer 2)
+  elseif(path IN_LIST record_headers)
+    set(layer 2)
+  elseif(stem IN_LIST shell_top_level)
+    set(layer 7)
+  elseif(path MATCHES "^shell/")
+    set(layer 3)
+  elseif(path MATCHES "^map/")
+    set(layer 4)
+  elseif(path MATCHES "^thematic/")
+    set(layer 5)
+  elseif(path MATCHES "^output/")
+    set(layer 6)
+  else()
+    set(layer -1)
+  endif()
+  set(${result} ${layer} PARENT_SCOPE)
+endfunction()
+
+set(names common platform records "shell services" map thematic output "shell top level")
+file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR}/src ${SOURCE_DIR}/src/*.h ${SOURCE_DIR}/src/*.cpp)
+set(offenders "")
+foreach(source ${sources})
+  layer_of(${source} from)
+  if(from LESS 0)
+    continue()
+  endif()
+  file(STRINGS ${SOURCE_DIR}/src/${source} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  foreach(line ${lines})
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" included "${line}")
+    layer_of(${included} to)
+    if(to GREATER from)
+      list(GET names ${from} fromName)
+      list(GET names ${to} toName)
+      list(APPEND offenders "  ${source} (${fromName}) includes ${included} (${toName})")
+    endif()
+  endforeach()
+endforeach()
+if(offenders)
+  list(JOIN offenders "\n" report)
+  message(FATAL_ERROR "includes that run up the layers:\n${report}")
+endif()
