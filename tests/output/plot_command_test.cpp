@@ -124,7 +124,7 @@ TEST(PrinterPlot, GivenAPrinterThatStopsTakingBytesMidPlotThenIsPlotterOnAndNoFi
   block[shell::wordIndex(SettingsWord::PlotterPort)] = 2;  // LPT1
   block[shell::wordIndex(SettingsWord::PlotDestination)] = 0;
   common::writeWord(&session.shell.workspace.layoutTables[shell::layout::kPenStalls], 8);
-  session.output.options.outlineColour = 2;
+  session.map.colours.outlineColour = 2;
   ASSERT_TRUE(map::loadMap(session, "BIG.MAA", map::MapFileKind::Ascii));
   host.typeKeys("P\r\r");  // Plotit; Enter on the reload screen; Enter for the message
   plotCommand(session);
