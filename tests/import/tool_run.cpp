@@ -11,6 +11,7 @@
 #include "e2e/e2e_support.h"
 #include "map/ascii_map_reader.h"
 #include "platform/files.h"
+#include "support/scratch_directory.h"
 
 namespace korvo::importer::testing {
 
@@ -33,9 +34,7 @@ struct ReadingFiles {
 }  // namespace
 
 fs::path scratchDir(const std::string& testName) {
-  const char* root = std::getenv("KORVO_TEST_TMP");
-  const fs::path dir = (root ? fs::path(root) : fs::temp_directory_path()) / "import" / testName;
-  fs::remove_all(dir);
+  const fs::path dir = korvo::testing::scratchDirectory("import-" + testName);
   fs::create_directories(dir / "in");
   fs::create_directories(dir / "out");
   return dir;

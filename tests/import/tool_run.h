@@ -17,7 +17,7 @@ struct ToolRun {
   std::string err;
 };
 
-// A fresh, empty directory for one test.
+// A fresh, empty directory for one test, with "in" and "out" in it.
 std::filesystem::path scratchDir(const std::string& testName);
 // Runs the program with the arguments (each quoted) in the directory.
 ToolRun runTool(const std::string& program, const std::vector<std::string>& arguments,
