@@ -86,6 +86,7 @@ TEST_F(LabelPointTest, GivenRegionOffTheScreen_WhenLabelled_ThenItHasNoLabelPoin
 }
 
 struct PointLabelCase {
+  const char* name;
   int labelSize;
   int rowsAbove;  // character height + 2
 };
@@ -100,7 +101,9 @@ TEST_P(PointLabelTest, GivenPointRegion_WhenLabelled_ThenLabelGoesAboveBySizeHei
 }
 
 INSTANTIATE_TEST_SUITE_P(LabelSizes, PointLabelTest,
-                         ::testing::Values(PointLabelCase{0, 5}, PointLabelCase{1, 9}, PointLabelCase{2, 17}));
+                         ::testing::Values(PointLabelCase{"Small", 0, 5}, PointLabelCase{"Medium", 1, 9},
+                                           PointLabelCase{"Large", 2, 17}),
+                         [](const ::testing::TestParamInfo<PointLabelCase>& info) { return info.param.name; });
 
 TEST_F(LabelPointTest, GivenPointNearTheTopRow_WhenLabelled_ThenLabelStopsAtRowZero) {
   addRegion(store, 1, {100, 4});

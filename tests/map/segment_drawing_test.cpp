@@ -14,6 +14,7 @@ using drawtest::DrawTest;
 using drawtest::setLayoutWord;
 
 struct RoundCase {
+  const char* name;
   float value;
   int pixel;
 };
@@ -25,11 +26,15 @@ TEST_P(RoundPixelTest, GivenCoordinate_WhenRounded_ThenHalvesGoAwayFromZero) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Coordinates, RoundPixelTest,
-                         ::testing::Values(RoundCase{10.5f, 11}, RoundCase{10.49f, 10}, RoundCase{-0.5f, -1},
-                                           RoundCase{-1.49f, -1}, RoundCase{199.5f, 200}, RoundCase{0.0f, 0},
-                                           RoundCase{1e30f, 32767}, RoundCase{-1e30f, -32768},
-                                           RoundCase{0.49999997f, 0}, RoundCase{-0.0f, 0},
-                                           RoundCase{std::nanf(""), -32768}));
+                         ::testing::Values(RoundCase{"HalfUp", 10.5f, 11}, RoundCase{"BelowHalf", 10.49f, 10},
+                                           RoundCase{"MinusHalf", -0.5f, -1}, RoundCase{"NegativeBelowHalf", -1.49f, -1},
+                                           RoundCase{"PastTheLastRow", 199.5f, 200}, RoundCase{"Zero", 0.0f, 0},
+                                           RoundCase{"HugeClampedHigh", 1e30f, 32767},
+                                           RoundCase{"HugeClampedLow", -1e30f, -32768},
+                                           RoundCase{"JustBelowHalf", 0.49999997f, 0},
+                                           RoundCase{"MinusZero", -0.0f, 0},
+                                           RoundCase{"NotANumber", std::nanf(""), -32768}),
+                         [](const ::testing::TestParamInfo<RoundCase>& info) { return info.param.name; });
 
 class SegmentDrawingTest : public DrawTest {
  protected:
