@@ -48,6 +48,8 @@ TEST(PlotSize, GivenABoxPlacedWithSizeThenThePlotIsDrawnIntoItAndTheQuarterGridS
   // Y = 7650 - 7650 * 50 / 199 + 300 = 6027.9, down to - 199 * 7650 * 99 * 2.525189E-5 = 2222.1.
   EXPECT_EQ(lines[5], "pu;pa 2581, 6028;pd;pa 7709, 6028;");
   EXPECT_EQ(lines[6], "pa 7709, 2222;");
+  if (!toolInstalled("hp2xx")) GTEST_SKIP() << "hp2xx is not installed (make deps installs it)";
+  expectHp2xxDraws(result.workDir / "BOX.Plt");
 }
 
 TEST(PlotDevice, GivenTheDeviceScreenThenRightWrapsThePortAndLeftWrapsTheModelAndQuitKeepsThem) {

@@ -127,6 +127,8 @@ TEST(PlotSerial, GivenASocatPtyPairAsThePlotterThenTheLineIsSetAndThePlotArrives
   EXPECT_TRUE(line.c_cflag & PARODD);
   EXPECT_FALSE(line.c_cflag & CRTSCTS);
   EXPECT_TRUE(line.c_cflag & CLOCAL);
+  if (!toolInstalled("hp2xx")) GTEST_SKIP() << "hp2xx is not installed (make deps installs it)";
+  expectHp2xxDraws(printer);
 }
 
 }  // namespace

@@ -140,4 +140,17 @@ std::optional<Picture> renderWithHp2xx(const fs::path& plotFile, int& status, st
   return readPbm(pbm);
 }
 
+// hp2xx draws the file without a complaint; the drawing is returned.
+std::optional<Picture> expectHp2xxDraws(const fs::path& plotFile) {
+  int status = 0;
+  std::string diagnostics;
+  auto picture = renderWithHp2xx(plotFile, status, diagnostics);
+  EXPECT_EQ(status, 0) << diagnostics;
+  EXPECT_TRUE(picture.has_value()) << plotFile;
+  if (picture) {
+    EXPECT_GT(std::count(picture->lit.begin(), picture->lit.end(), true), 0) << "hp2xx drew nothing";
+  }
+  return picture;
+}
+
 }  // namespace korvo::e2e

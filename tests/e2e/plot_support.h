@@ -39,6 +39,9 @@ bool toolInstalled(const std::string& tool);
 // Renders a plot file with hp2xx into a PBM picture (black = drawn); the
 // command's status and diagnostics come back in `status` and `diagnostics`.
 std::optional<Picture> renderWithHp2xx(const std::filesystem::path& plotFile, int& status, std::string& diagnostics);
+// Expects hp2xx to draw the plot file without a complaint and to draw
+// something; the drawing comes back.
+std::optional<Picture> expectHp2xxDraws(const std::filesystem::path& plotFile);
 // Runs a command; its exit status, output in `output`.
 int runCommand(const std::string& command, std::string& output);
 

@@ -39,19 +39,6 @@ fs::path printerFile(const std::string& name) {
   return file;
 }
 
-// hp2xx draws the file without a complaint; the drawing is returned.
-std::optional<Picture> expectHp2xxDraws(const fs::path& plotFile) {
-  int status = 0;
-  std::string diagnostics;
-  auto picture = renderWithHp2xx(plotFile, status, diagnostics);
-  EXPECT_EQ(status, 0) << diagnostics;
-  EXPECT_TRUE(picture.has_value()) << plotFile;
-  if (picture) {
-    EXPECT_GT(std::count(picture->lit.begin(), picture->lit.end(), true), 0) << "hp2xx drew nothing";
-  }
-  return picture;
-}
-
 #define SKIP_WITHOUT(tool) \
   if (!toolInstalled(tool)) GTEST_SKIP() << tool " is not installed (make deps installs it)"
 
@@ -170,6 +157,8 @@ TEST(PlotPort, GivenEscapeOnTheReloadScreenThenThePlotEndsWithoutTheFinalParkAnd
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "pu;sp0;"), 2);
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "pu;sp0;pa0,0;"), 0);
   EXPECT_EQ(lines.back(), "pu;sp0;");
+  SKIP_WITHOUT("hp2xx");
+  expectHp2xxDraws(printer);  // a plot cut short is HP-GL all the same
   const auto plotted = std::find(result.traceLines.begin(), result.traceLines.end(), "file: write LPT1:");
   EXPECT_NE(std::find(plotted, result.traceLines.end(), "file: read korvohp1.Men"), result.traceLines.end());
 }
