@@ -19,7 +19,7 @@
 #include "map/map_loader.h"
 #include "output/plot_run.h"
 #include "platform/machine.h"
-#include "shell/fake_host.h"
+#include "support/fake_session.h"
 #include "shell/settings_words.h"
 
 namespace korvo::output {
@@ -36,7 +36,7 @@ std::string fileText(const fs::path& path) {
 }
 
 struct SerialPlot {
-  explicit SerialPlot(const std::string& name, int modemLines) : dir(testing::freshTestDirectory(name)) {
+  explicit SerialPlot(const std::string& name, int modemLines) : dir(testing::scratchDirectory(name)) {
     options.workingDir = dir;
     options.devices.com1 = (dir / "com1.out").string();
     options.devices.modemLines = [modemLines, this](const std::string& path) -> std::optional<int> {
@@ -95,7 +95,7 @@ TEST(SerialPlot, GivenAPlotterThatSignalsClearToSendThenThePenIsLoadedAndThePlot
 // A printer port whose reader takes nothing: the plot fills the pipe and the
 // next write times out in the middle of the plot.
 TEST(PrinterPlot, GivenAPrinterThatStopsTakingBytesMidPlotThenIsPlotterOnAndNoFinalPark) {
-  const fs::path dir = testing::freshTestDirectory("stalled_printer");
+  const fs::path dir = testing::scratchDirectory("stalled_printer");
   platform::FileSystemOptions options;
   options.workingDir = dir;
   options.devices.lpt1 = (dir / "lpt1").string();

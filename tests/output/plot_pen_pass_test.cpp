@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/fake_host.h"
+#include "support/fake_session.h"
 
 namespace korvo::output {
 namespace {

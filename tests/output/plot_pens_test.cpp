@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "output/plot_run.h"
-#include "shell/fake_host.h"
+#include "support/fake_session.h"
 #include "shell/settings_words.h"
 
 namespace korvo::output {
