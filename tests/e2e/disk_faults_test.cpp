@@ -96,5 +96,17 @@ TEST(DiskFaults, GivenAReadOnlyDiskWhenSavedAndQuitThenWriteProtectedIsAskedAndN
   EXPECT_EQ(filesIn(run.result.workDir), run.before);
 }
 
+// A drive whose directory is gone: every try is "Disk Not Ready." until Abort.
+TEST(DiskFaults, GivenAMissingDriveWhenAZoomIsSavedThereThenDiskNotReadyIsAskedUntilAbort) {
+  RunOptions options;
+  options.keys = kStart + kLoadSample + "<F3>SA:VIEW<Enter>\nR\nR\nA\n<F9>LA:SAMPLE.MAA<Enter>A\n<Esc>\n";
+  options.copyFixtures = {"maps/SAMPLE.MAA"};
+  options.extraArguments = {"--drive", "A=no-such-drive-directory"};
+  const RunResult result = runKorvo("DiskMissingDrive", options);
+  EXPECT_EQ(result.exitStatus, 0) << result.output;
+  EXPECT_EQ(traceCount(result, "prompt: Disk Not Ready. Retry or Abort?"), 4) << result.trace;
+  EXPECT_TRUE(traced(result, "exit: 0"));
+}
+
 }  // namespace
 }  // namespace korvo::e2e
