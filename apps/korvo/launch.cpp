@@ -55,8 +55,6 @@ platform::DumpOptions dumpOptions(const Options& options) {
 int runToEnd(Session& session, const Options& options) {
   try {
     return shell::runProgram(session);
-  } catch (const shell::ProgramEnd& end) {
-    return end.status;
   } catch (const platform::SwitchedOff&) {
     // Switched off: nothing is saved; the last screen is kept when dumps are asked for.
     if (options.dumpDir) {

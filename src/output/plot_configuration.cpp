@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "common/text.h"
 #include "shell/beep.h"
 #include "shell/cursor.h"
 #include "shell/errors.h"
@@ -31,12 +32,6 @@ constexpr std::array<int, 3> kGridRows{49, 99, 149};
 constexpr std::string_view kSizeMessage =
     "Use Ctrl-PgUp, Ctrl-PgDn, cursor keys to show plot placement, then press ENTER. ";
 
-std::string withoutTrailingBlanks(std::string text) {
-  const auto last = text.find_last_not_of(' ');
-  text.erase(last == std::string::npos ? 0 : last + 1);
-  return text;
-}
-
 bool showMenuScreen(Session& session, std::string_view name) {
   if (!shell::probe(session, name)) return false;
   shell::showTextScreen(session);
@@ -55,7 +50,7 @@ void printOptionTexts(Session& session) {
   auto& workspace = session.shell.workspace;
   auto& display = session.machine.display;
   const auto attribute = shell::kNormalAttribute;
-  workspace.variableName = withoutTrailingBlanks(workspace.variableName.substr(0, kHeadingLength));
+  workspace.variableName = common::withoutTrailingBlanks(workspace.variableName.substr(0, kHeadingLength));
   platform::pokeText(display, kBarRowsRow, kBarRowsColumn, twoDigits(workspace.legendBarRows), attribute);
   platform::pokeText(display, kHeadingRow, kHeadingColumn, workspace.variableName, attribute);
   platform::pokeText(display, kTitleRow, kTitleColumn, workspace.titleLine1.substr(0, kTitleLength), attribute);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/text.h"
 #include "shell/settings_words.h"
 
 namespace korvo::output {
@@ -21,17 +22,7 @@ constexpr int kTitleRow = 20, kSubtitleRow1 = 22, kSubtitleRow2 = 23;
 constexpr int kTitleColumn = 40, kTitleLength = 40;
 
 std::string textFromScreen(const Session& session, int row, int column, int length) {
-  std::string text;
-  for (int c = column; c < column + length; ++c) {
-    text += static_cast<char>(platform::textCharAt(session.machine.display, row, c));
-  }
-  return text;
-}
-
-std::string withoutTrailingBlanks(std::string text) {
-  const auto last = text.find_last_not_of(' ');
-  text.erase(last == std::string::npos ? 0 : last + 1);
-  return text;
+  return platform::textFromScreen(session.machine.display, row, column, length);
 }
 
 }  // namespace
@@ -58,9 +49,9 @@ void applyOptions(Session& session) {
 
 void readBackOptions(Session& session) {
   auto& workspace = session.shell.workspace;
-  workspace.variableName = withoutTrailingBlanks(textFromScreen(session, kHeadingRow, kHeadingColumn, kHeadingLength));
-  workspace.titleLine1 = withoutTrailingBlanks(textFromScreen(session, kTitleRow, kTitleColumn, kTitleLength));
-  workspace.titleLine2 = withoutTrailingBlanks(textFromScreen(session, kSubtitleRow1, kTitleColumn, kTitleLength) +
+  workspace.variableName = common::withoutTrailingBlanks(textFromScreen(session, kHeadingRow, kHeadingColumn, kHeadingLength));
+  workspace.titleLine1 = common::withoutTrailingBlanks(textFromScreen(session, kTitleRow, kTitleColumn, kTitleLength));
+  workspace.titleLine2 = common::withoutTrailingBlanks(textFromScreen(session, kSubtitleRow1, kTitleColumn, kTitleLength) +
                                                textFromScreen(session, kSubtitleRow2, kTitleColumn, kTitleLength));
   applyOptions(session);
 }

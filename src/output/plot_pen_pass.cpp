@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/text.h"
 #include "map/draw.h"
 #include "map/map_pass.h"
 #include "map/plot_hook.h"
@@ -18,12 +19,6 @@ constexpr std::size_t kTitleLength = 40, kLargeTitleLength = 20, kSubtitleLength
 constexpr float kCentreColumn = 159, kTitleCharacters = 46, kSubtitleCharacters = 92;
 constexpr float kTitleRowPerSize = 7, kSubtitleRow = 17;
 constexpr float kSubtitleSize = 0.5f;
-
-std::string withoutTrailingBlanks(std::string text) {
-  const auto last = text.find_last_not_of(' ');
-  text.erase(last == std::string::npos ? 0 : last + 1);
-  return text;
-}
 
 bool outlinesInPen(const map::MapColours& o, int pen) {
   return pen == o.outlineColour || pen == o.secondColour || pen == o.lineColour || pen == o.pointColour ||
@@ -58,7 +53,7 @@ void plotTitles(Session& session, PlotRun& run) {
   const int size = session.output.options.titleSize == kLargeTitleSize ? kLargeTitleSize : 1;
   const float s = static_cast<float>(size);
   std::string title = workspace.titleLine1.substr(0, size == kLargeTitleSize ? kLargeTitleLength : kTitleLength);
-  title = withoutTrailingBlanks(title);
+  title = common::withoutTrailingBlanks(title);
   const float titleWidthCm = s * g.charWidthCm / g.mapScale;
   const float titleHeightCm = s * g.charHeightCm / g.mapScale;
   hpglCharacterSize(run.writer, titleWidthCm, titleHeightCm);
@@ -66,7 +61,7 @@ void plotTitles(Session& session, PlotRun& run) {
   plotMove(run.writer, g.full, (1 - length * s / kTitleCharacters) * kCentreColumn, kTitleRowPerSize * s);
   hpglLabel(run.writer, title);
   if (size != 1) return;
-  const std::string subtitle = withoutTrailingBlanks(workspace.titleLine2.substr(0, kSubtitleLength));
+  const std::string subtitle = common::withoutTrailingBlanks(workspace.titleLine2.substr(0, kSubtitleLength));
   plotMove(run.writer, g.full, (1 - static_cast<float>(subtitle.size()) / kSubtitleCharacters) * kCentreColumn,
            kSubtitleRow);
   hpglCharacterSize(run.writer, kSubtitleSize * titleWidthCm, kSubtitleSize * titleHeightCm);

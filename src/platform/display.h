@@ -98,6 +98,8 @@ void newLine(Display& display);
 void pokeText(Display& display, int row, int column, std::string_view text, std::uint8_t attribute);
 std::uint8_t textCharAt(const Display& display, int row, int column);
 std::uint8_t textAttributeAt(const Display& display, int row, int column);
+// The characters of `length` cells from (row, column) on, as the screen holds them.
+std::string textFromScreen(const Display& display, int row, int column, int length);
 
 // --- graphics primitives, on the bank the processor reaches -----------------
 // Colours are pixel values 0 to 3; points outside the screen are ignored.

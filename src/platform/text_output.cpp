@@ -130,6 +130,12 @@ void pokeText(Display& display, int row, int column, std::string_view text, std:
   }
 }
 
+std::string textFromScreen(const Display& display, int row, int column, int length) {
+  std::string text;
+  for (int c = column; c < column + length; ++c) text += static_cast<char>(textCharAt(display, row, c));
+  return text;
+}
+
 std::uint8_t textCharAt(const Display& display, int row, int column) {
   if (row < 1 || row > kTextRows || column < 1 || column > kTextColumns) return 0;
   return cpuMemory(display)[detail::textCellOffset(row, column)];

@@ -1,6 +1,7 @@
 // The error handler and the file probe.
 #include "shell/errors.h"
 
+#include "common/text.h"
 #include "shell/beep.h"
 #include "shell/error_messages.h"
 #include "shell/line_editor.h"
@@ -14,10 +15,7 @@ constexpr int kWarningBeeps = 3;
 constexpr int kFatalStatus = 1;
 
 bool isPrinterName(const Session& session, const std::string& name) {
-  std::string upper = name;
-  for (char& c : upper) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
+  const std::string upper = common::upperCased(name);
   for (const auto& device : session.shell.constants.printerDevices) {
     if (upper == device) return true;
   }

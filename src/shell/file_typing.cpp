@@ -1,6 +1,7 @@
 // Type: a text file shown line by line in capitals, optionally only the lines
 // that hold a match text, twenty screen lines at a time.
 #include "shell/beep.h"
+#include "common/text.h"
 #include "shell/errors.h"
 #include "shell/file_utilities.h"
 #include "shell/prompt.h"
@@ -15,13 +16,6 @@ constexpr int kLinesPerPage = 20;
 constexpr int kYellow = 14;
 
 enum class TypingOutcome { Done, AskNameAgain };
-
-std::string upperCased(std::string text) {
-  for (char& c : text) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return text;
-}
 
 bool escapePressed(Session& session) {
   auto& host = session.machine.host;
@@ -58,7 +52,7 @@ PassResult typeMatchingLines(Session& session, const std::string& match) {
   PassResult result;
   int screenLines = 0;
   while (!files.atEnd(kFile)) {
-    const std::string line = upperCased(files.readLine(kFile));
+    const std::string line = common::upperCased(files.readLine(kFile));
     if (!line.empty()) {
       result.anyLine = true;
       if (line.find(match) != std::string::npos) {

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "common/text.h"
 #include "map/map_commands.h"
 #include "output/output_commands.h"
 #include "shell/beep.h"
@@ -52,12 +53,6 @@ bool onRangeScreen(const Session& session) {
 
 void repeat(Session& session, void (*move)(Session&), int times) {
   for (int i = 0; i < times; ++i) move(session);
-}
-
-std::string withoutTrailingBlanks(std::string text) {
-  const auto last = text.find_last_not_of(' ');
-  text.erase(last == std::string::npos ? 0 : last + 1);
-  return text;
 }
 
 StepResult escapeOnMap(Session& session) {
@@ -178,12 +173,9 @@ StepResult variableChosen(Session& session) {
   if (!isTyped(session, chr::kEnter) || session.shell.keys.variableListActive != 1) return std::nullopt;
   thematic::readChosenVariable(session);
   const int row = session.shell.menus.variableListRow + kVariableListFirstRow;
-  std::string name;
-  for (int column = kVariableNameColumn; column < kVariableNameColumn + kVariableNameCells; ++column) {
-    name += static_cast<char>(platform::textCharAt(session.machine.display, row, column));
-  }
+  std::string name = platform::textFromScreen(session.machine.display, row, kVariableNameColumn, kVariableNameCells);
   name.resize(kVariableNameLength);
-  session.shell.workspace.variableName = withoutTrailingBlanks(name);
+  session.shell.workspace.variableName = common::withoutTrailingBlanks(name);
   beep(session);
   return PassEnd::Restart;
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "common/text.h"
 #include "shell/beep.h"
 #include "shell/line_editor.h"
 #include "shell/screens.h"
@@ -87,12 +88,6 @@ void restoreTopLine(Session& session) {
   selectBankB(session);
 }
 
-std::string withoutTrailingBlanks(std::string text) {
-  const auto last = text.find_last_not_of(' ');
-  text.erase(last == std::string::npos ? 0 : last + 1);
-  return text;
-}
-
 // A one-key answer: extended keys are ignored; Enter and Esc answer empty.
 std::string readOneKey(Session& session) {
   for (;;) {
@@ -103,20 +98,13 @@ std::string readOneKey(Session& session) {
   }
 }
 
-std::string upperCased(std::string text) {
-  for (char& c : text) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return text;
-}
-
 // One showing of the question and its answer, the top line restored after.
 std::string askOnce(Session& session, const std::string& question, AnswerKind kind) {
   auto& display = session.machine.display;
   const ScreenMode mode = session.shell.screen.screenMode;
   const auto readBack = session.shell.hooks.readBackOptions;
   if ((mode == ScreenMode::PlotOptionsA || mode == ScreenMode::PlotOptionsB) && readBack) readBack(session);
-  session.machine.trace.event("prompt: " + withoutTrailingBlanks(question));
+  session.machine.trace.event("prompt: " + common::withoutTrailingBlanks(question));
   const std::string padded = question + std::string(80, ' ');
   if (onMapScreen(session)) showQuestionOnMapScreen(session, padded);
   else showQuestionOnTextScreen(session, padded);
@@ -137,7 +125,6 @@ void ask(Session& session, AnswerKind kind) {
   auto& prompt = session.shell.prompt;
   auto& display = session.machine.display;
   const std::string question = session.shell.currentFileName;
-  prompt.answerKind = static_cast<int>(kind);
   display.cursorVisible = true;
   const ScreenMode mode = session.shell.screen.screenMode;
   if (mode != ScreenMode::RangeTexts) {
@@ -150,7 +137,7 @@ void ask(Session& session, AnswerKind kind) {
     if (prompt.freeTextAnswer != 0 || isFileNameAnswer(answer)) break;
     beep(session);
   }
-  session.shell.currentFileName = upperCased(answer);
+  session.shell.currentFileName = common::upperCased(answer);
   prompt.freeTextAnswer = 0;
   prompt.answerEmpty = answer.empty() ? -1 : 0;
   platform::locate(display, prompt.savedCursorRow, prompt.savedCursorColumn);

@@ -53,7 +53,6 @@ struct KeyLoopState {
 struct PromptState {
   int answerEmpty = 0;     // -1 when the last answer was empty
   int freeTextAnswer = 0;  // set by a caller for one question: no file-name check
-  int answerKind = 0;      // 0 line answer, 1 one-key answer
   std::array<std::uint8_t, 160> promptRowSave{};
   std::array<std::uint8_t, 640> promptStripSave{};   // pixel rows 0..7 of bank B
   std::array<std::uint8_t, 640> promptStripSaveA{};  // the same of bank A
@@ -118,20 +117,10 @@ struct ScreenState {
   std::array<std::uint8_t, kSnapshotBytes> snapshot{};
 };
 
-// Values the start-up sets once and other subsystems read: the circle tables
-// of the map drawing (entry i is the sine / cosine of i * 0.070596 radians,
-// 2 pi / 89 rounded to six places, so the last entries run a little past a full
-// turn), the single-precision factors, the HP-GL line formats and the two
-// printer device names.
-inline constexpr int kCircleSteps = 91;
-inline constexpr float kCircleStepRadians = 0.070596f;
+// Values the start-up sets once and other subsystems read: the two printer
+// device names, and whether a fill leaves out the suppressed rows of the
+// segment table.
 struct Constants {
-  std::array<float, kCircleSteps> circleSin{};
-  std::array<float, kCircleSteps> circleCos{};
-  float degreesToRadians = 0.0174533f;
-  float spacingOffset = 0.0002f;
-  std::string usingFormatTwoValues = "&#####!#####&#####!#####&";
-  std::string usingFormatOneValue = "&#####!#####&";
   std::array<std::string, 2> printerDevices{"LPT1:", "LPT2:"};
   bool skipSuppressedRows = true;  // cleared by the legend-box fill while it runs
 };

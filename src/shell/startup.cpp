@@ -104,15 +104,6 @@ void showHomeScreen(Session& session) {
 
 }  // namespace
 
-void setConstants(Constants& constants) {
-  constants = Constants{};
-  for (int i = 0; i < kCircleSteps; ++i) {
-    const float angle = static_cast<float>(i) * kCircleStepRadians;
-    constants.circleSin[static_cast<std::size_t>(i)] = std::sin(angle);
-    constants.circleCos[static_cast<std::size_t>(i)] = std::cos(angle);
-  }
-}
-
 void installServiceHooks(Session& session) {
   auto& hooks = session.shell.hooks;
   hooks.readBackOptions = output::readBackOptions;
@@ -126,7 +117,7 @@ void startUp(Session& session) {
   auto& shell = session.shell;
   if (!adapterMemoryPresent(display)) throw ProgramEnd{kNoAdapterStatus};
   startGraphicsKit(session);
-  setConstants(shell.constants);
+  shell.constants = Constants{};
   display.cursorStartLine = 6;
   display.cursorEndLine = 7;
   platform::halo_set_window(session.machine.kit, 0, 200, 320, 0);

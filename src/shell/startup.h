@@ -12,7 +12,4 @@ void startUp(Session& session);
 // above them (ServiceHooks). The start-up runs it first.
 void installServiceHooks(Session& session);
 
-// Sets the program-wide constants (the circle tables among them).
-void setConstants(Constants& constants);
-
 }  // namespace korvo::shell

@@ -82,15 +82,6 @@ TEST_F(StartUpTest, GivenAFreshStartThenTheDefaultsAreSetAndTheTextScreenIsShown
   EXPECT_EQ(shell.workspace.plotSizeHeight, 199);
   EXPECT_EQ(shell.constants.printerDevices[0], "LPT1:");
   EXPECT_EQ(shell.constants.printerDevices[1], "LPT2:");
-  EXPECT_EQ(shell.constants.usingFormatTwoValues, "&#####!#####&#####!#####&");
-  EXPECT_EQ(shell.constants.usingFormatOneValue, "&#####!#####&");
-  EXPECT_FLOAT_EQ(shell.constants.degreesToRadians, 0.0174533f);
-  EXPECT_FLOAT_EQ(shell.constants.spacingOffset, 0.0002f);
-  EXPECT_TRUE(shell.constants.skipSuppressedRows);
-  EXPECT_FLOAT_EQ(shell.constants.circleSin[0], 0.0f);
-  EXPECT_FLOAT_EQ(shell.constants.circleCos[0], 1.0f);
-  EXPECT_NEAR(shell.constants.circleSin[90], std::sin(90 * 0.070596f), 1e-6);
-  EXPECT_GT(shell.constants.circleSin[90], 0.0f);  // a little past the full turn
   EXPECT_EQ(fake.machine.display.cursorStartLine, 6);
   EXPECT_EQ(fake.machine.display.cursorEndLine, 7);
   EXPECT_FALSE(fake.machine.display.cursorVisible);

@@ -1,0 +1,14 @@
+#pragma once
+// Text helpers of the questions, menus and files: the answers are compared
+// upper-cased (letters a to z only, as the old program did: code page 437
+// letters above 127 stay), and texts read back from the screen or typed lose
+// their trailing blanks.
+#include <string>
+#include <string_view>
+
+namespace korvo::common {
+
+std::string withoutTrailingBlanks(std::string_view text);
+std::string upperCased(std::string_view text);
+
+}  // namespace korvo::common
