@@ -20,7 +20,6 @@ namespace {
 
 constexpr const char* kPictureExtension = ".pic";
 
-bool secondBank(const Session& session) { return session.shell.screen.secondBankPresent == 1; }
 
 std::vector<std::uint8_t> pictureOfReachedBank(Session& session) {
   const auto memory = platform::cpuMemory(session.machine.display);
@@ -75,7 +74,7 @@ void savePicture(Session& session, std::string_view pictureName) {
   const std::string name(pictureName);
   shell::selectBankB(session);
   writePictureFile(session, name);
-  if (!secondBank(session)) return;
+  if (!shell::secondBankPresent(session)) return;
   shell::selectBankA(session);
   std::vector<std::uint8_t> companion = pictureOfReachedBank(session);
   shell::selectBankB(session);
@@ -87,7 +86,7 @@ void loadPicture(Session& session, std::string_view pictureName) {
   shell::showMapScreen(session);
   shell::selectBankB(session);
   loadIntoReachedBank(session, pictureName);
-  if (!secondBank(session)) return;
+  if (!shell::secondBankPresent(session)) return;
   shell::selectBankA(session);
   loadIntoReachedBank(session, companionName(pictureName));
   shell::selectBankB(session);

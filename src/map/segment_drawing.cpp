@@ -14,7 +14,6 @@ int tableEntry(const Session& session, int tableOffset, int colourNumber) {
   return shell::layoutWord(session, tableOffset + 2 * colourNumber) & kPixelMask;
 }
 
-bool secondBank(const Session& session) { return session.shell.screen.secondBankPresent != 0; }
 
 // The last pixel a line ended on, so that the many one-pixel segments of a
 // tiny region are not drawn again on the pixel just drawn.
@@ -54,14 +53,11 @@ void drawSegments(Session& session, const SegmentTable& table, int outlineColour
   const ScreenPen second = screenPen(session, secondColour);
   if (!outline.draws && !second.draws) return;
   platform::Display& display = session.machine.display;
-  if (!secondBank(session)) {
-    drawRowsInBank(display, table, outline, second, &ScreenPen::pixel);
-    return;
-  }
-  shell::selectBankA(session);
-  drawRowsInBank(display, table, outline, second, &ScreenPen::pixelBankA);
-  shell::selectBankB(session);
-  drawRowsInBank(display, table, outline, second, &ScreenPen::pixelBankB);
+  const bool sixteenColours = shell::secondBankPresent(session);
+  shell::inEveryBank(session, [&](bool bankA) {
+    const auto pixel = !sixteenColours ? &ScreenPen::pixel : bankA ? &ScreenPen::pixelBankA : &ScreenPen::pixelBankB;
+    drawRowsInBank(display, table, outline, second, pixel);
+  });
 }
 
 void drawColourLine(Session& session, float x1, float y1, float x2, float y2, int colourNumber) {
@@ -69,14 +65,10 @@ void drawColourLine(Session& session, float x1, float y1, float x2, float y2, in
   if (!pen.draws) return;
   platform::Display& display = session.machine.display;
   const int ax = roundPixel(x1), ay = roundPixel(y1), bx = roundPixel(x2), by = roundPixel(y2);
-  if (!secondBank(session)) {
-    platform::drawLine(display, ax, ay, bx, by, pen.pixel);
-    return;
-  }
-  shell::selectBankA(session);
-  platform::drawLine(display, ax, ay, bx, by, pen.pixelBankA);
-  shell::selectBankB(session);
-  platform::drawLine(display, ax, ay, bx, by, pen.pixelBankB);
+  const bool sixteenColours = shell::secondBankPresent(session);
+  shell::inEveryBank(session, [&](bool bankA) {
+    platform::drawLine(display, ax, ay, bx, by, !sixteenColours ? pen.pixel : bankA ? pen.pixelBankA : pen.pixelBankB);
+  });
 }
 
 }  // namespace korvo::map

@@ -48,7 +48,7 @@ void restoreReachedBank(Session& session, const std::vector<int>& offsets, const
 void saveCrossBands(Session& session, int x1, int x2, int y1, int y2) {
   const auto offsets = bandOffsets(x1, x2, y1, y2);
   auto& screen = session.shell.screen;
-  if (screen.secondBankPresent == 1) {
+  if (secondBankPresent(session)) {
     selectBankA(session);
     saveReachedBank(session, offsets, screen.crossBandSaveA);
   }
@@ -59,7 +59,7 @@ void saveCrossBands(Session& session, int x1, int x2, int y1, int y2) {
 void restoreCrossBands(Session& session, int x1, int x2, int y1, int y2) {
   const auto offsets = bandOffsets(x1, x2, y1, y2);
   auto& screen = session.shell.screen;
-  if (screen.secondBankPresent == 1) {
+  if (secondBankPresent(session)) {
     selectBankA(session);
     restoreReachedBank(session, offsets, screen.crossBandSaveA);
   }

@@ -69,7 +69,7 @@ void printLine(platform::Display& display, int row, int column, const LineEdit& 
 void echoLine(Session& session, int row, int column, const LineEdit& edit) {
   auto& display = session.machine.display;
   const auto& screen = session.shell.screen;
-  const bool bothBanks = screen.screenMode == ScreenMode::MapScreen && screen.secondBankPresent == 1 &&
+  const bool bothBanks = screen.screenMode == ScreenMode::MapScreen && secondBankPresent(session) &&
                          screen.sizeScreenActive == 0;
   if (bothBanks) {
     selectBankA(session);

@@ -65,19 +65,6 @@ void placeNewBox(Session& session) {
   session.shell.keys.cursorRedrawPending = true;
 }
 
-bool secondBank(const Session& session) { return session.shell.screen.secondBankPresent != 0; }
-
-// Runs a drawing step on every bank that shows the map, leaving bank B selected.
-template <class Step>
-void inEveryBank(Session& session, Step&& step) {
-  if (secondBank(session)) {
-    selectBankA(session);
-    step(true);
-    selectBankB(session);
-  }
-  step(false);
-}
-
 bool hasInside(int x1, int y1, int x2, int y2) { return x2 - x1 >= 2 && y2 - y1 >= 2; }
 
 void liftLabelPicture(Session& session) {

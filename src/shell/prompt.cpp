@@ -31,7 +31,7 @@ bool onMapScreen(const Session& session) { return session.shell.screen.screenMod
 // On the map screen the bank selection belongs to the size placement while it runs.
 bool bothBanksForPrompt(const Session& session) {
   const auto& screen = session.shell.screen;
-  return screen.secondBankPresent == 1 && screen.sizeScreenActive == 0;
+  return secondBankPresent(session) && screen.sizeScreenActive == 0;
 }
 
 void saveStrip(Session& session, std::array<std::uint8_t, 640>& save) {

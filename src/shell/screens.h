@@ -16,6 +16,23 @@ void clearBothBanks(Session& session);
 // Selects the bank the processor reaches (bankSelectA / bankSelectB).
 void selectBankA(Session& session);
 void selectBankB(Session& session);
+
+// True while the card carries the second graphics bank (detected at start-up):
+// the map screen then has 16 colours, in bank A and bank B.
+inline bool secondBankPresent(const Session& session) { return session.shell.screen.secondBankPresent != 0; }
+
+// Runs a drawing step on every bank that shows the map: with the second bank
+// step(true) in bank A, then step(false) in bank B, leaving bank B selected;
+// without it step(false) alone, in the bank as it is.
+template <class Step>
+void inEveryBank(Session& session, Step&& step) {
+  if (secondBankPresent(session)) {
+    selectBankA(session);
+    step(true);
+    selectBankB(session);
+  }
+  step(false);
+}
 // Shows the screen file named by currentFileName (see the tenth-character rule).
 void showScreenFile(Session& session);
 void copyMenuBufferToScreen(Session& session);
