@@ -10,6 +10,7 @@
 #include "shell/beep.h"
 #include "shell/cursor.h"
 #include "shell/errors.h"
+#include "shell/menu_question.h"
 #include "shell/prompt.h"
 #include "shell/screens.h"
 
@@ -40,15 +41,10 @@ std::optional<ChosenMapFile> askMapFileName(Session& session) {
 
 // Sets the lat-long flag; false when the user gave up.
 bool askLatLong(Session& session) {
-  for (;;) {
-    const std::string answer = shell::askKey(session, "Is this a Lat-Long Map File : Yes or No?");
-    if (answer.empty()) return false;
-    if (answer == "Y" || answer == "N") {
-      session.map.mapSet.latLong = answer == "Y";
-      return true;
-    }
-    shell::beep(session);
-  }
+  const int choice = shell::askChoice(session, "Is this a Lat-Long Map File : Yes or No?", "YN");
+  if (choice == shell::kNoChoice) return false;
+  session.map.mapSet.latLong = choice == 0;
+  return true;
 }
 
 void loadCommand(Session& session) {
@@ -84,13 +80,9 @@ void saveCommand(Session& session) {
 }  // namespace
 
 void mapFileCommand(Session& session) {
-  for (;;) {
-    const std::string answer = shell::askKey(session, "Map File : Load or Save?");
-    if (answer.empty()) return;
-    if (answer == "L") return loadCommand(session);
-    if (answer == "S") return saveCommand(session);
-    shell::beep(session);
-  }
+  const int choice = shell::askChoice(session, "Map File : Load or Save?", "LS");
+  if (choice == 0) loadCommand(session);
+  if (choice == 1) saveCommand(session);
 }
 
 }  // namespace korvo::map

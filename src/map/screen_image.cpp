@@ -11,6 +11,7 @@
 #include "shell/block_loader.h"
 #include "shell/cursor.h"
 #include "shell/errors.h"
+#include "shell/menu_question.h"
 #include "shell/prompt.h"
 #include "shell/screens.h"
 
@@ -93,13 +94,9 @@ void loadPicture(Session& session, std::string_view pictureName) {
 }
 
 void screenImageCommand(Session& session) {
-  for (;;) {
-    const std::string answer = shell::askKey(session, "Screen Image : Load or Save?");
-    if (answer.empty()) return;
-    if (answer == "L") return loadCommand(session);
-    if (answer == "S") return saveCommand(session);
-    shell::beep(session);
-  }
+  const int choice = shell::askChoice(session, "Screen Image : Load or Save?", "LS");
+  if (choice == 0) loadCommand(session);
+  if (choice == 1) saveCommand(session);
 }
 
 }  // namespace korvo::map

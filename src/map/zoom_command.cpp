@@ -9,6 +9,7 @@
 #include "map/zoom_file.h"
 #include "shell/beep.h"
 #include "shell/errors.h"
+#include "shell/menu_question.h"
 #include "shell/prompt.h"
 
 namespace korvo::map {
@@ -48,27 +49,20 @@ void zoomOutCommand(Session& session) {
 }
 
 struct PlacementChoice {
-  char key;
   int code;
 };
-constexpr std::array<PlacementChoice, 5> kPlacementChoices{{
-    {'L', kPlaceLeft}, {'R', kPlaceRight}, {'C', kPlaceCenter}, {'B', kPlaceBottom}, {'T', kPlaceTop}}};
+// The keys of the Restore question, in the order of the choices.
+constexpr std::string_view kPlacementKeys = "LRCBT";
+constexpr std::array<PlacementChoice, 5> kPlacementChoices{
+    {{kPlaceLeft}, {kPlaceRight}, {kPlaceCenter}, {kPlaceBottom}, {kPlaceTop}}};
+static_assert(kPlacementKeys.size() == kPlacementChoices.size());
 
 void restoreCommand(Session& session) {
-  for (;;) {
-    const std::string answer = shell::askKey(session, "Restore:Left,Right,Center,Top or Bottom?");
-    if (answer.empty()) return;
-    const auto choice = std::find_if(kPlacementChoices.begin(), kPlacementChoices.end(),
-                                     [&](const PlacementChoice& c) { return c.key == answer[0]; });
-    if (choice == kPlacementChoices.end()) {
-      shell::beep(session);
-      continue;
-    }
-    emptyCommentBuffer(session);
-    restoreWindow(session.map.window, session.map.mapSet, choice->code);
-    redrawView(session);
-    return;
-  }
+  const int choice = shell::askChoice(session, "Restore:Left,Right,Center,Top or Bottom?", kPlacementKeys);
+  if (choice == shell::kNoChoice) return;
+  emptyCommentBuffer(session);
+  restoreWindow(session.map.window, session.map.mapSet, kPlacementChoices[static_cast<std::size_t>(choice)].code);
+  redrawView(session);
 }
 
 void loadZoomCommand(Session& session) {
@@ -103,14 +97,13 @@ void saveZoomCommand(Session& session) {
 }
 
 struct ZoomChoice {
-  char key;
   void (*run)(Session&);
 };
-constexpr std::array<ZoomChoice, 5> kZoomChoices{{{'I', zoomInCommand},
-                                                  {'O', zoomOutCommand},
-                                                  {'R', restoreCommand},
-                                                  {'L', loadZoomCommand},
-                                                  {'S', saveZoomCommand}}};
+// The keys of the Zoom question, in the order of the choices.
+constexpr std::string_view kZoomKeys = "IORLS";
+constexpr std::array<ZoomChoice, 5> kZoomChoices{
+    {{zoomInCommand}, {zoomOutCommand}, {restoreCommand}, {loadZoomCommand}, {saveZoomCommand}}};
+static_assert(kZoomKeys.size() == kZoomChoices.size());
 
 }  // namespace
 
@@ -119,18 +112,8 @@ void zoomCommand(Session& session) {
     shell::requireMap(session);
     return;
   }
-  for (;;) {
-    const std::string answer = shell::askKey(session, "Zoom : In, Out, Restore, Load or Save?");
-    if (answer.empty()) return;
-    const auto choice = std::find_if(kZoomChoices.begin(), kZoomChoices.end(),
-                                     [&](const ZoomChoice& c) { return c.key == answer[0]; });
-    if (choice == kZoomChoices.end()) {
-      shell::beep(session);
-      continue;
-    }
-    choice->run(session);
-    return;
-  }
+  const int choice = shell::askChoice(session, "Zoom : In, Out, Restore, Load or Save?", kZoomKeys);
+  if (choice != shell::kNoChoice) kZoomChoices[static_cast<std::size_t>(choice)].run(session);
 }
 
 void markAllRegionsOnScreen(Session& session) {

@@ -5,6 +5,7 @@
 #include "shell/beep.h"
 #include "shell/file_utilities.h"
 #include "shell/help_command.h"
+#include "shell/menu_question.h"
 #include "shell/prompt.h"
 
 namespace korvo::shell {
@@ -30,11 +31,10 @@ constexpr std::array kMapKinds{MapKind{'B', "??B"}, MapKind{'A', "??A"}, MapKind
 
 // The drive prefix, or nothing when the user left the question.
 std::string askDrive(Session& session) {
-  for (;;) {
-    const std::string answer = askKey(session, "Drive : A,B,C,D or ENTER for default?");
-    if (answer.empty()) return {};
-    if (answer[0] >= 'A' && answer[0] <= 'D') return answer + ":";
-  }
+  constexpr std::string_view kDrives = "ABCD";
+  const int drive = askChoice(session, "Drive : A,B,C,D or ENTER for default?", kDrives, WrongKey::AskAgainSilently);
+  if (drive == kNoChoice) return {};
+  return std::string(1, kDrives[static_cast<std::size_t>(drive)]) + ":";
 }
 
 // The extension of the map file question, or nothing on Escape.

@@ -2,6 +2,7 @@
 
 #include "shell/beep.h"
 #include "shell/errors.h"
+#include "shell/menu_question.h"
 #include "shell/prompt.h"
 #include "shell/screens.h"
 
@@ -12,14 +13,9 @@ namespace {
 enum class HelpOutcome { Done, BackToHelpQuestion };
 
 HelpOutcome helpScreens(Session& session) {
-  for (;;) {
-    const std::string answer = askKey(session, "Help Screen : 0,1,2,3,4,5,6,7,8,9?");
-    if (answer.empty()) return HelpOutcome::Done;
-    if (answer[0] >= '0' && answer[0] <= '9') {
-      return showHelpScreen(session, answer[0] - '0') ? HelpOutcome::Done : HelpOutcome::BackToHelpQuestion;
-    }
-    beep(session);
-  }
+  const int digit = askChoice(session, "Help Screen : 0,1,2,3,4,5,6,7,8,9?", "0123456789");
+  if (digit == kNoChoice) return HelpOutcome::Done;
+  return showHelpScreen(session, digit) ? HelpOutcome::Done : HelpOutcome::BackToHelpQuestion;
 }
 
 }  // namespace
@@ -36,17 +32,10 @@ bool showHelpScreen(Session& session, int digit) {
 
 void helpCommand(Session& session) {
   for (;;) {
-    const std::string answer = askKey(session, "Help : Screens or on Files?");
-    if (answer.empty()) return;
-    if (answer == "S") {
-      if (helpScreens(session) == HelpOutcome::Done) return;
-      continue;
-    }
-    if (answer == "F") {
-      fileUtilities(session);
-      return;
-    }
-    beep(session);
+    const int choice = askChoice(session, "Help : Screens or on Files?", "SF");
+    if (choice == kNoChoice) return;
+    if (choice == 1) return fileUtilities(session);
+    if (helpScreens(session) == HelpOutcome::Done) return;
   }
 }
 

@@ -3,6 +3,7 @@
 #include "common/io_error.h"
 #include "shell/beep.h"
 #include "shell/errors.h"
+#include "shell/menu_question.h"
 #include "shell/prompt.h"
 
 namespace korvo::shell {
@@ -22,16 +23,12 @@ bool checkOverwrite(Session& session) {
     beep(session);
     return false;
   }
-  for (;;) {
-    beep(session);
-    const std::string answer = askKey(session, "Overwrite : Yes or No?");
-    if (answer == "Y") {
-      session.shell.currentFileName = name;
-      prompt.okToWrite = 1;
-      return true;
-    }
-    if (answer.empty() || answer == "N") return false;
-  }
+  // The beep comes before every asking, the first one too.
+  beep(session);
+  if (askChoice(session, "Overwrite : Yes or No?", "YN") != 0) return false;
+  session.shell.currentFileName = name;
+  prompt.okToWrite = 1;
+  return true;
 }
 
 void requireMap(Session& session) {

@@ -3,6 +3,7 @@
 #include "output/hatch_files.h"
 #include "shell/beep.h"
 #include "shell/errors.h"
+#include "shell/menu_question.h"
 #include "shell/prompt.h"
 #include "shell/screens.h"
 #include "shell/workspace.h"
@@ -16,12 +17,9 @@ constexpr std::string_view kRangesFile = "Korvo.ran";
 constexpr std::string_view kKeyFile = "Korvo.key";
 
 bool confirmed(Session& session) {
-  for (;;) {
-    beep(session);
-    const std::string answer = askKey(session, "Quit Korvo : Yes or No?");
-    if (answer.empty() || answer == "N") return false;
-    if (answer == "Y") return true;
-  }
+  // The beep comes before every asking, the first one too.
+  beep(session);
+  return askChoice(session, "Quit Korvo : Yes or No?", "YN") == 0;
 }
 
 }  // namespace
