@@ -8,8 +8,7 @@
 namespace korvo::shell::detail {
 namespace {
 
-constexpr int kWordsPerEntry = 3;
-constexpr int kBytesPerEntry = 2 * kWordsPerEntry;
+constexpr int kBytesPerEntry = layout::kChoiceEntryBytes;
 
 int legendBarRows(Session& session) { return session.shell.workspace.legendBarRows; }
 void setLegendBarRows(Session& session, int rows) { session.shell.workspace.legendBarRows = rows; }
@@ -30,24 +29,28 @@ constexpr MenuField textField(int row, int firstColumn) {
 }
 
 constexpr MenuTable kPlotOptionsA{
-    ScreenMode::PlotOptionsA, layout::kPlotOptionsAChoices, 17, kPlotOptionsAFirstWord, 11,
+    ScreenMode::PlotOptionsA, layout::kPlotOptionsATable.offset, layout::kPlotOptionsATable.entriesPerField, kPlotOptionsAFirstWord,
+    layout::kPlotOptionsATable.fields,
     {colour(), colour(), colour(), colour(), colour(), colour(), colour(), colour(), colour(),
      MenuField{.kind = FieldKind::Choice, .choices = 4, .skipsAbsentChoices = true},
      MenuField{.kind = FieldKind::Choice, .choices = 4, .skipsAbsentChoices = true}}};
 
 constexpr MenuTable kPlotOptionsB{
-    ScreenMode::PlotOptionsB, layout::kPlotOptionsBChoices, 4, kPlotOptionsBFirstWord, 11,
+    ScreenMode::PlotOptionsB, layout::kPlotOptionsBTable.offset, layout::kPlotOptionsBTable.entriesPerField, kPlotOptionsBFirstWord,
+    layout::kPlotOptionsBTable.fields,
     {choice(2), choice(2), choice(2), choice(3), choice(2),
      MenuField{.kind = FieldKind::Number, .row = 14, .value = legendBarRows, .setValue = setLegendBarRows,
                .maximum = 22},
      MenuField{.kind = FieldKind::Text, .row = 16, .firstColumn = 63, .lastColumn = 79}, choice(2),
      textField(20, 40), textField(22, 40), textField(23, 40)}};
 
-constexpr MenuTable kPlotDevice{ScreenMode::PlotDevice, layout::kPlotDeviceChoices, 7, kPlotDeviceFirstWord, 6,
+constexpr MenuTable kPlotDevice{ScreenMode::PlotDevice, layout::kPlotDeviceTable.offset, layout::kPlotDeviceTable.entriesPerField,
+                                kPlotDeviceFirstWord, layout::kPlotDeviceTable.fields,
                                 {choice(6), choice(3), choice(4), choice(6), choice(3), choice(2)}};
 
 constexpr MenuTable kRangeMenu{
-    ScreenMode::RangeMenu, layout::kRangeMenuChoices, 4, kRangeMenuFirstWord, 6,
+    ScreenMode::RangeMenu, layout::kRangeMenuTable.offset, layout::kRangeMenuTable.entriesPerField, kRangeMenuFirstWord,
+    layout::kRangeMenuTable.fields,
     {MenuField{.kind = FieldKind::Choice, .choices = 3, .afterChange = repaintRangeFields},
      MenuField{.kind = FieldKind::Choice, .choices = 3, .afterChange = repaintRangeFields},
      MenuField{.kind = FieldKind::Number, .row = 8, .value = rangeCount, .setValue = setRangeCount, .maximum = 20,

@@ -36,6 +36,22 @@ inline constexpr int kRangeMenuChoices = 2106;     // 6 fields x 4 choices x 3 w
 inline constexpr int kPenStalls = 2250;      // pen stall counts by plot size
 inline constexpr int kSerialSpeeds = 2256;   // six baud rates
 inline constexpr int kCommentGrids = 2270;   // 4 words indexed by label size: comment grid offsets
+
+// The four choice tables, as the program and the screen tool both read them:
+// where a table starts, how many fields it places and its entries per field
+// (the entry of field f, choice c is number entriesPerField * f + c; three
+// words each: the offsets of the attribute bytes of the choice's first and
+// last cell, and one unused).
+struct ChoiceTable {
+  int offset;
+  int fields;
+  int entriesPerField;
+};
+inline constexpr ChoiceTable kPlotOptionsATable{kPlotOptionsAChoices, 11, 17};
+inline constexpr ChoiceTable kPlotOptionsBTable{kPlotOptionsBChoices, 11, 4};
+inline constexpr ChoiceTable kPlotDeviceTable{kPlotDeviceChoices, 6, 7};
+inline constexpr ChoiceTable kRangeMenuTable{kRangeMenuChoices, 6, 4};
+inline constexpr int kChoiceEntryBytes = 6;
 }  // namespace layout
 
 struct KeyLoopState {

@@ -49,7 +49,7 @@ struct Entry {
 };
 
 Entry choiceEntry(const std::vector<std::uint8_t>& layout, const MenuTable& menu, int field, int choice) {
-  const std::uint8_t* at = &layout[menu.tableOffset + (menu.choicesPerField * field + choice) * kChoiceEntryBytes];
+  const std::uint8_t* at = &layout[menu.table.offset + (menu.table.entriesPerField * field + choice) * kChoiceEntryBytes];
   return {common::readSignedWord(at), common::readSignedWord(at + 2), common::readSignedWord(at + 4)};
 }
 
@@ -97,8 +97,8 @@ TEST(DataFilesTest, EveryChoiceEntryPointsAtItsOwnTextAndNoOtherEntryIsSet) {
     for (const auto& span : source.choices) {
       if (span.menu == menuCase.menu) spans[{span.field, span.choice}] = &span;
     }
-    for (int f = 0; f < menu.fieldCount; ++f) {
-      for (int c = 0; c < menu.choicesPerField; ++c) {
+    for (int f = 0; f < menu.table.fields; ++f) {
+      for (int c = 0; c < menu.table.entriesPerField; ++c) {
         const Entry entry = choiceEntry(layout, menu, f, c);
         const bool defined = f < static_cast<int>(menuCase.choicesPerField.size()) && c < menuCase.choicesPerField[f];
         const auto span = spans.find({f, c});

@@ -48,8 +48,8 @@ void readWordRuns(const SourceFile& file, WordRuns& runs) {
 }
 
 void putChoiceEntry(std::vector<std::uint8_t>& image, const MenuTable& menu, const ChoiceSpan& span) {
-  const int entry = menu.choicesPerField * span.field + span.choice;
-  std::uint8_t* at = &image[menu.tableOffset + entry * kChoiceEntryBytes];
+  const int entry = menu.table.entriesPerField * span.field + span.choice;
+  std::uint8_t* at = &image[menu.table.offset + entry * kChoiceEntryBytes];
   common::writeWord(at, static_cast<std::uint16_t>(attributeOffset(span.row, span.firstColumn)));
   common::writeWord(at + 2, static_cast<std::uint16_t>(attributeOffset(span.row, span.lastColumn)));
   common::writeWord(at + 4, static_cast<std::uint16_t>(span.lastColumn - span.firstColumn + 1));

@@ -11,19 +11,17 @@ namespace korvo::screentool {
 
 struct MenuTable {
   std::string_view name;  // as written in the screen sources
-  int tableOffset;        // byte offset of entry 0 in the layout tables
-  int fieldCount;         // fields the menu may place
-  int choicesPerField;    // stride of the table
+  shell::layout::ChoiceTable table;
 };
 
 inline constexpr std::array<MenuTable, 4> kMenuTables = {{
-    {"PlotOptionsA", shell::layout::kPlotOptionsAChoices, 11, 17},
-    {"PlotOptionsB", shell::layout::kPlotOptionsBChoices, 11, 4},
-    {"PlotDevice", shell::layout::kPlotDeviceChoices, 6, 7},
-    {"RangeMenu", shell::layout::kRangeMenuChoices, 6, 4},
+    {"PlotOptionsA", shell::layout::kPlotOptionsATable},
+    {"PlotOptionsB", shell::layout::kPlotOptionsBTable},
+    {"PlotDevice", shell::layout::kPlotDeviceTable},
+    {"RangeMenu", shell::layout::kRangeMenuTable},
 }};
 
-inline constexpr int kChoiceEntryBytes = 6;  // three signed words
+inline constexpr int kChoiceEntryBytes = shell::layout::kChoiceEntryBytes;
 
 // The menu of that name; nullptr when there is none.
 inline const MenuTable* findMenuTable(std::string_view name) {

@@ -102,10 +102,10 @@ void onFields(Draft& draft, int line, const Tokens& t) {
   std::vector<int> counts;
   for (std::size_t i = 2; i < t.size(); ++i) {
     const int count = number(draft, line, t[i].text);
-    if (count < 1 || count > menu.choicesPerField) fail(draft, line, "choice count outside the table's stride");
+    if (count < 1 || count > menu.table.entriesPerField) fail(draft, line, "choice count outside the table's stride");
     counts.push_back(count);
   }
-  if (static_cast<int>(counts.size()) > menu.fieldCount) fail(draft, line, "more fields than the menu has");
+  if (static_cast<int>(counts.size()) > menu.table.fields) fail(draft, line, "more fields than the menu has");
   draft.counts[t[1].text] = counts;
 }
 
