@@ -7,7 +7,7 @@
 #include "platform/headless_host.h"
 #include "platform/key_script.h"
 #include "platform/machine.h"
-#include "platform/screen_dump.h"
+#include "platform/headless_dump.h"
 #include "shell/errors.h"
 #include "shell/program.h"
 #include "session/session.h"
@@ -58,7 +58,7 @@ int runToEnd(Session& session, const Options& options) {
   } catch (const platform::SwitchedOff&) {
     // Switched off: nothing is saved; the last screen is kept when dumps are asked for.
     if (options.dumpDir) {
-      platform::writeScreenDump(session.machine.display, *options.dumpDir, kFinalDumpName, dumpOptions(options));
+      platform::writeHeadlessDump(session.machine.display, *options.dumpDir, kFinalDumpName, dumpOptions(options));
     }
     return 0;
   }

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "platform/screen_dump.h"
+#include "platform/headless_dump.h"
 
 namespace korvo::platform {
 
@@ -17,7 +17,7 @@ void HeadlessHost::attachDisplay(const Display& display, std::filesystem::path d
 void HeadlessHost::writeDumpsAtFront() {
   while (!script_.empty() && !script_.frontIsKey()) {
     if (display_ == nullptr) throw std::logic_error("a screen dump before the display was attached");
-    writeScreenDump(*display_, dumpDir_, script_.frontDumpName(), dumpOptions_);
+    writeHeadlessDump(*display_, dumpDir_, script_.frontDumpName(), dumpOptions_);
     script_.popFront();
   }
 }

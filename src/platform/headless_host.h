@@ -9,7 +9,7 @@
 #include "platform/display.h"
 #include "platform/host.h"
 #include "platform/key_script.h"
-#include "platform/screen_dump.h"
+#include "platform/headless_dump.h"
 
 namespace korvo::platform {
 

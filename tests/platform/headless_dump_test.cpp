@@ -1,4 +1,4 @@
-#include "platform/screen_dump.h"
+#include "platform/headless_dump.h"
 #include "support/scratch_directory.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@ namespace korvo::platform {
 namespace {
 namespace fs = std::filesystem;
 
-fs::path freshDir(const std::string& name) { return korvo::testing::scratchDirectory("screen_dump/" + name); }
+fs::path freshDir(const std::string& name) { return korvo::testing::scratchDirectory("headless_dump/" + name); }
 
 std::string fileText(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -73,7 +73,7 @@ TEST_F(ScreenDumpTest, GivenTextScreenWhenAttributesDumpedThenEachRowIsEightyUpp
 
 TEST_F(ScreenDumpTest, GivenTextModeWhenWrittenThenTextAndAttributeFilesAreMadeAndNoPicture) {
   const fs::path dir = freshDir("text") / "made";  // not there yet
-  writeScreenDump(display, dir, "screen");
+  writeHeadlessDump(display, dir, "screen");
   EXPECT_EQ(fileText(dir / "screen.txt"), textDump(display));
   EXPECT_EQ(fileText(dir / "screen.attr"), attributeDump(display));
   EXPECT_FALSE(fs::exists(dir / "screen.png"));
@@ -82,7 +82,7 @@ TEST_F(ScreenDumpTest, GivenTextModeWhenWrittenThenTextAndAttributeFilesAreMadeA
 TEST_F(ScreenDumpTest, GivenGraphicsModeWhenWrittenThenA320By200PictureIsMadeAndNoText) {
   display.mode = VideoMode::Graphics;
   const fs::path dir = freshDir("graphics");
-  writeScreenDump(display, dir, "map");
+  writeHeadlessDump(display, dir, "map");
   EXPECT_FALSE(fs::exists(dir / "map.txt"));
   const std::string png = fileText(dir / "map.png");
   ASSERT_GT(png.size(), 24u);
@@ -95,7 +95,7 @@ TEST_F(ScreenDumpTest, GivenGraphicsModeWhenWrittenThenA320By200PictureIsMadeAnd
 TEST_F(ScreenDumpTest, GivenDirectoryThatIsAFileWhenWrittenThenTheDumpFails) {
   const fs::path blocker = freshDir("blocked") / "plain-file";
   std::ofstream(blocker) << "x";
-  EXPECT_THROW(writeScreenDump(display, blocker, "screen"), DumpError);
+  EXPECT_THROW(writeHeadlessDump(display, blocker, "screen"), DumpError);
 }
 
 }  // namespace

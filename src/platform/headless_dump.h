@@ -1,5 +1,7 @@
 #pragma once
-// Screen dumps of a headless run, for people and tests to look at.
+// Headless dumps: what a headless run writes of the screen at a <dump NAME>
+// of its key script or at its end, for people and tests to look at (not the
+// screen dump of the plot command, which goes to the printer).
 //
 // While the text screen is shown a dump NAME writes NAME.txt (the 25 rows in
 // code page 437 as UTF-8, one line each, every row its full 80 characters,
@@ -33,7 +35,7 @@ struct DumpOptions {
 
 // Writes the dump files of the shown screen into the directory (made if
 // missing). Throws DumpError.
-void writeScreenDump(const Display& display, const std::filesystem::path& directory, const std::string& name,
+void writeHeadlessDump(const Display& display, const std::filesystem::path& directory, const std::string& name,
                      DumpOptions options = {});
 
 }  // namespace korvo::platform

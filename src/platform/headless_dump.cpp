@@ -1,4 +1,4 @@
-#include "platform/screen_dump.h"
+#include "platform/headless_dump.h"
 
 #include <fstream>
 #include <system_error>
@@ -81,7 +81,7 @@ std::string attributeDump(const Display& display) {
   return dump;
 }
 
-void writeScreenDump(const Display& display, const std::filesystem::path& directory, const std::string& name,
+void writeHeadlessDump(const Display& display, const std::filesystem::path& directory, const std::string& name,
                      DumpOptions options) {
   std::error_code error;
   std::filesystem::create_directories(directory, error);
