@@ -18,6 +18,7 @@
 #include "shell/cursor.h"
 #include "shell/errors.h"
 #include "shell/help_command.h"
+#include "shell/menu_question.h"
 #include "shell/prompt.h"
 #include "shell/screens.h"
 #include "shell/settings_words.h"
@@ -137,16 +138,8 @@ void plotTo(Session& session, const PlotTarget& target) {
 }
 
 void plotCommand(Session& session) {
-  for (;;) {
-    const std::string answer = shell::askKey(session, "Plot : Configure, Plotit or Screen dump?");
-    if (answer.empty()) return;
-    const auto choice = std::find_if(kPlotChoices.begin(), kPlotChoices.end(),
-                                     [&](const Choice& c) { return c.key == answer[0]; });
-    if (choice != kPlotChoices.end()) {
-      choice->command(session);
-      return;
-    }
-    shell::beep(session);
+  if (const auto* choice = shell::askChoiceOf(session, "Plot : Configure, Plotit or Screen dump?", kPlotChoices)) {
+    choice->command(session);
   }
 }
 

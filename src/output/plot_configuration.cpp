@@ -8,6 +8,7 @@
 #include "shell/beep.h"
 #include "shell/cursor.h"
 #include "shell/errors.h"
+#include "shell/menu_question.h"
 #include "shell/prompt.h"
 #include "shell/screens.h"
 
@@ -103,16 +104,8 @@ void configureCommand(Session& session) {
     Command command;
   };
   static constexpr std::array<Choice, 3> kChoices{{{'S', sizePlacement}, {'D', deviceScreen}, {'O', optionsScreen}}};
-  for (;;) {
-    const std::string answer = shell::askKey(session, "Configure : Size, Device or Options?");
-    if (answer.empty()) return;
-    const auto choice =
-        std::find_if(kChoices.begin(), kChoices.end(), [&](const Choice& c) { return c.key == answer[0]; });
-    if (choice != kChoices.end()) {
-      choice->command(session);
-      return;
-    }
-    shell::beep(session);
+  if (const auto* choice = shell::askChoiceOf(session, "Configure : Size, Device or Options?", kChoices)) {
+    choice->command(session);
   }
 }
 

@@ -78,7 +78,7 @@ void stepCurrentField(Session& session, int direction) {
   const ScreenMode mode = session.shell.screen.screenMode;
   const MenuTable* menu = menuTableFor(mode);
   const int* field = currentField(session, mode);
-  if (menu == nullptr || field == nullptr || *field < 0 || *field >= menu->paintedFields) return;
+  if (menu == nullptr || field == nullptr || *field < 0 || *field >= menu->choices.fields) return;
   const FieldKind kind = menu->fields[static_cast<std::size_t>(*field)].kind;
   if (kind != FieldKind::Text) hideTextCursor(session);
   kFieldSteps[static_cast<std::size_t>(kind)](session, *menu, *field, direction);

@@ -35,7 +35,7 @@ ScreenMode shownMenu(ScreenMode mode) {
 }
 
 void paintChosenChoices(Session& session, const detail::MenuTable& menu) {
-  for (int field = 0; field < menu.paintedFields; ++field)
+  for (int field = 0; field < menu.choices.fields; ++field)
     detail::paintChoice(session, menu, field, detail::choiceWord(session, menu, field), kChosenAttribute);
 }
 
@@ -45,7 +45,7 @@ void paintFieldChoice(Session& session, std::uint8_t attribute) {
   const ScreenMode mode = session.shell.screen.screenMode;
   const detail::MenuTable* menu = detail::menuTableFor(mode);
   const int* field = detail::currentField(session, mode);
-  if (menu == nullptr || field == nullptr || *field < 0 || *field >= menu->paintedFields) return;
+  if (menu == nullptr || field == nullptr || *field < 0 || *field >= menu->choices.fields) return;
   detail::paintChoice(session, *menu, *field, detail::choiceWord(session, *menu, *field), attribute);
 }
 
@@ -74,7 +74,7 @@ void startFieldMenu(Session& session, ScreenMode mode) {
 
 void setFieldChoice(Session& session, ScreenMode mode, int field, int choice) {
   const detail::MenuTable* menu = detail::menuTableFor(mode);
-  if (menu == nullptr || field < 0 || field >= menu->paintedFields) return;
+  if (menu == nullptr || field < 0 || field >= menu->choices.fields) return;
   std::int16_t& word = detail::choiceWord(session, *menu, field);
   const ScreenMode shown = session.shell.screen.screenMode;
   const bool onItsScreen = shownMenu(shown) == shownMenu(mode);
@@ -88,7 +88,7 @@ void setFieldChoice(Session& session, ScreenMode mode, int field, int choice) {
 
 int settingsWordOf(ScreenMode mode, int field) {
   const detail::MenuTable* menu = detail::menuTableFor(mode);
-  if (menu == nullptr || field < 0 || field >= menu->paintedFields) return -1;
+  if (menu == nullptr || field < 0 || field >= menu->choices.fields) return -1;
   return menu->firstSettingsWord + field;
 }
 

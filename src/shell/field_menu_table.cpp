@@ -29,28 +29,24 @@ constexpr MenuField textField(int row, int firstColumn) {
 }
 
 constexpr MenuTable kPlotOptionsA{
-    ScreenMode::PlotOptionsA, layout::kPlotOptionsATable.offset, layout::kPlotOptionsATable.entriesPerField, kPlotOptionsAFirstWord,
-    layout::kPlotOptionsATable.fields,
+    ScreenMode::PlotOptionsA, layout::kPlotOptionsATable, kPlotOptionsAFirstWord,
     {colour(), colour(), colour(), colour(), colour(), colour(), colour(), colour(), colour(),
      MenuField{.kind = FieldKind::Choice, .choices = 4, .skipsAbsentChoices = true},
      MenuField{.kind = FieldKind::Choice, .choices = 4, .skipsAbsentChoices = true}}};
 
 constexpr MenuTable kPlotOptionsB{
-    ScreenMode::PlotOptionsB, layout::kPlotOptionsBTable.offset, layout::kPlotOptionsBTable.entriesPerField, kPlotOptionsBFirstWord,
-    layout::kPlotOptionsBTable.fields,
+    ScreenMode::PlotOptionsB, layout::kPlotOptionsBTable, kPlotOptionsBFirstWord,
     {choice(2), choice(2), choice(2), choice(3), choice(2),
      MenuField{.kind = FieldKind::Number, .row = 14, .value = legendBarRows, .setValue = setLegendBarRows,
                .maximum = 22},
      MenuField{.kind = FieldKind::Text, .row = 16, .firstColumn = 63, .lastColumn = 79}, choice(2),
      textField(20, 40), textField(22, 40), textField(23, 40)}};
 
-constexpr MenuTable kPlotDevice{ScreenMode::PlotDevice, layout::kPlotDeviceTable.offset, layout::kPlotDeviceTable.entriesPerField,
-                                kPlotDeviceFirstWord, layout::kPlotDeviceTable.fields,
+constexpr MenuTable kPlotDevice{ScreenMode::PlotDevice, layout::kPlotDeviceTable, kPlotDeviceFirstWord,
                                 {choice(6), choice(3), choice(4), choice(6), choice(3), choice(2)}};
 
 constexpr MenuTable kRangeMenu{
-    ScreenMode::RangeMenu, layout::kRangeMenuTable.offset, layout::kRangeMenuTable.entriesPerField, kRangeMenuFirstWord,
-    layout::kRangeMenuTable.fields,
+    ScreenMode::RangeMenu, layout::kRangeMenuTable, kRangeMenuFirstWord,
     {MenuField{.kind = FieldKind::Choice, .choices = 3, .afterChange = repaintRangeFields},
      MenuField{.kind = FieldKind::Choice, .choices = 3, .afterChange = repaintRangeFields},
      MenuField{.kind = FieldKind::Number, .row = 8, .value = rangeCount, .setValue = setRangeCount, .maximum = 20,
@@ -80,8 +76,8 @@ const MenuTable* menuTableFor(ScreenMode mode) {
 const MenuTable& rangeMenuTable() { return kRangeMenu; }
 
 ChoiceEntry choiceEntry(const Session& session, const MenuTable& menu, int field, int choice) {
-  if (field < 0 || field >= menu.paintedFields || choice < 0 || choice >= menu.entriesPerField) return {};
-  const int offset = menu.choiceTableOffset + kBytesPerEntry * (menu.entriesPerField * field + choice);
+  if (field < 0 || field >= menu.choices.fields || choice < 0 || choice >= menu.choices.entriesPerField) return {};
+  const int offset = menu.choices.offset + kBytesPerEntry * (menu.choices.entriesPerField * field + choice);
   return {layoutWord(session, offset), layoutWord(session, offset + 2)};
 }
 

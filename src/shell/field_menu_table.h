@@ -31,10 +31,10 @@ inline constexpr int kMaxMenuFields = 11;
 
 struct MenuTable {
   ScreenMode mode;
-  int choiceTableOffset;  // byte offset of the menu's choice table in the layout tables
-  int entriesPerField;    // n: the entry of field f, choice c is number n*f + c
+  // Where the menu's choice table lies in the layout tables, its fields with a
+  // choice painted (RangeMenu: 6) and its entries per field.
+  layout::ChoiceTable choices;
   int firstSettingsWord;  // the word of field 0
-  int paintedFields;      // fields with a choice painted (RangeMenu: 6)
   std::array<MenuField, kMaxMenuFields> fields;
 };
 

@@ -39,13 +39,10 @@ std::string askDrive(Session& session) {
 
 // The extension of the map file question, or nothing on Escape.
 std::optional<std::string_view> askMapKind(Session& session) {
-  for (;;) {
-    const std::string answer = askKey(session, "Map File : Binary, ASCII or List?");
-    if (answer.empty()) return std::nullopt;
-    for (const auto& kind : kMapKinds) {
-      if (answer[0] == kind.key) return kind.extension;
-    }
-  }
+  const MapKind* kind =
+      askChoiceOf(session, "Map File : Binary, ASCII or List?", kMapKinds, WrongKey::AskAgainSilently);
+  if (kind == nullptr) return std::nullopt;
+  return kind->extension;
 }
 
 // Lists a preset kind through the drive question; false: back to the question.
@@ -65,9 +62,12 @@ const PresetKind* presetFor(char key) {
 
 void fileUtilities(Session& session) {
   for (;;) {
-    const std::string answer = askKey(session, "Cmt,Dat,Fmt,Key,Map,Pic,Ran,Zoo,Show,Type?");
-    if (answer.empty()) return;
-    const char key = answer[0];
+    // The preset kinds, then Map, Show and Type; other keys ask again silently.
+    constexpr std::string_view kKeys = "CDFKPRZMST";
+    const int choice =
+        askChoice(session, "Cmt,Dat,Fmt,Key,Map,Pic,Ran,Zoo,Show,Type?", kKeys, WrongKey::AskAgainSilently);
+    if (choice == kNoChoice) return;
+    const char key = kKeys[static_cast<std::size_t>(choice)];
     if (const PresetKind* preset = presetFor(key)) {
       if (listPreset(session, preset->extension)) return;
     } else if (key == 'M') {
