@@ -14,8 +14,8 @@
 #include "map/map_state.h"
 #include "map/segment_table.h"
 #include "platform/display.h"
-#include "support/fake_session.h"
 #include "shell/shell_state.h"
+#include "support/fake_session.h"
 
 namespace korvo::map {
 

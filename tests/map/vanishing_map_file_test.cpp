@@ -9,8 +9,8 @@
 #include <string>
 
 #include "map/map_commands.h"
-#include "shell/fake_host.h"
 #include "shell/trace_reader.h"
+#include "support/fake_session.h"
 
 namespace korvo::map {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/fake_session.h"
 #include "shell/settings_words.h"
+#include "support/fake_session.h"
 
 namespace korvo {
 namespace {

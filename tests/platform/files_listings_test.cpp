@@ -11,7 +11,7 @@
 
 #include "platform/file_stamp.h"
 #include "platform/files.h"
-#include "platform/files_test_support.h"
+#include "support/scratch_directory.h"
 
 namespace korvo::platform {
 namespace {
@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 class FileListings : public ::testing::Test {
  protected:
   void SetUp() override {
-    options.workingDir = testsupport::freshDirectory("files-listings");
+    options.workingDir = korvo::testing::scratchDirectory("files-listings");
     put("First.MAA", "1");
     settleDirectory();
   }

@@ -19,7 +19,7 @@
 
 #include "platform/files.h"
 #include "platform/files_detail.h"
-#include "platform/files_test_support.h"
+#include "support/scratch_directory.h"
 
 namespace korvo::platform {
 namespace {
@@ -158,7 +158,7 @@ TEST(FileNumbers, GivenALargeRandomSampleThenEveryTextGivesTheReferenceValue) {
 // Numbers spread over a file much larger than the reader's buffer, with every
 // kind of separator, so that items and line ends straddle its refills.
 TEST(FileNumbers, GivenNumbersAcrossTheReadersRefillsThenEachReadsAsItsText) {
-  const fs::path dir = testsupport::freshDirectory("files-numbers");
+  const fs::path dir = korvo::testing::scratchDirectory("files-numbers");
   std::mt19937 random(7);
   const std::vector<std::string> separators = {",", "\r\n", "\n", "\r", " ,", "  \r\n", " ", ",\r\n"};
   std::string text;
@@ -189,7 +189,7 @@ TEST(FileNumbers, GivenNumbersAcrossTheReadersRefillsThenEachReadsAsItsText) {
 // every place among them: between an item and its blanks, inside a CR LF,
 // inside a quoted text. A leading number of the right width moves them there.
 TEST(FileNumbers, GivenTheBufferEndAtEveryPlaceThenTheItemsReadTheSame) {
-  const fs::path dir = testsupport::freshDirectory("files-numbers");
+  const fs::path dir = korvo::testing::scratchDirectory("files-numbers");
   const std::string tail = "\"A,b\"  ,Plain name\r\n 12 ,\r\n-3.5  7\r\n,8\r\r\n  1e3 ,  \r\n2D1\n\n,";
   const std::vector<float> numbers = {12, -3.5f, 7, 0, 8, 1000, 20, 0};
   constexpr std::size_t kBuffer = 65536;

@@ -9,8 +9,8 @@
 
 #include "common/io_error.h"
 #include "platform/files.h"
-#include "support/scratch_directory.h"
 #include "support/io_error.h"
+#include "support/scratch_directory.h"
 
 namespace korvo::platform {
 namespace {

@@ -6,8 +6,8 @@
 #include <fstream>
 
 #include "common/io_error.h"
-#include "support/fake_session.h"
 #include "shell/trace_reader.h"
+#include "support/fake_session.h"
 
 namespace korvo::shell {
 namespace {

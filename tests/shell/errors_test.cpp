@@ -5,9 +5,9 @@
 #include <fstream>
 
 #include "shell/error_messages.h"
-#include "support/fake_session.h"
 #include "shell/screens.h"
 #include "shell/trace_reader.h"
+#include "support/fake_session.h"
 
 namespace korvo::shell {
 namespace {

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "shell/cursor.h"
-#include "shell/errors.h"
 #include "shell/cursor_box.h"
-#include "support/fake_session.h"
+#include "shell/errors.h"
 #include "shell/screens.h"
 #include "shell/settings_words.h"
 #include "shell/trace_reader.h"
+#include "support/fake_session.h"
 
 namespace korvo::shell {
 namespace {

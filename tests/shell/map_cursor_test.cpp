@@ -5,8 +5,8 @@
 
 #include "platform/display.h"
 #include "shell/cursor.h"
-#include "shell/screens.h"
 #include "shell/cursor_box.h"
+#include "shell/screens.h"
 #include "support/fake_session.h"
 
 namespace korvo::shell {

@@ -4,8 +4,8 @@
 
 #include <fstream>
 
-#include "support/fake_session.h"
 #include "shell/screens.h"
+#include "support/fake_session.h"
 
 namespace korvo::shell {
 namespace {

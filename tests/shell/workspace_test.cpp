@@ -5,9 +5,9 @@
 #include <fstream>
 
 #include "shell/errors.h"
-#include "support/fake_session.h"
 #include "shell/quit_command.h"
 #include "shell/trace_reader.h"
+#include "support/fake_session.h"
 
 namespace korvo::shell {
 namespace {

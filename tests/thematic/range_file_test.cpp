@@ -5,8 +5,8 @@
 
 #include <fstream>
 
-#include "support/fake_session.h"
 #include "shell/settings_words.h"
+#include "support/fake_session.h"
 
 namespace korvo {
 namespace {
