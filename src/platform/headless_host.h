@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "platform/display.h"
+#include "platform/headless_dump.h"
 #include "platform/host.h"
 #include "platform/key_script.h"
-#include "platform/headless_dump.h"
 
 namespace korvo::platform {
 

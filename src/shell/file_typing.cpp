@@ -1,7 +1,7 @@
 // Type: a text file shown line by line in capitals, optionally only the lines
 // that hold a match text, twenty screen lines at a time.
-#include "shell/beep.h"
 #include "common/text.h"
+#include "shell/beep.h"
 #include "shell/errors.h"
 #include "shell/file_utilities.h"
 #include "shell/prompt.h"

@@ -14,7 +14,6 @@ namespace korvo::shell {
 namespace {
 
 constexpr int kFirstHiddenCode = 243;
-void setSetting(Session& session, SettingsWord word, int value) { setSettingsWord(session, word, value); }
 
 bool isScreenMode(int value) {
   switch (static_cast<ScreenMode>(value)) {
@@ -54,18 +53,18 @@ void takeScreenSnapshot(Session& session) {
 
 using HiddenCode = void (*)(Session&);
 constexpr std::array<HiddenCode, 12> kHiddenCodes{
-    output::skipNextShadingPass,                                        // 243
-    [](Session& s) { setSetting(s, SettingsWord::LegendValueStyle, 1); },        // 244
-    [](Session& s) { setSetting(s, SettingsWord::LegendValueStyle, 0); },        // 245
-    restoreScreenSnapshot,                                              // 246
-    takeScreenSnapshot,                                                 // 247
-    [](Session& s) { setSetting(s, SettingsWord::PlotLayout, 0); },              // 248
-    [](Session& s) { setSetting(s, SettingsWord::PlotLayout, 1); },              // 249
-    map::stopNextZoomIn,                                                // 250
-    [](Session& s) { s.shell.keys.beepOff = 0; },                       // 251
-    [](Session& s) { s.shell.keys.beepOff = 1; },                       // 252
-    map::markAllRegionsOnScreen,                                        // 253
-    [](Session& s) { showTextScreen(s); },                              // 254
+    output::skipNextShadingPass,                                                // 243
+    [](Session& s) { setSettingsWord(s, SettingsWord::LegendValueStyle, 1); },  // 244
+    [](Session& s) { setSettingsWord(s, SettingsWord::LegendValueStyle, 0); },  // 245
+    restoreScreenSnapshot,                                                      // 246
+    takeScreenSnapshot,                                                         // 247
+    [](Session& s) { setSettingsWord(s, SettingsWord::PlotLayout, 0); },        // 248
+    [](Session& s) { setSettingsWord(s, SettingsWord::PlotLayout, 1); },        // 249
+    map::stopNextZoomIn,                                                        // 250
+    [](Session& s) { s.shell.keys.beepOff = 0; },                               // 251
+    [](Session& s) { s.shell.keys.beepOff = 1; },                               // 252
+    map::markAllRegionsOnScreen,                                                // 253
+    [](Session& s) { showTextScreen(s); },                                      // 254
 };
 
 }  // namespace
