@@ -94,10 +94,10 @@ void plotit(Session& session) {
     return;
   }
   session.machine.files.close(kPlotFileNumber);
-  session.map.plotting = true;
+  map::setPlotting(session.map, true);
   const auto target = choosePlotTarget(session);
   if (!target) {
-    session.map.plotting = false;
+    map::setPlotting(session.map, false);
     return;
   }
   plotTo(session, *target);
@@ -114,7 +114,7 @@ constexpr std::array<Choice, 3> kPlotChoices{{{'C', configureCommand}, {'P', plo
 
 void plotTo(Session& session, const PlotTarget& target) {
   auto& files = session.machine.files;
-  session.map.plotting = true;
+  map::setPlotting(session.map, true);
   PlotRun run;
   const bool legendLeft = settingsWord(session, SettingsWord::LegendSide) == 0;
   run.geometry = plotGeometry(devicePage(session, target.plotFile), placementOf(session),
@@ -132,7 +132,7 @@ void plotTo(Session& session, const PlotTarget& target) {
     flushHpgl(run.writer);
   });
   shell::beepTimes(session, kEndBeeps);
-  session.map.plotting = false;
+  map::setPlotting(session.map, false);
   files.close(kPlotFileNumber);
   if (run.stopped) shell::showHelpScreen(session, kHomeHelpScreen);
 }

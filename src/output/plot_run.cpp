@@ -11,7 +11,7 @@ bool plotStopRequested(Session& session, PlotRun& run) {
   const auto key = host.pollKey();
   if (!key || *key != platform::Key::typed(platform::chr::kEsc)) return false;
   run.stopped = true;
-  session.map.plotting = false;
+  map::setPlotting(session.map, false);
   return true;
 }
 
