@@ -63,11 +63,16 @@ class Workspace {
   Workspace& operator=(const Workspace&) = delete;
 
   const fs::path& lay(const std::vector<std::string>& inputNames, std::string_view input) {
+    std::vector<WorkspaceFile> inputs;
+    for (const std::string& name : inputNames) inputs.push_back({name, std::string(input)});
+    return lay(inputs);
+  }
+  const fs::path& lay(const std::vector<WorkspaceFile>& inputs) {
     std::error_code error;
     fs::remove_all(dir_, error);
     fs::create_directories(dir_ / "work");
     for (const auto& [name, bytes] : files_) put(name, bytes);
-    for (const std::string& name : inputNames) put(name, input);
+    for (const WorkspaceFile& file : inputs) put(file.name, file.bytes);
     return dir_;
   }
 
@@ -108,10 +113,19 @@ void runProgramOn(platform::KeyScript script, const fs::path& dir, bool secondBa
   }
 }
 
+Workspace& workspaceOf(const SessionTarget& target) {
+  static Workspace workspace(target);
+  return workspace;
+}
+
 }  // namespace
 
+void runSessionOn(const SessionTarget& target, const std::vector<WorkspaceFile>& files, std::string_view keys) {
+  runProgramOn(scriptOf(keys), workspaceOf(target).lay(files), target.secondBank);
+}
+
 int runSession(const SessionTarget& target, const std::uint8_t* data, std::size_t size) {
-  static Workspace workspace(target);
+  Workspace& workspace = workspaceOf(target);
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   platform::KeyScript script;
   try {

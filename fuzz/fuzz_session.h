@@ -30,4 +30,13 @@ const SessionTarget& targetNamed(std::string_view name);
 // exception that escapes).
 int runSession(const SessionTarget& target, const std::uint8_t* data, std::size_t size);
 
+// Runs the program with the key script on a workspace of the target's files
+// and the files given (name, bytes), for targets that make their files
+// themselves.
+struct WorkspaceFile {
+  std::string name;
+  std::string bytes;
+};
+void runSessionOn(const SessionTarget& target, const std::vector<WorkspaceFile>& files, std::string_view keys);
+
 }  // namespace korvo::fuzz
