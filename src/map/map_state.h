@@ -116,6 +116,16 @@ struct MapFileCache {
   std::map<std::string, CachedMapFile> files;  // by upper-cased name
 };
 
+// What the last labelling (F6) drew: its kind and size, which region
+// stepping and the plot repeat, and whether labels and comments stand on the
+// map screen.
+struct LabelSettings {
+  int kind = 0;       // 0 names, 1 data
+  int sizeIndex = 1;  // 0 small, 1 medium, 2 large
+  bool labelsShown = false;
+  bool commentsShown = false;
+};
+
 // The colours the map elements are drawn in (0 = not drawn), as the Options
 // screen chose them; the plot configuration hands them over.
 struct MapColours {
@@ -140,6 +150,7 @@ struct MapState {
   MapColours colours;
   MapOneShotRequests requests;
   std::array<std::uint8_t, kCommentBufferBytes> commentBuffer{};
+  LabelSettings labels;
   bool plotting = false;  // set by the plot command while HP-GL is produced
   MapFileCache fileCache;
 };

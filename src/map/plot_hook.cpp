@@ -22,4 +22,16 @@ void plotSegments(const PlotSink& sink, const SegmentTable& table, int outlineCo
   if (sent && sink.penUp) sink.penUp();
 }
 
+void plotHatchLine(const PlotSink& sink, const PlotHatchLine& line) {
+  if (sink.penColour != 0 && line.colour == sink.penColour && sink.hatchLine) sink.hatchLine(line);
+}
+
+void plotDot(const PlotSink& sink, const PlotDot& dot) {
+  if (sink.penColour != 0 && dot.colour == sink.penColour && sink.dot) sink.dot(dot);
+}
+
+void plotLabel(const PlotSink& sink, const PlotLabel& label) {
+  if (sink.label) sink.label(label);
+}
+
 }  // namespace korvo::map

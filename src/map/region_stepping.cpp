@@ -1,9 +1,94 @@
 #include "map/region_stepping.h"
 
+#include <cstddef>
+
+#include "map/map_loader.h"
+#include "map/region_labels.h"
+#include "map/region_values.h"
+#include "shell/errors.h"
+
 namespace korvo::map {
 
-// The labelling of regions fills this in; until then no region is found and
-// the cursor stays where it is.
-bool stepLabelledRegion(Session&, int) { return false; }
+namespace {
+
+struct RegionPlace {
+  int file = 0;
+  int region = 0;
+};
+
+int regionCountOf(const Session& session, int file) {
+  return session.map.mapSet.files[static_cast<std::size_t>(file)].regionCount;
+}
+
+int globalOffsetOf(const Session& session, int file) {
+  int offset = 0;
+  for (int f = 0; f < file; ++f) offset += regionCountOf(session, f);
+  return offset;
+}
+
+// The next place in map-file and region order, wrapping round; files without
+// regions are passed over.
+RegionPlace stepPlace(const Session& session, RegionPlace place, int step) {
+  const int files = session.map.mapSet.mapFileCount;
+  place.region += step;
+  for (int guard = 0; guard <= files; ++guard) {
+    if (place.region >= 0 && place.region < regionCountOf(session, place.file)) return place;
+    if (step > 0) {
+      place.file = (place.file + 1) % files;
+      place.region = 0;
+    } else {
+      place.file = (place.file + files - 1) % files;
+      place.region = regionCountOf(session, place.file) - 1;
+    }
+  }
+  return place;
+}
+
+// Brings the file's regions into the store when several map files are loaded.
+bool storeHolds(Session& session, int file) {
+  if (session.map.mapSet.mapFileCount == 1 || session.map.store.loadedMapFile == file) return true;
+  bool read = false;
+  shell::runRoutine(session, [&] {
+    readMapFileIntoStore(session, file, false);
+    read = true;
+  });
+  return read;
+}
+
+int totalRegions(const Session& session) {
+  int total = 0;
+  for (int f = 0; f < session.map.mapSet.mapFileCount; ++f) total += regionCountOf(session, f);
+  return total;
+}
+
+void boxAround(Session& session, const LabelBox& box, RegionPlace place) {
+  auto& cursor = session.shell.cursor;
+  cursor.regionMapFile = place.file;
+  cursor.regionNumber = place.region;
+  cursor.boxX1 = box.left - 1;
+  cursor.boxY1 = box.top - 1;
+  cursor.boxX2 = box.right + 1;
+  cursor.boxY2 = box.bottom + 1;
+}
+
+}  // namespace
+
+bool stepLabelledRegion(Session& session, int step) {
+  const int files = std::min<int>(session.map.mapSet.mapFileCount, static_cast<int>(session.map.mapSet.files.size()));
+  if (files == 0 || (step != 1 && step != -1)) return false;
+  auto& cursor = session.shell.cursor;
+  RegionPlace place{std::clamp(cursor.regionMapFile, 0, files - 1), cursor.regionNumber};
+  const LabelRun run = currentLabelRun(session);
+  const int total = totalRegions(session);
+  for (int tried = 0; tried < total; ++tried) {
+    place = stepPlace(session, place, step);
+    if (!storeHolds(session, place.file)) return false;
+    const auto label = placeRegionLabel(session, run, place.region, globalOffsetOf(session, place.file));
+    if (!label) continue;
+    boxAround(session, label->box, place);
+    return true;
+  }
+  return false;
+}
 
 }  // namespace korvo::map

@@ -217,9 +217,9 @@ TEST(DataFilesTest, PatternTableHolds301PatternsAndItsFactors) {
   ASSERT_EQ(table.size(), 1230u);
   const float factors[] = {1.0f, 1.5f, 2.0f, 3.0f, 1.5f, 0.0f};
   for (int k = 0; k < 6; ++k) EXPECT_EQ(common::mbfToFloat(&table[1206 + 4 * k]), factors[k]) << k;
-  for (int p = 0; p < 300; ++p) {
+  for (int p = 1; p < 300; ++p) {
     const int colours = table[904 + p], spacings = table[602 + p];
-    EXPECT_GE(colours & 15, 1) << p;       // every chart pattern is visible
+    EXPECT_EQ(colours & 15, p / 20 + 1) << p;  // chart row r is colour r + 1
     EXPECT_GE(spacings & 15, 1) << p;
     EXPECT_LE(table[2 * p], 180) << p;     // angles 0 to 180
     EXPECT_LE(table[2 * p + 1], 180) << p;
@@ -227,6 +227,7 @@ TEST(DataFilesTest, PatternTableHolds301PatternsAndItsFactors) {
       EXPECT_GE(spacings >> 4, 1) << p;
     }
   }
+  EXPECT_EQ(table[904 + 0], 0);    // pattern 0 is empty
   EXPECT_EQ(table[904 + 300], 0);  // pattern 300 draws nothing
 }
 
