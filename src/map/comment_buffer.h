@@ -14,7 +14,7 @@
 #include <optional>
 
 #include "map/plot_hook.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace korvo::map {
 

@@ -1,8 +1,10 @@
 #include "map/label_typing.h"
 
+#include "map/comment_buffer.h"
+
 namespace korvo::map {
 
-// Labels are not built yet: typing draws nothing and the cursor stays.
-void typeLabelCharacter(Session&) {}
+// The typed character goes into the comment buffer; Del (no character) empties the cell.
+void typeLabelCharacter(Session& session) { typeCommentCharacter(session, session.shell.keys.keyChar); }
 
 }  // namespace korvo::map

@@ -5,7 +5,7 @@
 // banks while the second bank is present (colour 15 there).
 #include <string_view>
 
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace korvo::map {
 

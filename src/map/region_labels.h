@@ -8,7 +8,7 @@
 #include "common/number_text.h"
 #include "map/labels.h"
 #include "map/plot_hook.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace korvo::map {
 

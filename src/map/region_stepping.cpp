@@ -82,8 +82,12 @@ bool stepLabelledRegion(Session& session, int step) {
   const int total = totalRegions(session);
   for (int tried = 0; tried < total; ++tried) {
     place = stepPlace(session, place, step);
+    const int offset = globalOffsetOf(session, place.file);
+    // A region off the screen gets no label: its file need not be read for it.
+    const int global = offset + place.region;
+    if (global < 0 || global >= kMaxRegions || !session.map.tables.onScreen[static_cast<std::size_t>(global)]) continue;
     if (!storeHolds(session, place.file)) return false;
-    const auto label = placeRegionLabel(session, run, place.region, globalOffsetOf(session, place.file));
+    const auto label = placeRegionLabel(session, run, place.region, offset);
     if (!label) continue;
     boxAround(session, label->box, place);
     return true;

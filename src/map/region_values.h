@@ -5,7 +5,7 @@
 #include <span>
 
 #include "map/region_labels.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace korvo::map {
 
