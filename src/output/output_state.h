@@ -3,6 +3,7 @@
 // and the working values that "apply options" derives from the settings block.
 #include "output/class_key.h"
 #include "output/pattern_table.h"
+#include "output/shade_settings.h"
 
 namespace korvo::output {
 
@@ -24,6 +25,8 @@ struct OutputState {
   PlotOptions options;
   bool shaded = false;
   bool skipNextShadingPass = false;  // hidden code 243: acts once on the next shading
+  ShadeSettings shadeChoice;  // the answers of the F7 dialogue
+  ShadeSettings shade;        // the values the fill uses, copied when F7 completes
 };
 
 }  // namespace korvo::output

@@ -1,0 +1,156 @@
+#include "output/shading.h"
+
+#include <array>
+#include <cstddef>
+
+#include "map/draw.h"
+#include "map/map_pass.h"
+#include "map/region_geometry.h"
+#include "map/segment_drawing.h"
+#include "output/area_fill.h"
+#include "output/dot_density.h"
+#include "output/hatch_fill.h"
+#include "shell/settings_words.h"
+#include "thematic/class_of_value.h"
+
+namespace korvo::output {
+
+namespace {
+
+constexpr int kShadeGroup = 0;  // the All Others and No Data switches: 0 shade, 1 leave unshaded
+
+bool groupShaded(const Session& session, shell::SettingsWord word) {
+  return shell::settingsWord(session, word) == kShadeGroup;
+}
+
+bool isStoredRegion(const Session& session, int regionIndex) {
+  return regionIndex >= 0 && regionIndex < session.map.store.regionCount && regionIndex < map::kMaxRegionsPerFile;
+}
+
+// A family is filled when it has a colour and, while plotting, that colour is the pen's.
+bool fillsNow(const HatchFamily& family, const map::PlotSink* plotSink) {
+  return family.colour != 0 && (plotSink == nullptr || family.colour == plotSink->penColour);
+}
+
+float plotSpacingFactor(const Session& session, const map::PlotSink* plotSink) {
+  if (plotSink == nullptr) return 1;
+  const int choice = shell::settingsWord(session, shell::SettingsWord::PlotHatchDensity);
+  if (choice < 0 || choice >= kPlotDensityFactors) return 1;
+  const float factor = session.output.patternTable.factors[static_cast<std::size_t>(choice)];
+  return factor > 0 ? factor : 1;
+}
+
+struct RegionFill {
+  int regionIndex;
+  map::RegionStyle style;
+  map::Visibility visibility;
+  HatchPattern pattern;
+};
+
+// Tries the kit's area fill; true when it painted the region.
+bool areaFilled(Session& session, const RegionFill& r, const map::PlotSink* plotSink) {
+  AreaFillConditions conditions;
+  conditions.family1 = r.pattern.family1;
+  conditions.family2 = r.pattern.family2;
+  conditions.plainAdapter = session.shell.screen.secondBankPresent == 0;
+  conditions.hatchMethod = true;
+  conditions.closedOutline = r.style.kind == map::RegionKind::Outline;
+  conditions.screenTarget = plotSink == nullptr;
+  conditions.clearBeforeShading = session.shell.screen.clearBeforeShading == 1;
+  if (!areaFillApplies(conditions)) return false;
+  static std::array<float, map::kRegionRows + 1> xs, ys;
+  const int points = map::outlinePolygon(session.map.store, session.map.window, r.regionIndex, xs, ys);
+  if (points == 0) return false;
+  areaFill(session, xs, ys, points, r.pattern.family1, r.pattern.family2, r.style.colour);
+  return true;
+}
+
+void fillFamily(Session& session, const RegionFill& r, const HatchFamily& family, const map::PlotSink* plotSink) {
+  if (!fillsNow(family, plotSink)) return;
+  map::SegmentTable table;
+  map::prepareRegion(session, r.regionIndex, table);  // the fill rewrites the rows: built afresh each time
+  HatchFillOptions options;
+  options.spacingFactor = plotSpacingFactor(session, plotSink);
+  options.plotSink = plotSink;
+  hatchFill(session, table, family, options);
+}
+
+void redrawOutline(Session& session, int regionIndex, const map::RegionStyle& style) {
+  map::SegmentTable table;
+  map::prepareRegion(session, regionIndex, table);
+  map::drawSegments(session, table, style.colour, style.secondColour);
+}
+
+void hatchRegion(Session& session, const RegionFill& r, const map::PlotSink* plotSink) {
+  const bool kit = areaFilled(session, r, plotSink);
+  if (!kit) {
+    fillFamily(session, r, r.pattern.family1, plotSink);
+    fillFamily(session, r, r.pattern.family2, plotSink);
+  }
+  if (!(kit && r.visibility == map::Visibility::Inside)) redrawOutline(session, r.regionIndex, r.style);
+}
+
+void dotRegion(Session& session, const RegionFill& r, float value, const map::PlotSink* plotSink) {
+  if (value >= thematic::kNoDataFrom) return;
+  const HatchFamily& family = r.pattern.family1;
+  if (!fillsNow(family, plotSink)) return;
+  const int count = dotCount(value, session.output.shade.dotValue);
+  if (count == 0) return;
+  map::SegmentTable table;
+  map::prepareRegion(session, r.regionIndex, table);
+  placeDots(session, table, count, {family.colour, session.output.shade.dotSize, plotSink});
+}
+
+}  // namespace
+
+std::optional<int> patternOfValue(const Session& session, float value) {
+  const thematic::RangeTable& ranges = session.thematic.ranges;
+  const thematic::ValueClass c = thematic::classOfValue(ranges, value);
+  int entry = 0;
+  switch (c.group) {
+    case thematic::ValueGroup::Class: entry = thematic::classKeyEntryOf(ranges, c.classFromTop); break;
+    case thematic::ValueGroup::AllOthers:
+      if (!groupShaded(session, shell::SettingsWord::AllOthersSwitch)) return std::nullopt;
+      entry = kAllOthersEntry;
+      break;
+    case thematic::ValueGroup::NoData:
+      if (!groupShaded(session, shell::SettingsWord::NoDataSwitch)) return std::nullopt;
+      entry = kNoDataEntry;
+      break;
+  }
+  if (entry < 0 || entry >= kClassKeyEntries) return 0;
+  const int pattern = session.output.classKey.patterns[static_cast<std::size_t>(entry)];
+  return pattern >= 0 && pattern < kPatterns ? pattern : 0;
+}
+
+void shadeRegion(Session& session, int regionIndex, int globalOffset, const map::PlotSink* plotSink) {
+  if (!isStoredRegion(session, regionIndex)) return;
+  // The outline as drawing does it, which also sets the on-screen flag.
+  map::drawRegion(session, regionIndex, globalOffset, nullptr);
+  map::SegmentTable table;
+  const map::PreparedRegion prepared = map::prepareRegion(session, regionIndex, table);
+  if (prepared.visibility == map::Visibility::OffScreen || prepared.style.kind != map::RegionKind::Outline) return;
+  const float value = thematic::getValue(session.thematic.values, globalOffset + regionIndex);
+  const std::optional<int> pattern = patternOfValue(session, value);
+  if (!pattern) return;
+  const RegionFill fill{regionIndex, prepared.style, prepared.visibility,
+                        decodePattern(session.output.patternTable, *pattern)};
+  if (session.output.shade.method == ShadeMethod::Dots) {
+    dotRegion(session, fill, value, plotSink);
+  } else {
+    hatchRegion(session, fill, plotSink);
+  }
+}
+
+bool shadeAllRegions(Session& session, const map::PlotSink* plotSink) {
+  if (plotSink == nullptr && session.output.skipNextShadingPass) {
+    session.output.skipNextShadingPass = false;
+    return true;
+  }
+  return map::runMapPass(session, map::MapPassOperation::Shade,
+                         [plotSink](Session& s, int regionIndex, int globalOffset, int) {
+                           shadeRegion(s, regionIndex, globalOffset, plotSink);
+                         });
+}
+
+}  // namespace korvo::output
