@@ -173,7 +173,7 @@ LegendInputs legendInputs(const Session& session) {
   const PlotOptions& o = session.output.options;
   in.titleColour = o.titleColour;
   in.legendColour = o.legendColour;
-  in.boundaryColour = o.outlineColour;
+  in.boundaryColour = session.map.colours.outlineColour;
   in.legendRight = shell::settingsWord(session, SettingsWord::LegendSide) != 0;
   in.horizontal = shell::settingsWord(session, SettingsWord::LegendArrangement) != 0;
   in.highestFirst = shell::settingsWord(session, SettingsWord::LegendOrder) != 0;
