@@ -14,6 +14,9 @@ void mapCursorRight(Session& session);
 void moveMarkedRegion(Session& session, int dx, int dy);
 // Ctrl-Left / Ctrl-Right in RegionMarking.
 void stepMarkedRegion(Session& session, int step);
+// Ctrl-Left / Ctrl-Right in CursorBox once labels are drawn for this view:
+// RegionMarking at the last / first labelled region (nothing when none is).
+void enterRegionMarking(Session& session, int step);
 
 // The Options, Device and ranges menus.
 void fieldMenuUp(Session& session);

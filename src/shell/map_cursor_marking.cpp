@@ -69,4 +69,27 @@ void stepMarkedRegion(Session& session, int step) {
   session.shell.keys.cursorRedrawPending = true;
 }
 
+void enterRegionMarking(Session& session, int step) {
+  auto& c = session.shell.cursor;
+  const auto& set = session.map.mapSet;
+  const auto stepRegion = session.shell.hooks.stepLabelledRegion;
+  if (c.subMode != MapCursorSubMode::CursorBox || stepRegion == nullptr || set.mapFileCount <= 0 ||
+      set.files.empty() || !session.map.labels.labelsShown || !session.map.tables.labelPointsComputed) {
+    return;
+  }
+  const int before[] = {c.regionMapFile, c.regionNumber};
+  // One step from the last region wraps to the first, one back from the first to the last.
+  const int lastFile = std::min<int>(set.mapFileCount, static_cast<int>(set.files.size())) - 1;
+  c.regionMapFile = step > 0 ? lastFile : 0;
+  c.regionNumber = step > 0 ? set.files[static_cast<std::size_t>(lastFile)].regionCount - 1 : 0;
+  if (!stepRegion(session, step)) {
+    c.regionMapFile = before[0];
+    c.regionNumber = before[1];
+    return;
+  }
+  c.subMode = MapCursorSubMode::RegionMarking;
+  c.blinkPhase = 1;
+  session.shell.keys.cursorRedrawPending = true;
+}
+
 }  // namespace korvo::shell::detail

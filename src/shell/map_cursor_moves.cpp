@@ -139,6 +139,7 @@ void mapCursorDown(Session& session) {
 void mapCursorLeft(Session& session) {
   if (bigStep(session)) {
     if (markingRegion(session)) stepMarkedRegion(session, -1);
+    else enterRegionMarking(session, -1);
     return;
   }
   if (markingRegion(session)) return moveMarkedRegion(session, -1, 0);
@@ -148,6 +149,7 @@ void mapCursorLeft(Session& session) {
 void mapCursorRight(Session& session) {
   if (bigStep(session)) {
     if (markingRegion(session)) stepMarkedRegion(session, 1);
+    else enterRegionMarking(session, 1);
     return;
   }
   if (markingRegion(session)) return moveMarkedRegion(session, 1, 0);
