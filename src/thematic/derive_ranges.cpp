@@ -1,8 +1,9 @@
 #include "thematic/derive_ranges.h"
 
+#include "thematic/assign_command.h"
+
 namespace korvo::thematic {
 
-// The statistics are not built yet: Enter derives nothing.
-void deriveRanges(Session&) {}
+void deriveRanges(Session& session) { assignCommand(session); }
 
 }  // namespace korvo::thematic

@@ -1,8 +1,59 @@
 #include "thematic/histogram_keys.h"
 
+#include <algorithm>
+
+#include "thematic/histogram.h"
+
 namespace korvo::thematic {
 
-// The histograms are not built yet: no key shows one.
-void histogramKey(Session&) {}
+namespace {
+
+constexpr int kCopyPieces = 10;
+constexpr std::size_t kPieceBytes = 400;
+
+// Whole-screen copies go in ten pieces of 400 bytes, each at a retrace, so
+// that the colour card shows no interference.
+void copyToScreen(Session& session, const TextScreenImage& image) {
+  auto& display = session.machine.display;
+  for (int piece = 0; piece < kCopyPieces; ++piece) {
+    platform::waitRetrace(display);
+    const auto from = image.begin() + static_cast<std::ptrdiff_t>(piece * kPieceBytes);
+    std::copy(from, from + kPieceBytes, platform::cpuMemory(display).begin() + static_cast<std::ptrdiff_t>(piece * kPieceBytes));
+  }
+}
+
+TextScreenImage copyOfScreen(Session& session) {
+  TextScreenImage image{};
+  auto& display = session.machine.display;
+  for (int piece = 0; piece < kCopyPieces; ++piece) {
+    platform::waitRetrace(display);
+    const auto from = platform::cpuMemory(display).begin() + static_cast<std::ptrdiff_t>(piece * kPieceBytes);
+    std::copy(from, from + kPieceBytes, image.begin() + static_cast<std::ptrdiff_t>(piece * kPieceBytes));
+  }
+  return image;
+}
+
+void waitForEscape(Session& session) {
+  while (platform::waitKey(session.machine.host) != platform::Key::typed(platform::chr::kEsc)) {
+  }
+}
+
+}  // namespace
+
+void histogramKey(Session& session) {
+  const std::string& key = session.shell.keys.keyText;
+  const bool window = key == "W" || key == "w";
+  if (!window && key != "G" && key != "g") return;
+  const auto& state = session.thematic;
+  const auto& record = window ? state.window : state.allRegions;
+  const int n = std::clamp(state.ranges.rangeCount, 1, kMaxRanges);
+  const TextScreenImage saved = copyOfScreen(session);
+  TextScreenImage working = saved;
+  drawHistogram(working, std::span<const int>(record.rangeCounts.data(), static_cast<std::size_t>(n)),
+                window ? kWindowHistogramTitle : kGlobalHistogramTitle);
+  copyToScreen(session, working);
+  waitForEscape(session);
+  copyToScreen(session, saved);
+}
 
 }  // namespace korvo::thematic

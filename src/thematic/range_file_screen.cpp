@@ -1,10 +1,37 @@
 #include "thematic/range_file_screen.h"
 
+#include "shell/screens.h"
+#include "thematic/range_fields.h"
+#include "thematic/statistics_screen.h"
+
 namespace korvo::thematic {
 
-// The statistics screen is not built yet: there is nothing on it to refresh,
-// and no typed fields to check.
-void refreshStatisticsScreenAfterLoad(Session&) {}
-bool typedRangeFieldsPassCheck(Session&) { return true; }
+namespace {
+
+constexpr int kNoDataRow = 24, kAllOthersRow = 25;
+
+// The counts no longer belong to the table: blanked until the next Assign.
+void blankSummaryCounts(Session& session) {
+  for (const int row : {kNoDataRow, kAllOthersRow}) {
+    platform::pokeText(session.machine.display, row, 2, "    ", shell::kNormalAttribute);
+    platform::pokeText(session.machine.display, row, 7, "    ", shell::kNormalAttribute);
+  }
+}
+
+}  // namespace
+
+void refreshStatisticsScreenAfterLoad(Session& session) {
+  if (!statisticsScreenShown(session)) return;
+  drawRangeSeparator(session);
+  showRangeTable(session);
+  blankSummaryCounts(session);
+  showRangeCount(session, shell::kChosenAttribute);
+}
+
+bool typedRangeFieldsPassCheck(Session& session) {
+  session.thematic.entryError = false;
+  if (!statisticsScreenShown(session)) return true;
+  return readRangeFields(session);
+}
 
 }  // namespace korvo::thematic

@@ -1,9 +1,11 @@
 #include "thematic/range_screen.h"
 
+#include "thematic/statistics_screen.h"
+
 namespace korvo::thematic {
 
-// The statistics screen (range table display) fills this in; until it exists
-// the ranges menu has no range-value fields to repaint.
-void repaintRangeFields(Session&) {}
+void repaintRangeFields(Session& session) {
+  if (statisticsScreenShown(session)) showRangeTable(session);
+}
 
 }  // namespace korvo::thematic

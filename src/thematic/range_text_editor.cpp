@@ -1,8 +1,124 @@
 #include "thematic/range_text_editor.h"
 
+#include <algorithm>
+
+#include "shell/screens.h"
+#include "shell/settings_words.h"
+#include "thematic/range_texts.h"
+#include "thematic/statistics_screen.h"
+
 namespace korvo::thematic {
 
-// The range texts are not built yet: the editor leaves the key and the cursor alone.
-void rangeTextEditorKey(Session&) {}
+namespace {
+
+namespace scan = platform::scan;
+namespace chr = platform::chr;
+
+constexpr int kFirstTextRow = 4;
+constexpr int kFirstTextColumn = 48;
+constexpr int kLastTextColumn = kFirstTextColumn + kRangeTextLength - 1;  // 69
+constexpr int kFrameColumn = 36;
+constexpr std::string_view kTitle =
+    "   Enter range text below, then press a function key to start a new function    ";
+constexpr std::string_view kTextScreenFile = "KORVOTXT.MEN";
+
+int rangeLines(const Session& session) { return std::clamp(session.thematic.ranges.rangeCount, 1, kMaxRanges); }
+
+void paintTextLine(Session& session, int k, std::uint8_t attribute) {
+  platform::pokeText(session.machine.display, k + kFirstTextRow, kFirstTextColumn, rangeText(session, k), attribute);
+}
+
+void frameLine(Session& session, int k) {
+  const std::string line = "\xBA" + std::string(43, ' ') + "\xBA";
+  platform::pokeText(session.machine.display, k + kFirstTextRow, kFrameColumn, line, shell::kNormalAttribute);
+}
+
+// The cursor's range line (0-based) and column.
+int currentLine(const Session& session) {
+  return std::clamp(session.machine.display.cursorRow - kFirstTextRow, 0, rangeLines(session) - 1);
+}
+
+void moveCursor(Session& session, int line, int column) {
+  platform::locate(session.machine.display, line + kFirstTextRow, column);
+  session.machine.display.cursorVisible = true;
+}
+
+void stepColumn(Session& session, int direction) {
+  int column = session.machine.display.cursorColumn + direction;
+  if (column > kLastTextColumn) column = kFirstTextColumn;
+  if (column < kFirstTextColumn) column = kLastTextColumn;
+  moveCursor(session, currentLine(session), column);
+}
+
+void stepLine(Session& session, int direction) {
+  const int lines = rangeLines(session);
+  const int from = currentLine(session);
+  const int to = ((from + direction) % lines + lines) % lines;
+  paintTextLine(session, from, shell::kChosenAttribute);
+  paintTextLine(session, to, shell::kCurrentAttribute);
+  moveCursor(session, to, session.machine.display.cursorColumn);
+}
+
+void typeCharacter(Session& session, char c) {
+  auto& display = session.machine.display;
+  const int line = currentLine(session);
+  const int column = std::clamp(display.cursorColumn, kFirstTextColumn, kLastTextColumn);
+  platform::pokeText(display, line + kFirstTextRow, column, std::string_view(&c, 1), shell::kCurrentAttribute);
+  session.thematic.rangeTexts[static_cast<std::size_t>(line)][static_cast<std::size_t>(column - kFirstTextColumn)] = c;
+  moveCursor(session, line, column);
+  stepColumn(session, 1);
+}
+
+bool extended(const Session& session, int scanCode) {
+  return session.shell.keys.keyChar == 0 && session.shell.keys.keyScan == scanCode;
+}
+
+}  // namespace
+
+std::string rangeText(const Session& session, int k) {
+  std::string text(static_cast<std::size_t>(kRangeTextLength), ' ');
+  if (k < 0 || k >= kMaxRanges) return text;
+  const auto& stored = session.thematic.rangeTexts[static_cast<std::size_t>(k)];
+  std::transform(stored.begin(), stored.end(), text.begin(), [](char c) { return c == '\0' ? ' ' : c; });
+  return text;
+}
+
+void openRangeTextEditor(Session& session) {
+  shell::showTextScreen(session);
+  session.shell.currentFileName = std::string(kTextScreenFile);
+  shell::showScreenFile(session);
+  showRangeBounds(session, shell::kChosenAttribute);
+  session.thematic.rangeTextsOn = true;
+  session.shell.screen.screenMode = shell::ScreenMode::RangeTexts;
+  // Every character recoloured yellow on blue, then the title and the texts.
+  shell::copyScreenToMenuBuffer(session);
+  shell::paintMenuBuffer(session);
+  shell::copyMenuBufferToScreen(session);
+  platform::pokeText(session.machine.display, 1, 1, kTitle, shell::kCurrentAttribute);
+  for (int k = 0; k < rangeLines(session); ++k) {
+    frameLine(session, k);
+    paintTextLine(session, k, k == 0 ? shell::kCurrentAttribute : shell::kChosenAttribute);
+  }
+  moveCursor(session, 0, kFirstTextColumn);
+}
+
+void rangeTextEditorKey(Session& session) {
+  auto& keys = session.shell.keys;
+  if (keys.keyChar >= ' ') {
+    typeCharacter(session, static_cast<char>(keys.keyChar));
+  } else if (keys.keyChar == chr::kBackspace || extended(session, scan::kLeft)) {
+    stepColumn(session, -1);
+  } else if (extended(session, scan::kRight)) {
+    stepColumn(session, 1);
+  } else if (extended(session, scan::kUp)) {
+    stepLine(session, -1);
+    keys.keyScan = 0;  // used up here
+  } else if (extended(session, scan::kDown)) {
+    stepLine(session, 1);
+  } else if (keys.keyChar == chr::kEnter) {
+    moveCursor(session, currentLine(session), kFirstTextColumn);
+    stepLine(session, 1);
+  }
+}
 
 }  // namespace korvo::thematic

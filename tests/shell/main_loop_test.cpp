@@ -320,18 +320,22 @@ TEST(MainLoopKeys, GivenTheVariableListWhenEscIsPressedThenTheLoadIsAbortedWithI
 
 // Enter on the statistics screen derives the ranges and beeps; the key then
 // goes on through the pass, and on the range values it is no number character.
-TEST(MainLoopKeys, GivenTheStatisticsScreenWhenEnterIsPressedThenItBeepsAndGoesOnThroughThePass) {
+// Without a variable loaded, Assign asks for one (a beep and "Press Enter,
+// Read DATA VARIABLE with F5"); the loop beeps after it and the key goes on.
+TEST(MainLoopKeys, GivenTheStatisticsScreenWhenEnterIsPressedThenAssignRunsItBeepsAndGoesOnThroughThePass) {
   const struct {
     ScreenMode mode;
     int beeps;
-  } cases[] = {{ScreenMode::RangeMenu, 1}, {ScreenMode::RangeValues, 2}};
+  } cases[] = {{ScreenMode::RangeMenu, 2}, {ScreenMode::RangeValues, 3}};
   for (const auto& c : cases) {
     testing::FakeSession fake("range_enter");
     fake.session.shell.keys.beepOff = 0;
     showTextScreen(fake.session);
     fake.session.shell.screen.screenMode = c.mode;
+    fake.host.typeKeys("\r");  // the answer to the data question
     EXPECT_EQ(pass(fake, typed(chr::kEnter)), PassEnd::EndOfPass);
     EXPECT_EQ(fake.host.tones, c.beeps) << static_cast<int>(c.mode);
+    EXPECT_TRUE(fake.host.keys.empty());
   }
 }
 

@@ -1,0 +1,40 @@
+#include "thematic/ranges_menu_command.h"
+
+#include "shell/prompt.h"
+#include "thematic/assign_command.h"
+#include "thematic/menu_choice.h"
+#include "thematic/range_file.h"
+#include "thematic/range_texts.h"
+
+namespace korvo::thematic {
+
+namespace {
+
+void rangeTextsOff(Session& session) { session.thematic.rangeTextsOn = false; }
+
+void textCommand(Session& session) {
+  constexpr std::array<MenuChoice, 2> kTextChoices{{{'A', openRangeTextEditor}, {'N', rangeTextsOff}}};
+  askMenuChoice(session, "Text : Assign or restore to Numeric?", kTextChoices);
+}
+
+void loadCommand(Session& session) {
+  if (shell::askLine(session, "Load Data Ranges from : ").empty()) return;
+  loadRangesFromGivenName(session);
+}
+
+void saveCommand(Session& session) {
+  const std::string base = shell::askLine(session, "Save Data Ranges to : ");
+  if (base.empty()) return;
+  session.shell.currentFileName = base + ".ran";
+  if (!shell::checkOverwrite(session)) return;
+  saveRangesToGivenName(session);
+}
+
+constexpr std::array<MenuChoice, 4> kRangeChoices{
+    {{'A', assignCommand}, {'T', textCommand}, {'L', loadCommand}, {'S', saveCommand}}};
+
+}  // namespace
+
+void rangesMenuCommand(Session& session) { askMenuChoice(session, "Ranges : Assign, Text, Load or Save?", kRangeChoices); }
+
+}  // namespace korvo::thematic

@@ -1,0 +1,158 @@
+#include "thematic/statistics_screen.h"
+
+#include <algorithm>
+
+#include "common/number_format.h"
+#include "shell/screens.h"
+#include "shell/settings_words.h"
+
+namespace korvo::thematic {
+
+namespace {
+
+using shell::kChosenAttribute;
+using shell::kNormalAttribute;
+
+constexpr int kFieldWidth = 10;
+constexpr int kMaxFreeTextInField = 9;
+constexpr int kTopColumn = 25;
+constexpr int kBottomColumn = 12;
+constexpr int kFirstRangeRow = 4;
+constexpr int kLastRangeRow = 23;
+constexpr int kAllCountColumn = 2;
+constexpr int kWindowCountColumn = 7;
+constexpr int kRangeCountRow = 8, kRangeCountColumn = 63;
+constexpr std::string_view kRangeCountFormat = "      ###        ";
+constexpr std::string_view kCountFormat = "####";
+constexpr std::string_view kEmptyRangeRow = "           to          ";
+constexpr std::string_view kEmptyCountColumns = "    \xB3    ";
+constexpr int kSeparatorRow = 3, kSeparatorColumn = 12, kSeparatorLength = 24;
+constexpr char kHorizontalLine = '\xC4';
+
+// Where the statistics of a record stand: the all-regions record from row 14,
+// the window's from row 20.
+constexpr int kAllRegionsFirstRow = 14;
+constexpr int kWindowFirstRow = 20;
+constexpr int kNameColumn = 60;
+constexpr int kLeftValueColumn = 46, kRightValueColumn = 66, kModalityColumn = 70;
+constexpr int kLeftValueWidth = 14, kRightValueWidth = 15;
+constexpr int kNoDataRow = 24, kAllOthersRow = 25;
+constexpr std::size_t kNameLength = 17;
+
+void put(Session& session, int row, int column, std::string_view text, std::uint8_t attribute = kNormalAttribute) {
+  platform::pokeText(session.machine.display, row, column, text, attribute);
+}
+
+bool typedBounds(const Session& session) {
+  return shell::rangeBasis(session) == shell::RangeBasis::EnteredByUser ||
+         shell::rangeMethod(session) == shell::RangeMethod::EnteredByUser;
+}
+
+bool typedBreaks(const Session& session) { return shell::rangeMethod(session) == shell::RangeMethod::EnteredByUser; }
+
+int shownRangeCount(const Session& session) { return std::clamp(session.thematic.ranges.rangeCount, 1, kMaxRanges); }
+
+float boundAt(const Session& session, int p) { return session.thematic.ranges.bounds[static_cast<std::size_t>(p)]; }
+
+std::string countText(int count) { return common::fieldFormat(kCountFormat, count); }
+
+std::string shortName(std::string name) {
+  if (name.size() > kNameLength) name.resize(kNameLength);
+  const auto last = name.find_last_not_of(' ');
+  name.erase(last == std::string::npos ? 0 : last + 1);
+  return name;
+}
+
+void blankValueFields(Session& session, int firstRow) {
+  for (int row = firstRow + 1; row <= firstRow + 4; ++row) {
+    put(session, row, kLeftValueColumn, std::string(kLeftValueWidth, ' '));
+    put(session, row, kRightValueColumn, std::string(kRightValueWidth, ' '));
+  }
+}
+
+void showRecord(Session& session, const Statistics& record, int firstRow, const std::string& name) {
+  using common::printedNumber;
+  blankValueFields(session, firstRow);
+  put(session, firstRow, kNameColumn, std::string(platform::kTextColumns - kNameColumn + 1, ' '));
+  put(session, firstRow, kNameColumn, name);
+  put(session, firstRow + 1, kLeftValueColumn, printedNumber(record.maximum));
+  put(session, firstRow + 1, kRightValueColumn, printedNumber(record.minimum));
+  put(session, firstRow + 2, kLeftValueColumn, printedNumber(record.mean));
+  put(session, firstRow + 2, kRightValueColumn, printedNumber(record.standardDeviation));
+  put(session, firstRow + 3, kLeftValueColumn, printedNumber(record.median));
+  const bool single = record.maxFrequency == 1;
+  put(session, firstRow + 3, kRightValueColumn, single ? std::string(" None") : printedNumber(record.mode));
+  put(session, firstRow + 4, kLeftValueColumn, common::printedInteger(record.regionCount));
+  put(session, firstRow + 4, kRightValueColumn, single ? std::string(13, ' ') : printedNumber(record.maxFrequency));
+  if (!single) put(session, firstRow + 4, kModalityColumn, modalityText(record.modeCount));
+}
+
+}  // namespace
+
+bool statisticsScreenShown(const Session& session) {
+  const auto mode = session.shell.screen.screenMode;
+  return mode == shell::ScreenMode::RangeMenu || mode == shell::ScreenMode::RangeValues;
+}
+
+std::string numberFieldText(float value) {
+  std::string text = common::freeNumber(value);
+  if (static_cast<int>(text.size()) > kMaxFreeTextInField) text = text.substr(0, 6) + text.substr(text.size() - 4);
+  text.resize(kFieldWidth, ' ');
+  return text;
+}
+
+std::string modalityText(int modeCount) {
+  if (modeCount == 1) return "Unimodal";
+  if (modeCount == 2) return "Bimodal";
+  return common::printedInteger(modeCount) + "-Modal";
+}
+
+void showRangeBounds(Session& session, std::uint8_t ends) {
+  const int n = shownRangeCount(session);
+  const std::uint8_t breaks = typedBreaks(session) ? kChosenAttribute : kNormalAttribute;
+  put(session, kFirstRangeRow, kTopColumn, numberFieldText(boundAt(session, 0)), ends);
+  put(session, n + 3, kBottomColumn, numberFieldText(boundAt(session, n)), ends);
+  for (int k = 1; k <= n - 1; ++k) {
+    put(session, k + kFirstRangeRow, kTopColumn, numberFieldText(boundAt(session, k)), breaks);
+    put(session, k + 3, kBottomColumn, numberFieldText(boundAt(session, k)));
+  }
+}
+
+void showRangeTable(Session& session) {
+  const int n = shownRangeCount(session);
+  showRangeBounds(session, typedBounds(session) ? kChosenAttribute : kNormalAttribute);
+  for (int row = n + kFirstRangeRow; row <= kLastRangeRow; ++row) put(session, row, kBottomColumn, kEmptyRangeRow);
+  for (int row = kFirstRangeRow; row <= kLastRangeRow; ++row) put(session, row, kAllCountColumn, kEmptyCountColumns);
+}
+
+void showRangeCounts(Session& session) {
+  const auto& state = session.thematic;
+  for (int k = 0; k < shownRangeCount(session); ++k) {
+    const auto index = static_cast<std::size_t>(k);
+    put(session, k + kFirstRangeRow, kAllCountColumn, countText(state.allRegions.rangeCounts[index]));
+    put(session, k + kFirstRangeRow, kWindowCountColumn, countText(state.window.rangeCounts[index]));
+  }
+}
+
+void showRangeCount(Session& session, std::uint8_t attribute) {
+  put(session, kRangeCountRow, kRangeCountColumn, common::fieldFormat(kRangeCountFormat, shownRangeCount(session)),
+      attribute);
+}
+
+void showStatistics(Session& session) {
+  const auto& state = session.thematic;
+  const std::string name = shortName(session.shell.workspace.variableName);
+  showRecord(session, state.allRegions, kAllRegionsFirstRow, name);
+  showRecord(session, state.window, kWindowFirstRow, name);
+  put(session, kNoDataRow, kAllCountColumn, countText(state.allRegions.noDataCount));
+  put(session, kNoDataRow, kWindowCountColumn, countText(state.window.noDataCount));
+  put(session, kAllOthersRow, kAllCountColumn, countText(state.allRegions.allOthersCount));
+  put(session, kAllOthersRow, kWindowCountColumn, countText(state.window.allOthersCount));
+  showRangeCount(session, kNormalAttribute);
+}
+
+void drawRangeSeparator(Session& session) {
+  put(session, kSeparatorRow, kSeparatorColumn, std::string(kSeparatorLength, kHorizontalLine));
+}
+
+}  // namespace korvo::thematic

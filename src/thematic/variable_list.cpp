@@ -1,0 +1,52 @@
+#include "thematic/variable_list.h"
+
+#include "shell/cursor.h"
+#include "shell/errors.h"
+#include "shell/screens.h"
+#include "thematic/variable_files.h"
+
+namespace korvo::thematic {
+
+namespace {
+
+constexpr int kFormatFile = 2;
+constexpr int kFirstListScreenRow = 3;
+constexpr std::string_view kInstruction =
+    " Use cursor keys to select a variable, then press ENTER to load, or ESC to exit.";
+
+// A blank and the item, on its own row: an item longer than the row is cut at
+// the screen's edge rather than running on over the rows below.
+void listRow(Session& session, int row, const std::string& item) {
+  std::string text = " " + item;
+  text.resize(std::min<std::size_t>(text.size(), platform::kTextColumns));
+  platform::pokeText(session.machine.display, row + kFirstListScreenRow, 1, text, shell::kNormalAttribute);
+}
+
+}  // namespace
+
+void showVariableList(Session& session) {
+  auto& variable = session.thematic.variable;
+  auto& display = session.machine.display;
+  shell::showTextScreen(session);
+  platform::pokeText(display, 1, 1, kInstruction, shell::kCurrentAttribute);
+  display.cursorVisible = false;
+  session.shell.keys.variableListActive = 1;
+  auto& files = session.machine.files;
+  std::vector<std::string> names;
+  shell::runRoutine(session, [&] {
+    files.close(kFormatFile);
+    files.open(kFormatFile, variable.formatFileName, platform::FileMode::Input);
+    names = readAllItems(files, kFormatFile);
+  });
+  files.close(kFormatFile);
+  FormatFields fields = formatFieldsOf(std::move(names));
+  for (std::size_t row = 0; row < fields.listItems.size(); ++row) {
+    listRow(session, static_cast<int>(row), fields.names[static_cast<std::size_t>(fields.listItems[row])]);
+  }
+  variable.textFields = std::move(fields.textFields);
+  variable.listItems = std::move(fields.listItems);
+  session.shell.screen.screenMode = shell::ScreenMode::VariableList;
+  shell::startVariableList(session, static_cast<int>(variable.listItems.size()));
+}
+
+}  // namespace korvo::thematic
