@@ -6,6 +6,7 @@
 #include "map/draw.h"
 #include "map/map_pass.h"
 #include "map/plot_hook.h"
+#include "output/plot_legend.h"
 
 namespace korvo::output {
 
@@ -71,12 +72,13 @@ void plotTitles(Session& session, PlotRun& run) {
 void runPenPass(Session& session, PlotRun& run, int penColour) {
   run.penColour = penColour;
   const PlotOptions& o = session.output.options;
-  // Shading, labels, comments and the legend come from the symbol routines
-  // that emit through the run; see the notes at the plot command.
+  // Shading, labels and comments come from the symbol routines that emit
+  // through the run, as does the fill of the legend boxes.
   if (outlinesInPen(session.map.colours, penColour) && plotting(session, run)) plotOutlines(session, run);
   if (!plotting(session, run)) return;
   if (penColour == o.frameColour) plotFrame(run);
   if (penColour == o.titleColour && o.plotLayout != 0) plotTitles(session, run);
+  plotLegend(session, run);
 }
 
 }  // namespace korvo::output

@@ -1,0 +1,146 @@
+#include "output/plot_legend.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "common/number_format.h"
+#include "common/text.h"
+#include "shell/settings_words.h"
+
+namespace korvo::output {
+
+namespace {
+
+using shell::settingsWord;
+using shell::SettingsWord;
+
+constexpr float kRightOriginPx = 330, kLeftOriginPx = -120;
+constexpr float kBoxWidthPx = 46, kRowPx = 8;
+constexpr float kPageRowsPx = 199;
+constexpr float kTextsBelowBarPx = 24, kLeaderEndPx = 20;
+constexpr std::size_t kHeadingLength = 17;
+constexpr float kHeadingCentre = 15, kHalf = 0.5f;
+constexpr float kTextSize = 0.45f, kLongTextWidth = 6.7f;
+constexpr std::size_t kLongTextLength = 16;
+constexpr std::size_t kLongBound = 9, kBoundHead = 5, kBoundTail = 4;
+constexpr int kDollarStyle = 1, kPercentStyle = 2;
+constexpr int kLegendLeftCodes[] = {3, 5};
+constexpr int kFirstBarCode = 4;
+
+struct Entry {
+  int keyEntry;      // class key entry: 1..N from the lowest, 21, 22
+  std::string text;
+};
+
+struct Layout {
+  float originX = 0, originY = 0;
+  bool bar = false;
+  int barRows = 1;  // L
+  float pitch = kRowPx;
+  std::size_t count = 0;
+};
+
+std::string boundText(float bound, int style) {
+  std::string text = common::freeNumber(bound);
+  if (text.size() > kLongBound) text = text.substr(0, kBoundHead) + text.substr(text.size() - kBoundTail);
+  if (style == kPercentStyle) text += "%";
+  if (style == kDollarStyle) text.insert(1, "$");
+  return text;
+}
+
+std::vector<Entry> legendEntries(const Session& session) {
+  const int classes = std::clamp(session.thematic.ranges.rangeCount, 1, 20);
+  std::vector<Entry> entries;
+  for (int j = 1; j <= classes; ++j) entries.push_back({j, plottedClassText(session, j)});
+  if (settingsWord(session, SettingsWord::LegendOrder) != 0) std::reverse(entries.begin(), entries.end());
+  if (settingsWord(session, SettingsWord::AllOthersSwitch) == 0) entries.push_back({kAllOthersEntry, " All Others"});
+  if (settingsWord(session, SettingsWord::NoDataSwitch) == 0) entries.push_back({kNoDataEntry, " No Data"});
+  return entries;
+}
+
+Layout legendLayout(const Session& session, std::size_t count) {
+  const int code = session.output.options.legendCode;
+  Layout layout;
+  layout.count = count;
+  layout.originX = std::find(std::begin(kLegendLeftCodes), std::end(kLegendLeftCodes), code) != std::end(kLegendLeftCodes)
+                       ? kLeftOriginPx
+                       : kRightOriginPx;
+  layout.bar = code >= kFirstBarCode;
+  layout.barRows = session.shell.workspace.legendBarRows;
+  if (!layout.bar && session.output.options.legendSpacing != 0 && count > 1) {
+    const auto n = static_cast<float>(count);
+    layout.pitch = (kPageRowsPx - kRowPx * n) / (n - 1) + kRowPx;
+  }
+  return layout;
+}
+
+void characterSize(PlotRun& run, float widthFactor, float heightFactor) {
+  const PlotGeometry& g = run.geometry;
+  hpglCharacterSize(run.writer, widthFactor * g.charWidthCm / g.mapScale, heightFactor * g.charHeightCm / g.mapScale);
+}
+
+void plotHeading(Session& session, PlotRun& run, const Layout& layout) {
+  const std::string heading =
+      common::withoutTrailingBlanks(session.shell.workspace.variableName.substr(0, kHeadingLength));
+  if (heading.empty()) return;
+  const float x = layout.originX + kBoxWidthPx;
+  const float y = layout.bar ? layout.originY + kRowPx * static_cast<float>(layout.barRows) + kTextsBelowBarPx
+                             : layout.originY;
+  const float offset = (kHeadingCentre - static_cast<float>(heading.size())) * kHalf;
+  characterSize(run, session.output.patternTable.factors[kLegendHeadingWidthFactor], kTextSize);
+  plotMove(run.writer, run.geometry.map, x, y);
+  hpglLegendHeading(run.writer, offset, heading);
+  plotMove(run.writer, run.geometry.map, x, y);
+  hpglHeadingUnderline(run.writer, offset, static_cast<int>(heading.size()));
+}
+
+void plotEntryText(PlotRun& run, const std::string& text) {
+  const float width = text.size() >= kLongTextLength ? kLongTextWidth / static_cast<float>(text.size()) : kTextSize;
+  characterSize(run, width, kTextSize);
+  hpglLegendText(run.writer, text);
+}
+
+void plotBox(PlotRun& run, const Layout& layout, std::size_t index, const Entry& entry) {
+  const PlotFrame& frame = run.geometry.map;
+  const float right = layout.originX + kBoxWidthPx;
+  if (!layout.bar) {
+    const float top = layout.originY + layout.pitch * static_cast<float>(index);
+    plotRectangle(run.writer, frame, layout.originX, top, right, top + kRowPx);
+    plotMove(run.writer, frame, right, top + kRowPx);
+    plotEntryText(run, entry.text);
+    return;
+  }
+  const float partWidth = kBoxWidthPx / static_cast<float>(layout.count);
+  const float partRight = right - partWidth * static_cast<float>(index);
+  const float bottom = layout.originY + kRowPx * static_cast<float>(layout.barRows);
+  plotRectangle(run.writer, frame, partRight - partWidth, layout.originY, partRight, bottom);
+  const float i = static_cast<float>(index + 1);
+  const float rows = i + static_cast<float>(layout.barRows);
+  plotMove(run.writer, frame, right, layout.originY + kRowPx * rows + kTextsBelowBarPx);
+  plotEntryText(run, entry.text);
+  plotMove(run.writer, frame, partRight - partWidth / 2, bottom);
+  plotLeaderLine(run.writer, frame, partRight - partWidth / 2, layout.originY + kRowPx * rows + kLeaderEndPx, right,
+                 layout.originY + kRowPx * rows + kLeaderEndPx);
+}
+
+}  // namespace
+
+std::string plottedClassText(const Session& session, int classFromBottom) {
+  const auto& ranges = session.thematic.ranges;
+  const int n = std::clamp(ranges.rangeCount, 1, 20);
+  const int style = settingsWord(session, SettingsWord::LegendValueStyle);
+  const auto bound = [&](int k) { return ranges.bounds[static_cast<std::size_t>(std::clamp(k, 0, n))]; };
+  return boundText(bound(n - classFromBottom + 1), style) + " to " + boundText(bound(n - classFromBottom), style);
+}
+
+void plotLegend(Session& session, PlotRun& run) {
+  const PlotOptions& o = session.output.options;
+  if (o.legendColour == 0 || o.plotLayout == 0 || !session.output.shaded) return;
+  if (run.penColour != o.legendColour) return;  // the boxes' fills are the shading's, in their own pens
+  const std::vector<Entry> entries = legendEntries(session);
+  const Layout layout = legendLayout(session, entries.size());
+  plotHeading(session, run, layout);
+  for (std::size_t i = 0; i < entries.size() && plotting(session, run); ++i) plotBox(run, layout, i, entries[i]);
+}
+
+}  // namespace korvo::output
