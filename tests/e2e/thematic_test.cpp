@@ -1,0 +1,184 @@
+// Data variables, statistics, class ranges and histograms through the real
+// program: F5 driven by key scripts on a small fixture map, the statistics
+// screen compared with values worked out independently in single precision.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "e2e/e2e_support.h"
+
+namespace korvo::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Past the start-up questions (no "Korvo.ran": the range file question) and
+// the title screen to the main loop.
+const std::string kStart = "<Enter><Enter><Enter><Enter><Enter><Enter>\n";
+const std::string kLoadMap = "<F9>LTESTLAND.MAA<Enter>N\n";
+const std::string kLoadPop = "<F5>FTESTLAND<Enter>\n<Enter>\n";
+// After start-up the range method is "entered by the user"; on the
+// statistics screen the method becomes equal intervals and the count 5.
+const std::string kEqualIntervalsOfFive = "<F5>RA\n<Down><Right>\n<Down><Right><Right><Right><Right>\n<Enter>\n";
+
+// Seven unit squares side by side.
+std::string testlandMap() {
+  const char* names[] = {"Alpha", "Bravo", "Charlie", "Delta", "Echo", "Foxtrot", "Golf"};
+  std::string map;
+  for (int r = 0; r < 7; ++r) {
+    const std::string x0 = std::to_string(r) + ".0", x1 = std::to_string(r + 1) + ".0";
+    map += "\"" + std::string(names[r]) + "\",5\r\n" + x0 + ",0.0\r\n" + x1 + ",0.0\r\n" + x1 + ",1.0\r\n" + x0 +
+           ",1.0\r\n" + x0 + ",0.0\r\n";
+  }
+  return map;
+}
+
+const char* kFormat = "NAME$,POP,AREA\r\n";
+const char* kData =
+    "\"Alpha\",93622.15,1\r\n\"Bravo\",88006.92,2\r\n\"Charlie\",10647.88,3\r\n\"Delta\",14460.78,4\r\n"
+    "\"Echo\",22481.49,5\r\n\"Foxtrot\",96581.57,6\r\n\"Golf\",44179.59,7\r\n";
+
+RunOptions testland(const std::string& keys, const char* data = kData) {
+  RunOptions options;
+  options.keys = kStart + keys;
+  options.copyData = {"sample/korvobin.win"};  // colours, so that the map is drawn
+  options.files = {{"TESTLAND.MAA", testlandMap()}, {"TESTLAND.Fmt", kFormat}, {"TESTLAND.Dat", data}};
+  return options;
+}
+
+bool endsWith(const std::string& text, const std::string& tail) {
+  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+bool startsWith(const std::string& text, const std::string& head) { return text.rfind(head, 0) == 0; }
+
+// The expected digits come from adding, dividing and subtracting in single
+// precision step by step, outside the program:
+//   sum of the seven values 369980.375, mean 52854.3398 -> " 52854.34";
+//   sum of the squared distances / 6, square root 38865.1562 -> " 38865.16"
+//   (in exact arithmetic 38865.15);
+//   step (96581.5703 - 10647.8799) / 5 = 17186.7383, subtracted four times:
+//   79394.8281, 62208.0898, 45021.3516, 27834.6133 -> 45021.35 and 27834.61
+//   (exact: 45021.36 and 27834.62).
+// Range counts: (79394.83, 96581.57] holds 96581.57, 93622.15, 88006.92;
+// (27834.61, 45021.35] 44179.59; [10647.88, 27834.61] the three smallest.
+TEST(ThematicSession, GivenAVariableWhenAssignedThenTheStatisticsScreenShowsTheSinglePrecisionDigits) {
+  const RunResult result = runKorvo("ThematicStatistics", testland(kLoadMap + kLoadPop + kEqualIntervalsOfFive +
+                                                                    "<dump stats>\n"));
+  const auto rows = dumpRows(result, "stats");
+  ASSERT_EQ(rows.size(), 25u);
+  EXPECT_TRUE(startsWith(rows[3], "    3│   3  79394.83  to 96581.57  │")) << rows[3];
+  EXPECT_TRUE(startsWith(rows[4], "    0│   0  62208.09  to 79394.83  │")) << rows[4];
+  EXPECT_TRUE(startsWith(rows[5], "    0│   0  45021.35  to 62208.09  │")) << rows[5];
+  EXPECT_TRUE(startsWith(rows[6], "    1│   1  27834.61  to 45021.35  │")) << rows[6];
+  EXPECT_TRUE(startsWith(rows[7], "    3│   3  10647.88  to 27834.61  │")) << rows[7];
+  EXPECT_TRUE(startsWith(rows[8], "     │                to           │")) << rows[8];
+  for (const int first : {13, 19}) {
+    EXPECT_TRUE(endsWith(rows[first], "Variable :POP                  ")) << rows[first];
+    EXPECT_TRUE(endsWith(rows[first + 1], "│Maximum : 96581.57     Min. : 10647.88      ")) << rows[first + 1];
+    EXPECT_TRUE(endsWith(rows[first + 2], "│Mean    : 52854.34     S.D. : 38865.16      ")) << rows[first + 2];
+    EXPECT_TRUE(endsWith(rows[first + 3], "│Median  : 44179.59     Mode : None          ")) << rows[first + 3];
+    EXPECT_TRUE(endsWith(rows[first + 4], "│Regions : 7            Freq.:               ")) << rows[first + 4];
+  }
+  EXPECT_TRUE(startsWith(rows[23], "    0│   0 No Data")) << rows[23];
+  EXPECT_TRUE(startsWith(rows[24], "    0│   0 All Others")) << rows[24];
+  EXPECT_NE(rows[7].find("Ranges: how many, 1 to 20        5"), std::string::npos) << rows[7];
+}
+
+TEST(ThematicSession, GivenRecordsOutOfOrderThenTheWarningAsksAndEscAbortsTheLoad) {
+  const char* swapped =
+      "\"Bravo\",1,1\r\n\"Alpha\",2,2\r\n\"Charlie\",3,3\r\n\"Delta\",4,4\r\n\"Echo\",5,5\r\n\"Foxtrot\",6,6\r\n"
+      "\"Golf\",7,7\r\n";
+  const RunResult result = runKorvo(
+      "ThematicOutOfOrder",
+      testland(kLoadMap + "<F5>FTESTLAND<Enter>\n<dump list>\n<Enter>\n<dump warning>\n<Esc>\n<dump aborted>\n"
+               "<F5>RA\n<dump refused>\n<Enter>\n",
+               swapped));
+  EXPECT_EQ(dumpRows(result, "list")[2].substr(0, 5), " POP ");
+  EXPECT_EQ(dumpRows(result, "warning")[0],
+            " Warning! Out-of-order data file.  Press ESCAPE to exit, or ENTER to continue.  ");
+  EXPECT_EQ(dumpRows(result, "aborted")[0],
+            "   Data variable load aborted.  Press a function key to start a new function.   ");
+  EXPECT_TRUE(startsWith(dumpRows(result, "refused")[0], "Press Enter, Read DATA VARIABLE with F5"));
+}
+
+TEST(ThematicSession, GivenATypedBoundOutOfOrderThenAssignMarksTheErrorAndTheFieldBlinks) {
+  // The table after start-up is one range from 0 to 0, typed; the bottom field
+  // (row 4, column 12) gets 99, above the top.
+  const RunResult result = runKorvo(
+      "ThematicTypedBound", testland(kLoadMap + kLoadPop + "<F5>RA\n<Up>99<Enter>\n<dump error>\n"));
+  const auto rows = dumpRows(result, "error");
+  EXPECT_TRUE(startsWith(rows[2], " ────┼─────── Range Value Error ───┤")) << rows[2];
+  EXPECT_NE(rows[3].find(" 99         to 0 "), std::string::npos) << rows[3];
+  const std::string attributes = readFile(result.dumpDir / "error.attr");
+  const auto rowAttributes = [&](int row) { return attributes.substr(static_cast<std::size_t>(row - 1) * 161, 160); };
+  std::string blinking;
+  for (int i = 0; i < 10; ++i) blinking += "CE";
+  EXPECT_EQ(rowAttributes(3).substr(2 * 11, 2), "CE");         // the mark blinks
+  EXPECT_EQ(rowAttributes(4).substr(2 * 11, 20), blinking);     // and so does the field
+}
+
+TEST(ThematicSession, GivenTheStatisticsScreenWhenHistogramsAreShownThenEscRestoresTheScreenExactly) {
+  const RunResult result = runKorvo(
+      "ThematicHistograms",
+      testland(kLoadMap + kLoadPop + kEqualIntervalsOfFive +
+               "<dump stats>\nG\n<dump global>\n<Esc>\n<dump after_global>\nw\n<dump window>\nx<Esc>\n"
+               "<dump after_window>\n"));
+  for (const char* after : {"after_global", "after_window"}) {
+    EXPECT_EQ(readFile(result.dumpDir / (std::string(after) + ".txt")), readFile(result.dumpDir / "stats.txt")) << after;
+    EXPECT_EQ(readFile(result.dumpDir / (std::string(after) + ".attr")), readFile(result.dumpDir / "stats.attr")) << after;
+  }
+  const auto global = dumpRows(result, "global");
+  EXPECT_TRUE(endsWith(global[1], " Global Histogram Graph, Press ESC to exit  ")) << global[1];
+  // Counts 3 0 0 1 3: bars of 42, 0, 0, 14 and 42 characters.
+  std::string bar42, bar14;
+  for (int i = 0; i < 42; ++i) bar42 += "▀";
+  for (int i = 0; i < 14; ++i) bar14 += "▀";
+  EXPECT_TRUE(endsWith(global[3], "║" + bar42 + " ║")) << global[3];
+  EXPECT_TRUE(endsWith(global[4], "║" + std::string(43, ' ') + "║")) << global[4];
+  EXPECT_TRUE(endsWith(global[6], "║" + bar14 + std::string(29, ' ') + "║")) << global[6];
+  EXPECT_TRUE(startsWith(global[6], "    1│   1  27834.61  to 45021.35  ")) << global[6];
+  EXPECT_TRUE(endsWith(dumpRows(result, "window")[1], " Window Histogram Graph, Press ESC to exit  "));
+}
+
+// A map of 2501 point regions in 13 map files (200 regions a file at most):
+// the values are backed up through "KorvoVal.Tmp" instead of the array.
+TEST(ThematicSession, GivenAMapOf2501RegionsWhenAssignedThenTheValuesGoThroughTheTemporaryFile) {
+  RunOptions options;
+  std::string list, data;
+  for (int file = 0; file < 13; ++file) {
+    const std::string name = "PART" + std::to_string(file) + ".MAA";
+    list += name + "\r\n";
+    std::string map;
+    for (int i = 0; i < 200 && file * 200 + i < 2501; ++i) {
+      const int r = file * 200 + i;
+      map += "\"R" + std::to_string(r) + "\",1\r\n" + std::to_string(r % 50) + ".5," + std::to_string(r / 50) + ".5\r\n";
+      data += std::to_string(r) + "\r\n";
+    }
+    options.files[name] = map;
+  }
+  options.files["BIG.MAL"] = list;
+  options.files["BIG.Fmt"] = "VALUE\r\n";
+  options.files["BIG.Dat"] = data;
+  options.copyData = {"sample/korvobin.win"};
+  options.keys = kStart + "<F9>LBIG.MAL<Enter>N\n<F5>FBIG<Enter>\n<Enter>\n<F5>RA\n<dump stats>\n";
+  const RunResult result = runKorvo("ThematicBigMap", options);
+  const std::string backup = readFile(result.workDir / "KorvoVal.Tmp");
+  ASSERT_EQ(backup.size(), 7u + 4u * 2501u);
+  EXPECT_EQ(static_cast<unsigned char>(backup[0]), 0xFD);
+  // The file holds the values in region order: region 2500's value last.
+  float last = 0;
+  std::memcpy(&last, backup.data() + 7 + 4 * 2500, 4);
+  EXPECT_EQ(last, 2500.0f);
+  // 0 to 2500: mean 3126250 / 2501 = 1250, the median the middle value.
+  const auto rows = dumpRows(result, "stats");
+  EXPECT_TRUE(endsWith(rows[14], "│Maximum : 2500         Min. : 0             ")) << rows[14];
+  EXPECT_TRUE(endsWith(rows[15].substr(0, rows[15].find("S.D.")), "│Mean    : 1250         ")) << rows[15];
+  EXPECT_TRUE(startsWith(rows[16].substr(rows[16].find("Median")), "Median  : 1250 ")) << rows[16];
+  EXPECT_TRUE(startsWith(rows[17].substr(rows[17].find("Regions")), "Regions : 2501 ")) << rows[17];
+}
+
+}  // namespace
+}  // namespace korvo::e2e

@@ -1,0 +1,185 @@
+// Loading a data variable: the format file's fields, the variable list, the
+// values read into the value array and the record-order check.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "common/name_check.h"
+#include "support/fake_session.h"
+#include "thematic/chosen_variable.h"
+#include "thematic/variable_files.h"
+#include "thematic/variable_list.h"
+
+namespace korvo::thematic {
+namespace {
+
+using platform::Key;
+
+std::string rowText(const testing::FakeSession& fake, int row) {
+  std::string text;
+  for (int column = 1; column <= platform::kTextColumns; ++column) {
+    text += static_cast<char>(platform::textCharAt(fake.machine.display, row, column));
+  }
+  return text;
+}
+
+// A map of the named regions, as the map loader leaves it: the global region
+// count and the name check of every region's 16 name characters.
+void giveMap(testing::FakeSession& fake, const std::vector<std::string>& names) {
+  auto& map = fake.session.map;
+  map.mapSet.mapFileCount = 1;
+  map.mapSet.globalRegionCount = static_cast<int>(names.size());
+  for (std::size_t r = 0; r < names.size(); ++r) {
+    std::string name = names[r];
+    name.resize(16, ' ');
+    map.tables.nameChecks[r] = common::nameCheck(name);
+  }
+}
+
+void writeFile(testing::FakeSession& fake, const std::string& name, const std::string& text) {
+  std::ofstream(fake.machine.files.options().workingDir / name, std::ios::binary) << text;
+}
+
+// The list of TEST.Fmt shown, row `row` chosen, Enter.
+void loadVariable(testing::FakeSession& fake, int row) {
+  auto& variable = fake.session.thematic.variable;
+  variable.formatFileName = "TEST.Fmt";
+  variable.dataFileName = "TEST.Dat";
+  showVariableList(fake.session);
+  fake.session.shell.menus.variableListRow = row;
+  readChosenVariable(fake.session);
+}
+
+float value(const testing::FakeSession& fake, int r) { return getValue(fake.session.thematic.values, r); }
+
+TEST(FormatFieldsTest, TextFieldsAreThoseWithADollarAndOnlyTheFirst23NumericFieldsAreListed) {
+  std::vector<std::string> names{"NAME$", "POP", "CODE $X", "AREA"};
+  for (int i = 0; i < 30; ++i) names.push_back("V" + std::to_string(i));
+  const FormatFields fields = formatFieldsOf(names);
+  EXPECT_TRUE(fields.textFields[0]);
+  EXPECT_FALSE(fields.textFields[1]);
+  EXPECT_TRUE(fields.textFields[2]);
+  ASSERT_EQ(fields.listItems.size(), 23u);
+  EXPECT_EQ(fields.listItems[0], 1);
+  EXPECT_EQ(fields.listItems[1], 3);
+  EXPECT_EQ(fields.listItems[22], 4 + 20);
+  // Every item stays a field of the records, listed or not.
+  EXPECT_EQ(fields.textFields.size(), names.size());
+}
+
+TEST(DataVariableTest, GivenAFormatAndDataFileWhenAVariableIsChosenThenItsValuesAreInRegionOrder) {
+  testing::FakeSession fake("data_load");
+  giveMap(fake, {"Alpha", "Beta", "Gamma"});
+  writeFile(fake, "TEST.Fmt", "NAME$,POP,AREA\r\n");
+  writeFile(fake, "TEST.Dat", "\"Alpha\",10,1.5\r\n\"beta\",20,2.5\r\n");  // fewer records than regions
+  loadVariable(fake, 1);
+  EXPECT_EQ(rowText(fake, 3).substr(0, 6), " POP  ");
+  EXPECT_EQ(rowText(fake, 4).substr(0, 6), " AREA ");
+  EXPECT_TRUE(fake.session.thematic.variableLoaded);
+  EXPECT_EQ(value(fake, 0), 1.5f);
+  EXPECT_EQ(value(fake, 1), 2.5f);
+  EXPECT_EQ(value(fake, 2), kNoDataMarker);  // the region without a record
+  EXPECT_EQ(fake.session.thematic.variable.lastRecordIndex, 1);
+  EXPECT_EQ(rowText(fake, 1), "Data variable successfully loaded. Press a function key to start a new function.");
+  EXPECT_EQ(fake.session.shell.screen.screenMode, shell::ScreenMode::TextScreen);
+  EXPECT_EQ(fake.session.shell.keys.variableListActive, 0);
+  EXPECT_EQ(fake.host.bells, 0);  // "beta" has the letters of "Beta": no warning
+}
+
+TEST(DataVariableTest, GivenANumericItemThatIsNoNumberThenItReadsAsZero) {
+  testing::FakeSession fake("data_bad_number");
+  giveMap(fake, {"A", "B"});
+  writeFile(fake, "TEST.Fmt", "X,Y\r\n");
+  writeFile(fake, "TEST.Dat", "1,abc\r\n2,7\r\n");
+  loadVariable(fake, 1);
+  EXPECT_TRUE(fake.session.thematic.variableLoaded);
+  EXPECT_EQ(value(fake, 0), 0.0f);
+  EXPECT_EQ(value(fake, 1), 7.0f);
+}
+
+struct OrderCase {
+  const char* name;
+  std::string format;
+  std::string data;
+  std::vector<Key> keys;  // answers to the warning
+  int bells;
+  bool loaded;
+};
+
+TEST(DataVariableTest, GivenRecordsOutOfTheMapsOrderThenTheUserIsWarnedOnceAndChooses) {
+  const std::string swapped = "\"Beta\",1\r\n\"Alpha\",2\r\n\"Zeta\",3\r\n";
+  const OrderCase cases[] = {
+      {"Esc aborts", "NAME$,V\r\n", swapped, {Key::typed(27)}, 1, false},
+      // Other keys are dropped; after Enter no further record is checked.
+      {"Enter goes on", "NAME$,V\r\n", swapped, {Key::typed('x'), Key::typed(13)}, 1, true},
+      {"numeric first field: no check", "V,NAME$\r\n", "1,\"Beta\"\r\n2,\"Alpha\"\r\n3,\"Zeta\"\r\n", {}, 0, true},
+      {"empty first field: no check", "NAME$,V\r\n", "\"\",1\r\n,2\r\n\"Gamma\",3\r\n", {}, 0, true},
+      {"only field 0 is checked", "NAME$,V,OTHER$\r\n", "\"Alpha\",1,\"x\"\r\n\"Beta\",2,\"y\"\r\n\"Gamma\",3,\"z\"\r\n",
+       {}, 0, true},
+  };
+  for (const auto& c : cases) {
+    testing::FakeSession fake("data_order");
+    giveMap(fake, {"Alpha", "Beta", "Gamma"});
+    writeFile(fake, "TEST.Fmt", c.format);
+    writeFile(fake, "TEST.Dat", c.data);
+    for (const auto& key : c.keys) fake.host.keys.push_back(key);
+    loadVariable(fake, 0);
+    EXPECT_EQ(fake.host.bells, c.bells) << c.name;
+    EXPECT_EQ(fake.session.thematic.variableLoaded, c.loaded) << c.name;
+    EXPECT_TRUE(fake.host.keys.empty()) << c.name;
+    if (!c.loaded) {
+      EXPECT_EQ(rowText(fake, 1), "   Data variable load aborted.  Press a function key to start a new function.   ");
+    }
+  }
+}
+
+TEST(DataVariableTest, GivenTheWarningThenRowOneIsRestoredAfterTheAnswer) {
+  testing::FakeSession fake("data_warning_row");
+  giveMap(fake, {"Alpha"});
+  writeFile(fake, "TEST.Fmt", "NAME$,V\r\n");
+  writeFile(fake, "TEST.Dat", "\"Omega\",1\r\n");
+  fake.host.keys.push_back(Key::typed(13));
+  loadVariable(fake, 0);
+  EXPECT_EQ(fake.host.bells, 1);
+  EXPECT_EQ(rowText(fake, 1), "Data variable successfully loaded. Press a function key to start a new function.");
+}
+
+TEST(DataVariableTest, GivenARecordCutShortThenTheErrorIsShownAndTheLoadCountsAsAborted) {
+  testing::FakeSession fake("data_cut_short");
+  giveMap(fake, {"A", "B"});
+  writeFile(fake, "TEST.Fmt", "X,Y\r\n");
+  writeFile(fake, "TEST.Dat", "1,2\r\n3");
+  fake.host.typeKeys("\r");  // "File Bad:" ... " Press Enter"
+  loadVariable(fake, 1);
+  EXPECT_FALSE(fake.session.thematic.variableLoaded);
+  EXPECT_EQ(fake.session.shell.errors.errorCode, 62);
+  EXPECT_EQ(value(fake, 0), 2.0f);
+}
+
+TEST(DataVariableTest, GivenMoreRecordsThanTheValueArrayHoldsThenTheRestAreDroppedAndTheUserIsTold) {
+  testing::FakeSession fake("data_too_many");
+  giveMap(fake, {"A"});
+  writeFile(fake, "TEST.Fmt", "V\r\n");
+  std::string data;
+  for (int i = 0; i < kValueArrayEntries + 3; ++i) data += std::to_string(i) + "\r\n";
+  writeFile(fake, "TEST.Dat", data);
+  loadVariable(fake, 0);
+  EXPECT_TRUE(fake.session.thematic.variableLoaded);
+  EXPECT_EQ(fake.session.thematic.variable.droppedRecords, 3);
+  EXPECT_EQ(value(fake, kValueArrayEntries - 1), static_cast<float>(kValueArrayEntries - 1));
+  EXPECT_EQ(rowText(fake, 1), "Loaded; the records past 5252 do not fit and were left out. Press a function key");
+}
+
+TEST(DataVariableTest, GivenAFormatFileWithoutNumericFieldsThenNothingIsListedAndEnterReadsNothing) {
+  testing::FakeSession fake("data_no_numeric");
+  giveMap(fake, {"A"});
+  writeFile(fake, "TEST.Fmt", "NAME$\r\n");
+  writeFile(fake, "TEST.Dat", "\"A\"\r\n");
+  loadVariable(fake, 0);
+  EXPECT_FALSE(fake.session.thematic.variableLoaded);
+  EXPECT_EQ(fake.session.shell.keys.variableListActive, 1);  // Esc leaves the list as usual
+  EXPECT_EQ(fake.session.shell.screen.screenMode, shell::ScreenMode::VariableList);
+}
+
+}  // namespace
+}  // namespace korvo::thematic
