@@ -171,6 +171,8 @@ StepResult sizeSet(Session& session) {
 // name becomes the legend heading.
 StepResult variableChosen(Session& session) {
   if (!isTyped(session, chr::kEnter) || session.shell.keys.variableListActive != 1) return std::nullopt;
+  // A format file without a numeric field lists nothing: Enter does nothing.
+  if (session.shell.menus.variableListRows == 0) return PassEnd::EndOfPass;
   thematic::readChosenVariable(session);
   const int row = session.shell.menus.variableListRow + kVariableListFirstRow;
   std::string name = platform::textFromScreen(session.machine.display, row, kVariableNameColumn, kVariableNameCells);

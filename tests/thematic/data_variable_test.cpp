@@ -9,6 +9,7 @@
 #include "thematic/chosen_variable.h"
 #include "thematic/variable_files.h"
 #include "thematic/variable_list.h"
+#include "shell/main_loop.h"
 
 namespace korvo::thematic {
 namespace {
@@ -179,6 +180,14 @@ TEST(DataVariableTest, GivenAFormatFileWithoutNumericFieldsThenNothingIsListedAn
   EXPECT_FALSE(fake.session.thematic.variableLoaded);
   EXPECT_EQ(fake.session.shell.keys.variableListActive, 1);  // Esc leaves the list as usual
   EXPECT_EQ(fake.session.shell.screen.screenMode, shell::ScreenMode::VariableList);
+  // Enter through the main loop keeps the legend heading and does not beep.
+  fake.session.shell.workspace.variableName = "KEPT";
+  fake.session.shell.keys.beepOff = 0;
+  fake.host.keys.push_back(Key::typed(13));
+  shell::readLoopKey(fake.session);
+  EXPECT_EQ(shell::handleLoopKey(fake.session), shell::PassEnd::EndOfPass);
+  EXPECT_EQ(fake.session.shell.workspace.variableName, "KEPT");
+  EXPECT_EQ(fake.host.tones, 0);
 }
 
 }  // namespace
