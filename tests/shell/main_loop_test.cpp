@@ -285,6 +285,7 @@ TEST(MainLoopKeys, GivenTheVariableListWhenEnterIsPressedThenTheRowsNameBecomesT
   showTextScreen(fake.session);
   fake.session.shell.screen.screenMode = ScreenMode::VariableList;
   fake.session.shell.keys.variableListActive = 1;
+  fake.session.shell.menus.variableListRows = 3;
   fake.session.shell.menus.variableListRow = 2;
   // Row 2 of the list stands on screen row 5; the name is read from columns 2 to 19.
   platform::pokeText(fake.machine.display, 5, 1, "9POPULATION 1990   X  more", kNormalAttribute);
