@@ -1,11 +1,16 @@
 #include "output/plot_pen_pass.h"
 
+#include <algorithm>
 #include <string>
 
 #include "common/text.h"
 #include "map/draw.h"
 #include "map/map_pass.h"
+#include "map/comment_buffer.h"
 #include "map/plot_hook.h"
+#include "map/region_labels.h"
+#include "map/region_values.h"
+#include "output/shading.h"
 #include "output/plot_legend.h"
 
 namespace korvo::output {
@@ -26,20 +31,70 @@ bool outlinesInPen(const map::MapColours& o, int pen) {
          pen == o.circleColour;
 }
 
+// The label sizes' factors of the base character size: small, medium, large.
+constexpr float kLabelSizeFactors[] = {0.5f, 1, 2};
+constexpr float kLabelWidthFactor = 1.12f;
+
+void plotLabelShape(Session& session, PlotRun& run, const map::PlotLabel& label, int& sizeWritten) {
+  if (!plotting(session, run)) return;
+  const int size = std::clamp(label.sizeIndex, 0, 2);
+  if (size != sizeWritten) {
+    const float factor = kLabelSizeFactors[size];
+    hpglCharacterSize(run.writer, factor * run.geometry.charWidthCm * kLabelWidthFactor,
+                      factor * run.geometry.charHeightCm);
+    sizeWritten = size;
+  }
+  plotLabelMove(run.writer, run.geometry, static_cast<float>(label.left), static_cast<float>(label.bottom));
+  hpglLabel(run.writer, label.text);
+  plotStopRequested(session, run);
+}
+
 }  // namespace
 
-void plotOutlines(Session& session, PlotRun& run) {
+map::PlotSink penSink(Session& session, PlotRun& run) {
   const PlotFrame& frame = run.geometry.map;
   map::PlotSink sink;
   sink.penColour = run.penColour;
-  sink.segment = [&](const map::PlotSegment& s) {
+  sink.segment = [&run, &frame](const map::PlotSegment& s) {
     if (s.joined) {
       plotDrawTo(run.writer, frame, s.x2, s.y2);
     } else {
       plotMoveAndDraw(run.writer, frame, s.x1, s.y1, s.x2, s.y2);
     }
   };
-  sink.penUp = [&] { hpglPenUp(run.writer); };
+  sink.penUp = [&run] { hpglPenUp(run.writer); };
+  // Escape stops a plot during a fill or a label.
+  sink.hatchLine = [&session, &run, &frame](const map::PlotHatchLine& line) {
+    if (line.reversed) {
+      plotHatchSegment(run.writer, frame, line.x2, line.y2, line.x1, line.y1);
+    } else {
+      plotHatchSegment(run.writer, frame, line.x1, line.y1, line.x2, line.y2);
+    }
+    plotStopRequested(session, run);
+  };
+  sink.dot = [&session, &run, &frame](const map::PlotDot& dot) {
+    plotDot(run.writer, frame, dot.x, dot.y, dot.sizePx);
+    plotStopRequested(session, run);
+  };
+  sink.label = [&session, &run](const map::PlotLabel& label) { plotLabelShape(session, run, label, run.labelSizeWritten); };
+  return sink;
+}
+
+void plotShading(Session& session, PlotRun& run) {
+  const map::PlotSink sink = penSink(session, run);
+  shadeAllRegions(session, &sink);
+}
+
+void plotLabelsAndComments(Session& session, PlotRun& run) {
+  const map::PlotSink sink = penSink(session, run);
+  const auto& labels = session.map.labels;
+  run.labelSizeWritten = -1;
+  if (labels.labelsShown && plotting(session, run)) map::labelAllRegions(session, map::currentLabelRun(session), &sink);
+  if (labels.commentsShown && plotting(session, run)) map::drawComments(session, &sink);
+}
+
+void plotOutlines(Session& session, PlotRun& run) {
+  const map::PlotSink sink = penSink(session, run);
   map::runMapPass(session, map::MapPassOperation::Draw, [&](Session& s, int region, int offset, int) {
     if (!plotting(s, run)) return;
     map::drawRegion(s, region, offset, &sink);
@@ -72,9 +127,9 @@ void plotTitles(Session& session, PlotRun& run) {
 void runPenPass(Session& session, PlotRun& run, int penColour) {
   run.penColour = penColour;
   const PlotOptions& o = session.output.options;
-  // Shading, labels and comments come from the symbol routines that emit
-  // through the run, as does the fill of the legend boxes.
+  if (session.output.shaded && plotting(session, run)) plotShading(session, run);
   if (outlinesInPen(session.map.colours, penColour) && plotting(session, run)) plotOutlines(session, run);
+  if (penColour == o.labelColour && plotting(session, run)) plotLabelsAndComments(session, run);
   if (!plotting(session, run)) return;
   if (penColour == o.frameColour) plotFrame(run);
   if (penColour == o.titleColour && o.plotLayout != 0) plotTitles(session, run);

@@ -13,6 +13,7 @@ struct PlotRun {
   PlotGeometry geometry;
   int penColour = 0;     // the colour of the pen in the plotter; 0 before the first pen
   bool stopped = false;  // Escape during a fill or a label: nothing more is written
+  int labelSizeWritten = -1;  // the label size of the last character size line of this pass
 };
 
 // Looks for a waiting Escape (the key is read, as any key typed during a plot

@@ -57,6 +57,19 @@ TEST(PlotFile, GivenTitleAndLegendLayoutThenThePlotFileIsTheHandWorkedOne) {
   expectHp2xxDraws(result.workDir / "SQUARE.Plt");
 }
 
+TEST(PlotFile, GivenLabelledRegionsThenTheLabelPenWritesTheSizeLineAndEachLabelWhereTheScreenShowsIt) {
+  const RunResult result = runKorvo("PlotLabels", plotRun("<F6>NM<dump labels><F2>PLABELS<Enter>\n", sampleSettings()));
+  const auto lines = plotLines(result.workDir / "LABELS.Plt");
+  // Medium labels: 0.372 * 0.7 * 1.12 by 0.538 * 0.7; "Square" from its box's lower left
+  // corner (84, 107): X = 84 * 10290 * 0.7 * 319 * 9.91E-6 + 2838.6, Y = 6988.9 - 107 * 26.970.
+  const auto size = std::find(lines.begin(), lines.end(), "si0.292,0.377;pu;pa 4751, 4103;");
+  ASSERT_NE(size, lines.end());
+  EXPECT_EQ(*(size + 1), "lbSquare\x03;");
+  expectPlotMatchesGolden(result.workDir / "LABELS.Plt", "output/plot_labels.Plt");
+  SKIP_WITHOUT("hp2xx");
+  expectHp2xxDraws(result.workDir / "LABELS.Plt");
+}
+
 // The drawn plot and the screen: every lit screen pixel has a drawn pixel of
 // the plot near it and the other way round, once the plot's frame is mapped
 // onto the screen's 320 x 200 pixels.
