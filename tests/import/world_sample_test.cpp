@@ -44,10 +44,11 @@ TEST(WorldSample, GivenTheSampleWhenItsMapFilesAreReadThenEachKeepsTheStoreLimit
             (std::vector<std::string>{"name$", "gdp_head", "pop_mill", "gdp_bill", "income"}));
 }
 
-// The typical road on the sample, as the README walks it: the map, a picture
-// of the screen, a plot into a file.
+// The typical road on the sample, as the README walks it: the map, its
+// titles and legend, a picture of the screen, a plot into a file.
 const std::string kTypicalRoad = kStart +
                                   "<F9>LWORLD.MAL<Enter>Y\n<dump world>\n"
+                                  "<F8>D\n<dump legend>\n"
                                   "<F4>SWORLD<Enter>\n"
                                   "<F2>PWORLD<Enter>\n";
 
@@ -62,10 +63,11 @@ TEST(WorldSample, GivenTheWorkspaceWhenTheTypicalRoadIsTakenThenMapPictureAndPlo
   ASSERT_NE(saving, result.traceLines.end());
   EXPECT_TRUE(std::none_of(asked, saving, [](const std::string& l) { return l.starts_with("error:"); }));
   e2e::expectMatchesGolden(result.dumpDir / "world.png", "import/world_map.png");
+  e2e::expectMatchesGolden(result.dumpDir / "legend.png", "import/world_legend.png");
   // The picture saved of it turns into the same image.
   const auto converted = runTool(KORVO_PIC2PNG_BINARY, {"WORLD.pic", "world-picture.png"}, result.workDir);
   ASSERT_EQ(converted.exitStatus, 0) << converted.err;
-  EXPECT_EQ(e2e::readFile(result.workDir / "world-picture.png"), e2e::readFile(result.dumpDir / "world.png"));
+  EXPECT_EQ(e2e::readFile(result.workDir / "world-picture.png"), e2e::readFile(result.dumpDir / "legend.png"));
   EXPECT_TRUE(e2e::traced(result, "file: write WORLD.Plt"));
   e2e::expectMatchesGolden(result.workDir / "WORLD.Plt", "import/world_plot.Plt");
 }
