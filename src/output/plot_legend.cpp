@@ -5,6 +5,10 @@
 
 #include "common/number_format.h"
 #include "common/text.h"
+#include "map/segment_table.h"
+#include "output/dot_density.h"
+#include "output/hatch_fill.h"
+#include "output/plot_pen_pass.h"
 #include "shell/settings_words.h"
 
 namespace korvo::output {
@@ -26,6 +30,7 @@ constexpr std::size_t kLongBound = 9, kBoundHead = 5, kBoundTail = 4;
 constexpr int kDollarStyle = 1, kPercentStyle = 2;
 constexpr int kLegendLeftCodes[] = {3, 5};
 constexpr int kFirstBarCode = 4;
+constexpr int kLegendBoxDots = 10;
 
 struct Entry {
   int keyEntry;      // class key entry: 1..N from the lowest, 21, 22
@@ -100,12 +105,56 @@ void plotEntryText(PlotRun& run, const std::string& text) {
   hpglLegendText(run.writer, text);
 }
 
-void plotBox(PlotRun& run, const Layout& layout, std::size_t index, const Entry& entry) {
+map::SegmentTable boxRows(float x1, float y1, float x2, float y2) {
+  map::SegmentTable table;
+  map::clearSegments(table);
+  map::appendRegionRow(table, {x1, y1, x2, y1});
+  map::appendRegionRow(table, {x2, y1, x2, y2});
+  map::appendRegionRow(table, {x2, y2, x1, y2});
+  map::appendRegionRow(table, {x1, y2, x1, y1});
+  return table;
+}
+
+float plotSpacingFactor(const Session& session) {
+  const int choice = settingsWord(session, SettingsWord::PlotHatchDensity);
+  if (choice < 0 || choice >= kPlotDensityFactors) return 1;
+  const float factor = session.output.patternTable.factors[static_cast<std::size_t>(choice)];
+  return factor > 0 ? factor : 1;
+}
+
+// The box's fill with its entry's pattern: each family only in its own pen;
+// ten dots by the dot method.
+void fillBox(Session& session, PlotRun& run, float x1, float y1, float x2, float y2, int keyEntry) {
+  const HatchPattern pattern = decodePattern(session.output.patternTable,
+                                             session.output.classKey.patterns[static_cast<std::size_t>(keyEntry)]);
+  const bool dots = session.output.shade.method == ShadeMethod::Dots;
+  const map::PlotSink sink = penSink(session, run);
+  auto fill = [&](const HatchFamily& family) {
+    if (family.colour == 0 || family.colour != run.penColour || !plotting(session, run)) return;
+    map::SegmentTable table = boxRows(x1, y1, x2, y2);
+    if (dots) {
+      placeDots(session, table, kLegendBoxDots, {family.colour, session.output.shade.dotSize, &sink});
+      return;
+    }
+    HatchFillOptions options;
+    options.everyRowCounts = true;
+    options.spacingFactor = plotSpacingFactor(session);
+    options.plotSink = &sink;
+    hatchFill(session, table, family, options);
+  };
+  fill(pattern.family1);
+  if (!dots) fill(pattern.family2);
+}
+
+void plotBox(Session& session, PlotRun& run, const Layout& layout, std::size_t index, const Entry& entry) {
   const PlotFrame& frame = run.geometry.map;
+  const bool legendPen = run.penColour == session.output.options.legendColour;
   const float right = layout.originX + kBoxWidthPx;
   if (!layout.bar) {
     const float top = layout.originY + layout.pitch * static_cast<float>(index);
-    plotRectangle(run.writer, frame, layout.originX, top, right, top + kRowPx);
+    if (legendPen) plotRectangle(run.writer, frame, layout.originX, top, right, top + kRowPx);
+    fillBox(session, run, layout.originX, top, right, top + kRowPx, entry.keyEntry);
+    if (!legendPen) return;
     plotMove(run.writer, frame, right, top + kRowPx);
     plotEntryText(run, entry.text);
     return;
@@ -113,7 +162,9 @@ void plotBox(PlotRun& run, const Layout& layout, std::size_t index, const Entry&
   const float partWidth = kBoxWidthPx / static_cast<float>(layout.count);
   const float partRight = right - partWidth * static_cast<float>(index);
   const float bottom = layout.originY + kRowPx * static_cast<float>(layout.barRows);
-  plotRectangle(run.writer, frame, partRight - partWidth, layout.originY, partRight, bottom);
+  if (legendPen) plotRectangle(run.writer, frame, partRight - partWidth, layout.originY, partRight, bottom);
+  fillBox(session, run, partRight - partWidth, layout.originY, partRight, bottom, entry.keyEntry);
+  if (!legendPen) return;
   const float i = static_cast<float>(index + 1);
   const float rows = i + static_cast<float>(layout.barRows);
   plotMove(run.writer, frame, right, layout.originY + kRowPx * rows + kTextsBelowBarPx);
@@ -136,11 +187,10 @@ std::string plottedClassText(const Session& session, int classFromBottom) {
 void plotLegend(Session& session, PlotRun& run) {
   const PlotOptions& o = session.output.options;
   if (o.legendColour == 0 || o.plotLayout == 0 || !session.output.shaded) return;
-  if (run.penColour != o.legendColour) return;  // the boxes' fills are the shading's, in their own pens
   const std::vector<Entry> entries = legendEntries(session);
   const Layout layout = legendLayout(session, entries.size());
-  plotHeading(session, run, layout);
-  for (std::size_t i = 0; i < entries.size() && plotting(session, run); ++i) plotBox(run, layout, i, entries[i]);
+  if (run.penColour == o.legendColour) plotHeading(session, run, layout);
+  for (std::size_t i = 0; i < entries.size() && plotting(session, run); ++i) plotBox(session, run, layout, i, entries[i]);
 }
 
 }  // namespace korvo::output

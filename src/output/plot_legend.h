@@ -11,8 +11,8 @@
 // 8 x L pixels high (L the legend bar rows), each part's text below the bar
 // at the right with a leader line from the part's bottom centre.
 //
-// The box outlines, the heading and the texts go in the legend pen; the boxes'
-// fills belong to the shading of the entry's pattern, each family in its pen.
+// The box outlines, the heading and the texts go in the legend pen; each box's
+// fill, with its entry's pattern, goes family by family in the family's pen.
 #include <string>
 
 #include "output/plot_run.h"

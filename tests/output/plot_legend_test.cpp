@@ -111,6 +111,29 @@ TEST(PlottedLegend, GivenOtherPensOrNoShadingOrTheMapOnlyThenTheLegendPenWritesN
   }
 }
 
+TEST(PlottedLegend, GivenAHatchedPatternThenItsPenFillsTheBoxesWithHatchSegmentsAndWritesNoOutlineOrText) {
+  LegendPlot plot("legend_fill");
+  Session& s = plot.fake.session;
+  s.output.patternTable.colourBytes[10] = 3;       // family 1 in colour 3, no family 2
+  s.output.patternTable.spacingBytes[10] = 2;      // every 2 pixels
+  s.output.patternTable.angleWords[10] = 90;       // horizontal lines
+  s.output.classKey.patterns[1] = 10;
+  s.output.classKey.patterns[2] = 10;
+  plot.run.penColour = 3;
+  plotLegend(s, plot.run);
+  const auto lines = plot.lines();
+  ASSERT_FALSE(lines.empty());
+  for (const auto& line : lines) {
+    // "pa" X "," Y ";pd;pa" X "," Y ";pu;": a hatch segment, nothing else.
+    EXPECT_EQ(line.size(), 34u) << line;
+    EXPECT_EQ(line.substr(0, 2), "pa") << line;
+    EXPECT_EQ(line.substr(line.size() - 3), "pu;") << line;
+  }
+  // Eight pixel rows a box, a line every two: about four lines in each of the two boxes.
+  EXPECT_GE(lines.size(), 6u);
+  EXPECT_LE(lines.size(), 10u);
+}
+
 TEST(PlottedLegendText, GivenBoundsAndNumberStylesThenTheTextsAreLowerToUpperShortenedAndMarked) {
   LegendPlot plot("legend_texts");
   Session& s = plot.fake.session;
