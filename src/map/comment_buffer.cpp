@@ -95,6 +95,7 @@ void typeCommentCharacter(Session& session, int characterCode) {
 void drawComments(Session& session, const PlotSink* plotSink) {
   const std::array<int, 3> offsets = commentGridOffsets(session);
   for (int sizeIndex = 2; sizeIndex >= 0; --sizeIndex) drawGrid(session, offsets, sizeIndex, plotSink);
+  if (plotSink == nullptr) session.map.labels.commentsShown = true;
   shell::resetMapCursor(session);
 }
 

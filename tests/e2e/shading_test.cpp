@@ -1,0 +1,47 @@
+// Shading through the real program: the grid's variable read with F5, its
+// twenty ranges from the workspace, F7 by hatch and by dots, then the legend.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "e2e/e2e_support.h"
+
+namespace korvo::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kStart = "<Enter><Enter><Enter><Enter><Enter><Enter>\n";
+const std::string kLoadGridAndData = "<F9>LGRID.MAA<Enter>N\n<F5>FGRID<Enter>\n<Enter>\n";
+
+RunOptions shadingScript(const std::string& keys) {
+  RunOptions options;
+  options.keys = kStart + kLoadGridAndData + keys;
+  options.sampleWorkspace = true;
+  options.copyFixtures = {"symbols/GRID.MAA", "symbols/GRID.Fmt", "symbols/GRID.Dat"};
+  options.beforeRun = [](const fs::path& workDir) {
+    fs::copy_file(fixturePath("symbols/GRID.ran"), workDir / "Korvo.ran", fs::copy_options::overwrite_existing);
+  };
+  return options;
+}
+
+TEST(Shading, GivenTheGridsVariableWhenShadedByHatchThenTheLegendExplainsTheClasses) {
+  const RunResult result = runKorvo("ShadeHatch", shadingScript("<F7>HC\n<dump hatch>\n<F8>D\n<dump legend>\n"));
+  EXPECT_TRUE(tracedStartingWith(result, "prompt: Color with : Hatch or Dots?"));
+  EXPECT_TRUE(tracedStartingWith(result, "prompt: Color : Clear, NoClear?"));
+  expectMatchesGolden(result.dumpDir / "hatch.png", "symbols/e2e_shading_hatch.png");
+  expectMatchesGolden(result.dumpDir / "legend.png", "symbols/e2e_shading_hatch_legend.png");
+}
+
+TEST(Shading, GivenTheGridsVariableWhenShadedByDotsThenTheDotValueIsCheckedAndDotsDrawn) {
+  const RunResult result =
+      runKorvo("ShadeDots", shadingScript("<F7>D0.01<Enter><Enter>1<Enter>3NC\n<dump dots>\n"));
+  EXPECT_TRUE(tracedStartingWith(result, "prompt: Each Dot ="));
+  EXPECT_TRUE(tracedStartingWith(result, "prompt: Dot value too small.  Press ENTER"));
+  EXPECT_TRUE(tracedStartingWith(result, "prompt: Dot diameter (0 Thru 9)?"));
+  expectMatchesGolden(result.dumpDir / "dots.png", "symbols/e2e_shading_dots.png");
+}
+
+}  // namespace
+}  // namespace korvo::e2e
