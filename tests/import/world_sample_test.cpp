@@ -44,10 +44,15 @@ TEST(WorldSample, GivenTheSampleWhenItsMapFilesAreReadThenEachKeepsTheStoreLimit
             (std::vector<std::string>{"name$", "gdp_head", "pop_mill", "gdp_bill", "income"}));
 }
 
-// The typical road on the sample, as the README walks it: the map, its
-// titles and legend, a picture of the screen, a plot into a file.
+// The typical road on the sample, as the README walks it: the map, the
+// figures of GDP per head and their statistics in the sample's ranges, the
+// map shaded with titles and legend, a picture of the screen, a plot into a
+// file.
 const std::string kTypicalRoad = kStart +
                                   "<F9>LWORLD.MAL<Enter>Y\n<dump world>\n"
+                                  "<F5>FWORLD<Enter>\n<Enter>\n"
+                                  "<F5>RA\n<dump stats>\n"
+                                  "<F7>HC\n"
                                   "<F8>D\n<dump legend>\n"
                                   "<F4>SWORLD<Enter>\n"
                                   "<F2>PWORLD<Enter>\n";
@@ -63,6 +68,9 @@ TEST(WorldSample, GivenTheWorkspaceWhenTheTypicalRoadIsTakenThenMapPictureAndPlo
   ASSERT_NE(saving, result.traceLines.end());
   EXPECT_TRUE(std::none_of(asked, saving, [](const std::string& l) { return l.starts_with("error:"); }));
   e2e::expectMatchesGolden(result.dumpDir / "world.png", "import/world_map.png");
+  EXPECT_TRUE(e2e::tracedStartingWith(result, "prompt: Data : File, Variable or Ranges?"));
+  EXPECT_FALSE(e2e::tracedStartingWith(result, "prompt:  Warning! Out-of-order data file."));
+  e2e::expectMatchesGolden(result.dumpDir / "stats.txt", "import/world_stats.txt");
   e2e::expectMatchesGolden(result.dumpDir / "legend.png", "import/world_legend.png");
   // The picture saved of it turns into the same image.
   const auto converted = runTool(KORVO_PIC2PNG_BINARY, {"WORLD.pic", "world-picture.png"}, result.workDir);
