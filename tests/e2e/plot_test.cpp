@@ -70,6 +70,30 @@ TEST(PlotFile, GivenLabelledRegionsThenTheLabelPenWritesTheSizeLineAndEachLabelW
   expectHp2xxDraws(result.workDir / "LABELS.Plt");
 }
 
+TEST(PlotFile, GivenAShadedMapThenHatchLinesLegendHeadingBoxesAndTextsArePlottedAndHp2xxDrawsThem) {
+  RunOptions options;
+  options.keys = kStart + "<F9>LGRID.MAA<Enter>N\n<F5>FGRID<Enter>\n<Enter>\n<F7>HC\n<F2>PSHADED<Enter>\n";
+  options.sampleWorkspace = true;
+  options.copyFixtures = {"symbols/GRID.MAA", "symbols/GRID.Fmt", "symbols/GRID.Dat"};
+  options.beforeRun = [](const fs::path& workDir) {
+    fs::copy_file(fixturePath("symbols/GRID.ran"), workDir / "Korvo.ran", fs::copy_options::overwrite_existing);
+  };
+  const RunResult result = runKorvo("PlotShaded", options);
+  const auto lines = plotLines(result.workDir / "SHADED.Plt");
+  ASSERT_GT(lines.size(), 100u);
+  // Hatch segments zig-zag: "pa" X "," Y ";pd;pa" X "," Y ";pu;".
+  const auto hatch = std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+    return line.size() == 34 && line.starts_with("pa") && line.ends_with(";pu;") && line.find(";pd;pa") == 13;
+  });
+  EXPECT_GT(hatch, 100);
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "si0.167,0.242;cp.3,.3;lb 0 to  5\x03;"), lines.end());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "si0.167,0.242;cp.3,.3;lb All Others\x03;"), lines.end());
+  EXPECT_EQ(lines.back(), "pu;sp0;pa0,0;");
+  expectPlotMatchesGolden(result.workDir / "SHADED.Plt", "output/plot_shaded.Plt");
+  SKIP_WITHOUT("hp2xx");
+  expectHp2xxDraws(result.workDir / "SHADED.Plt");
+}
+
 // The drawn plot and the screen: every lit screen pixel has a drawn pixel of
 // the plot near it and the other way round, once the plot's frame is mapped
 // onto the screen's 320 x 200 pixels.
