@@ -43,5 +43,13 @@ TEST(Shading, GivenTheGridsVariableWhenShadedByDotsThenTheDotValueIsCheckedAndDo
   expectMatchesGolden(result.dumpDir / "dots.png", "symbols/e2e_shading_dots.png");
 }
 
+TEST(Shading, GivenDataLabelsWhenShadedWithoutClearingThenTheHatchGoesOverTheValuesOnTheMap) {
+  const RunResult result = runKorvo(
+      "ShadeNoClearOverDataLabels", shadingScript("<F7>HC\n<F6>DL\n<dump large>\n<F7>HC\n<F6>DS\n<dump small>\n<F7>HN\n<dump noclear>\n"));
+  expectMatchesGolden(result.dumpDir / "large.png", "symbols/e2e_labels_data_large.png");
+  expectMatchesGolden(result.dumpDir / "small.png", "symbols/e2e_labels_data_small.png");
+  expectMatchesGolden(result.dumpDir / "noclear.png", "symbols/e2e_shading_noclear.png");
+}
+
 }  // namespace
 }  // namespace korvo::e2e
