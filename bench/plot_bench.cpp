@@ -35,6 +35,32 @@ void BM_PlotFileOfTheLargestMap(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(map.dir / "LARGEST.Plt"));
 }
 
+// The same map shaded by hatching (the supplied patterns, 20 classes) and
+// labelled with the region names: hatch lines and labels in their pens.
+void BM_PlotFileOfTheLargestMapShadedAndLabelled(benchmark::State& state) {
+  bench::LargestMap map(true);
+  if (!map.loaded || !bench::prepareThematicMap(*map.session)) {
+    state.SkipWithError("the generated map or the supplied tables did not load");
+    return;
+  }
+  Session& session = *map.session;
+  auto& block = session.shell.workspace.settingsBlock;
+  block[1] = 7;   // outlines
+  block[6] = 3;   // labels
+  block[9] = 0;   // the map only
+  block[35] = 1;  // a plot file
+  session.output.options.labelColour = 3;
+  session.output.options.plotLayout = 0;
+  session.output.shaded = true;
+  session.map.labels.labelsShown = true;
+  output::PlotTarget target;
+  target.name = "SHADED.Plt";
+  target.plotFile = true;
+  for (auto _ : state) output::plotTo(session, target);
+  state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(map.dir / "SHADED.Plt"));
+}
+
 BENCHMARK(BM_PlotFileOfTheLargestMap)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlotFileOfTheLargestMapShadedAndLabelled)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -5,11 +5,6 @@
 // hatch shading pass under 16 ms, the label-point pass under 8 ms.
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <iterator>
-#include <vector>
-
-#include "common/memory_block.h"
 #include "largest_map.h"
 #include "map/draw.h"
 #include "map/map_pass.h"
@@ -20,32 +15,7 @@ namespace {
 
 using namespace korvo;
 
-std::vector<std::uint8_t> suppliedFile(const char* name) {
-  std::ifstream in(std::string(KORVO_DATA) + "/" + name, std::ios::binary);
-  return std::vector<std::uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-// The map with the supplied tables, a value for every region and 20 classes.
-bool prepareThematicMap(Session& session) {
-  const auto layout = suppliedFile("korvobin.ibm");
-  const auto table = suppliedFile("KorvoBin.Hat");
-  std::array<std::uint8_t, output::kPatternTableBytes> bytes{};
-  if (common::copyMemoryBlock(layout, session.shell.workspace.layoutTables) != shell::kLayoutTableBytes ||
-      common::copyMemoryBlock(table, bytes) != bytes.size()) {
-    return false;
-  }
-  session.output.patternTable = output::decodePatternTable(bytes);
-  auto& ranges = session.thematic.ranges;
-  ranges.rangeCount = 20;
-  for (int k = 0; k <= 20; ++k) ranges.bounds[static_cast<std::size_t>(k)] = static_cast<float>(100 - 5 * k);
-  for (int j = 1; j <= 20; ++j) session.output.classKey.patterns[static_cast<std::size_t>(j)] = static_cast<std::int16_t>(39 + j);
-  for (int g = 0; g < map::kMaxRegions; ++g) {
-    thematic::putValue(session.thematic.values, static_cast<float>((g % 20) * 5) + 2.5f, g);
-  }
-  session.thematic.variableLoaded = true;
-  session.shell.screen.clearBeforeShading = 1;
-  return true;
-}
+using bench::prepareThematicMap;
 
 void BM_ShadingPassHatchLargestMap(benchmark::State& state) {
   bench::LargestMap map(true);

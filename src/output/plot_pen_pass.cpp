@@ -12,6 +12,7 @@
 #include "map/region_values.h"
 #include "output/shading.h"
 #include "output/plot_legend.h"
+#include "output/plot_pens.h"
 
 namespace korvo::output {
 
@@ -127,7 +128,11 @@ void plotTitles(Session& session, PlotRun& run) {
 void runPenPass(Session& session, PlotRun& run, int penColour) {
   run.penColour = penColour;
   const PlotOptions& o = session.output.options;
-  if (session.output.shaded && plotting(session, run)) plotShading(session, run);
+  // A shading pass draws only in the pattern colours: other pens skip it.
+  const std::vector<int> shading = shadingPens(session);
+  if (std::find(shading.begin(), shading.end(), penColour) != shading.end() && plotting(session, run)) {
+    plotShading(session, run);
+  }
   if (outlinesInPen(session.map.colours, penColour) && plotting(session, run)) plotOutlines(session, run);
   if (penColour == o.labelColour && plotting(session, run)) plotLabelsAndComments(session, run);
   if (!plotting(session, run)) return;

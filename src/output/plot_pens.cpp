@@ -28,7 +28,7 @@ void addPatternPens(const Session& session, std::vector<int>& pens, int entry) {
 
 }  // namespace
 
-std::vector<int> penList(const Session& session) {
+std::vector<int> shadingPens(const Session& session) {
   std::vector<int> pens;
   if (session.output.shaded) {
     const int classes = session.thematic.ranges.rangeCount;
@@ -36,6 +36,11 @@ std::vector<int> penList(const Session& session) {
     if (shell::settingsWord(session, SettingsWord::AllOthersSwitch) == 0) addPatternPens(session, pens, kAllOthersEntry);
     if (shell::settingsWord(session, SettingsWord::NoDataSwitch) == 0) addPatternPens(session, pens, kNoDataEntry);
   }
+  return pens;
+}
+
+std::vector<int> penList(const Session& session) {
+  std::vector<int> pens = shadingPens(session);
   const int rows = session.output.options.plotLayout == 0 ? kPenRowsMapOnly : kPenRowsWithLegend;
   for (int row = 0; row < rows; ++row) addPen(pens, shell::settingsWord(session, static_cast<SettingsWord>(row)));
   std::sort(pens.begin(), pens.end());

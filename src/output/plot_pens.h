@@ -17,6 +17,9 @@
 namespace korvo::output {
 
 std::vector<int> penList(const Session& session);
+// The colours of the class patterns alone (empty when the map is not shaded):
+// the pens a shading pass can draw in.
+std::vector<int> shadingPens(const Session& session);
 
 // The group that starts at pen `first` of the list.
 std::span<const int> penGroup(std::span<const int> pens, std::size_t first, int stalls);
