@@ -18,8 +18,13 @@ namespace {
 constexpr float kMostDotsPerRegion = 2000;
 constexpr float kDotSizeStep = 5;
 
-// The largest value of the regions in the window.
+// The largest value of the regions in the window: the window statistic once
+// the statistics have run, else found here over the regions on the screen.
 float windowMaximum(const Session& session) {
+  if (session.thematic.window.regionCount > 0 &&
+      session.thematic.window.maximum > -thematic::kNoDataFrom) {
+    return session.thematic.window.maximum;
+  }
   const auto& tables = session.map.tables;
   const int regions = std::min(session.map.mapSet.globalRegionCount, map::kMaxRegions);
   float most = 0;

@@ -188,7 +188,12 @@ LegendInputs legendInputs(const Session& session) {
   const auto& ranges = session.thematic.ranges;
   in.classCount = std::clamp(ranges.rangeCount, 1, 20);
   in.bounds.assign(ranges.bounds.begin(), ranges.bounds.begin() + in.classCount + 1);
-  in.rangeTextsOn = false;  // the range texts join once the range table keeps them
+  in.rangeTextsOn = session.thematic.rangeTextsOn;
+  for (const auto& text : session.thematic.rangeTexts) {
+    std::string shown(text.begin(), text.end());
+    std::replace(shown.begin(), shown.end(), '\0', ' ');
+    in.rangeTexts.push_back(shown);
+  }
   in.allOthersShown = shell::settingsWord(session, SettingsWord::AllOthersSwitch) == 0;
   in.noDataShown = shell::settingsWord(session, SettingsWord::NoDataSwitch) == 0;
   in.patterns.assign(session.output.classKey.patterns.begin(), session.output.classKey.patterns.end());

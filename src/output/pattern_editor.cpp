@@ -137,6 +137,14 @@ std::string entryText(const Session& session, int entry) {
   } else {
     const auto& ranges = session.thematic.ranges;
     const int n = ranges.rangeCount;
+    const int textNumber = n - entry;
+    if (session.thematic.rangeTextsOn && textNumber >= 0 && textNumber < thematic::kMaxRanges) {
+      const auto& rangeText = session.thematic.rangeTexts[static_cast<std::size_t>(textNumber)];
+      text.assign(rangeText.begin(), rangeText.end());
+      std::replace(text.begin(), text.end(), '\0', ' ');
+      text.resize(kEntryTextWidth, ' ');
+      return text.substr(0, kEntryTextWidth);
+    }
     const auto bound = [&](int k) { return ranges.bounds[static_cast<std::size_t>(std::clamp(k, 0, n))]; };
     text = common::freeNumber(bound(n - entry + 1)) + " to" + common::freeNumber(bound(n - entry));
   }

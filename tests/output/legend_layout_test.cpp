@@ -147,5 +147,17 @@ TEST(LegendLayout, GivenStylesAndLongBoundsWhenEntryTextsAreMadeThenTheyAreMarke
   EXPECT_EQ(classEntryText(in, 3), " $12.5");
 }
 
+TEST(LegendLayout, GivenRangeTextsWhenLaidOutThenTheyReplaceTheNumbersInTheMiddleOfTheirBoxes) {
+  LegendInputs in = threeClasses();
+  in.rangeTextsOn = true;
+  in.rangeTexts = {"Very many people here ", "Some                  ", "Few                   "};
+  const LegendLayout layout = layoutLegend(in);
+  EXPECT_EQ(classEntryText(in, 1), "Few");
+  EXPECT_EQ(classEntryText(in, 3), "Very many");  // cut to 10 characters, blanks at the end removed
+  ASSERT_NE(textSaying(layout, "Few"), nullptr);
+  EXPECT_EQ(textSaying(layout, "Few")->y, 24 + 5);  // 5 pixels down: the middle of box 1
+  EXPECT_EQ(textSaying(layout, " 30"), nullptr);   // no top bound with range texts
+}
+
 }  // namespace
 }  // namespace korvo::output
