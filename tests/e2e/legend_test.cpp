@@ -92,5 +92,11 @@ TEST(Legend, GivenAKeySavedUnderANameWhenLoadedThenItIsTheCurrentKey) {
   EXPECT_EQ(readFile(result.workDir / "MINE.key"), readFile(fs::path(KORVO_SAMPLE) / "Korvo.key"));
 }
 
+TEST(Legend, GivenAMissingKeyFileWhenLoadedThenTheProbeSaysSoAndTheNameIsAskedAgain) {
+  const RunResult result = runKorvo("LegendKeyMissing", legendScript("<F8>LNOSUCH<Enter><Enter><Esc>\n", {}));
+  EXPECT_TRUE(tracedStartingWith(result, "prompt: Not Found:NOSUCH.key"));
+  EXPECT_EQ(traceCount(result, "prompt: Load Hatch Patterns from :"), 2);
+}
+
 }  // namespace
 }  // namespace korvo::e2e
