@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -62,9 +63,15 @@ class Workspace {
   Workspace(const Workspace&) = delete;
   Workspace& operator=(const Workspace&) = delete;
 
-  const fs::path& lay(const std::vector<std::string>& inputNames, std::string_view input) {
+  const fs::path& lay(const SessionTarget& target, std::string_view input) {
     std::vector<WorkspaceFile> inputs;
-    for (const std::string& name : inputNames) inputs.push_back({name, std::string(input)});
+    if (target.splitAtNul && target.inputNames.size() == 2) {
+      const std::size_t nul = std::min(input.find('\0'), input.size());
+      inputs.push_back({target.inputNames[0], std::string(input.substr(0, nul))});
+      inputs.push_back({target.inputNames[1], std::string(input.substr(std::min(nul + 1, input.size())))});
+    } else {
+      for (const std::string& name : target.inputNames) inputs.push_back({name, std::string(input)});
+    }
     return lay(inputs);
   }
   const fs::path& lay(const std::vector<WorkspaceFile>& inputs) {
@@ -135,7 +142,7 @@ int runSession(const SessionTarget& target, const std::uint8_t* data, std::size_
     return 0;                             // a malformed script is refused before any run
   }
   if (target.inputIsKeyScript && size > kMostScriptSteps) return 0;
-  runProgramOn(std::move(script), workspace.lay(target.inputNames, input), target.secondBank);
+  runProgramOn(std::move(script), workspace.lay(target, input), target.secondBank);
   return 0;
 }
 

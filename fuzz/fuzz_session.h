@@ -22,6 +22,9 @@ struct SessionTarget {
   std::vector<std::string> files;
   bool inputIsKeyScript = false;
   bool secondBank = false;  // the display has the second graphics bank
+  // The bytes are two files: up to the first NUL under the first input name,
+  // the rest under the second (a pair of files read together).
+  bool splitAtNul = false;
 };
 
 // The target of this executable, by the name it was built for.

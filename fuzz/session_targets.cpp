@@ -47,6 +47,18 @@ std::vector<SessionTarget> makeTargets() {
       {"legend_texts", {"Korvo.txt"}, kStart + kMenus + "<F10>Y\n", {kSampleSettings}},
       {"range_file", {"Korvo.ran"}, kStart + kMenus + "<F10>Y\n", {kSampleSettings}},
       {"class_key", {"Korvo.key"}, kStart + "<F10>Y\n", {kSampleSettings}},
+      // A data variable: the format file and the data file (split at the
+      // first NUL), loaded, a variable chosen, assigned, labelled and shaded,
+      // then the second variable of the list.
+      {"variable_files", {"GRID.Fmt", "GRID.Dat"},
+       kStart + "<F9>LGRID.MAA<Enter>N\n<F5>FGRID<Enter>\n<Enter>\n<Enter>\n<F5>RA\n<Enter>\n<F3>RC\n<F6>DM\n<F7>HC\n" +
+           "<F5>V\n<Down><Enter>\n<Enter>\n<F5>RA\n<Enter>\n<F3>RC\n<F6>DS\n<F10>Y\n",
+       {kSampleSettings, "fixtures/shell/Korvo.ran", "fixtures/shell/Korvo.key", "fixtures/symbols/GRID.MAA"},
+       false, false, true},
+      // The comment file, loaded through the comment dialogue, drawn, saved.
+      {"comment_file", {"FUZZ.cmt"},
+       kStart + "<F9>LGRID.MAA<Enter>N\n<F6>CLFUZZ<Enter>\n<F6>CD\n<F6>CSOUT<Enter>\n<F6>CLOUT<Enter>\n<F6>CD\n",
+       {kSampleSettings, "fixtures/symbols/GRID.MAA"}},
       // The supplied files: tables and screens.
       {"layout_tables", {"korvobin.ibm"},
        kStart + "<F9>LSAMPLE.MAA<Enter>Y\n" + kCursor + kMenus + kZooms + "<F10>Y\n",
