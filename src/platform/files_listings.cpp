@@ -1,9 +1,9 @@
+#include <dirent.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <chrono>
 #include <ctime>
-#include <system_error>
 
 #include "platform/files_detail.h"
 
@@ -33,17 +33,28 @@ bool settled(const timespec& modified) {
   return nanoseconds(now) - nanoseconds(modified) >= settle;
 }
 
+// What a directory entry stands for when it is followed (as opening it
+// would): a directory is no file to list; anything that cannot be examined
+// is listed, as the directory shows it.
+bool isDirectoryEntry(int dirFd, const dirent& entry) {
+  if (entry.d_type == DT_DIR) return true;
+  if (entry.d_type != DT_LNK && entry.d_type != DT_UNKNOWN) return false;
+  struct stat status {};
+  return ::fstatat(dirFd, entry.d_name, &status, 0) == 0 && S_ISDIR(status.st_mode);
+}
+
 // A directory that cannot be read (or stops being readable) lists no more
-// files: stepping on is done with an error code so that nothing but the old
-// error numbers ever leaves the file model.
+// files.
 void listPlainFiles(const fs::path& dir, DirectoryListings::Listing& listing) {
   listing.names.clear();
   listing.byUpperName.clear();
-  std::error_code error;
-  for (fs::directory_iterator it(dir, error), end; !error && it != end; it.increment(error)) {
-    std::error_code typeError;
-    if (it->is_directory(typeError)) continue;
-    listing.names.push_back(it->path().filename().string());
+  if (DIR* const stream = ::opendir(dir.c_str())) {
+    while (const dirent* entry = ::readdir(stream)) {
+      const std::string_view name = entry->d_name;
+      if (name == "." || name == ".." || isDirectoryEntry(::dirfd(stream), *entry)) continue;
+      listing.names.emplace_back(name);
+    }
+    ::closedir(stream);
   }
   for (const std::string& name : listing.names) listing.byUpperName.emplace_back(upperCase(name), name);
   std::sort(listing.byUpperName.begin(), listing.byUpperName.end());

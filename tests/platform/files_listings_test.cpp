@@ -100,5 +100,16 @@ TEST_F(FileListings, GivenNamesDifferingInCaseThenTheExactSpellingOrTheFirstByNa
   EXPECT_EQ(stat(files, "fIrSt.MaA")->sizeBytes, 3u);  // "FIRST.maa" sorts first
 }
 
+// Directories, also behind a link, are no files; a link to a file is one.
+TEST_F(FileListings, GivenDirectoriesAndLinksThenOnlyWhatOpensAsAFileIsListed) {
+  fs::create_directory(options.workingDir / "SUB.MAA");
+  fs::create_directory_symlink(options.workingDir / "SUB.MAA", options.workingDir / "DIRLINK.MAA");
+  fs::create_symlink(options.workingDir / "First.MAA", options.workingDir / "FILELINK.MAA");
+  FileSystem files(options, trace);
+  EXPECT_EQ(files.list("*.MAA"), (std::vector<std::string>{"FILELINK.MAA", "First.MAA"}));
+  EXPECT_FALSE(files.exists("sub.maa"));
+  EXPECT_FALSE(files.exists("dirlink.maa"));
+}
+
 }  // namespace
 }  // namespace korvo::platform
