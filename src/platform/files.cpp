@@ -140,7 +140,9 @@ void FileSystem::close(int number, std::source_location where) {
   files_.erase(found);
   // Putting a written file in place (or dropping it) changes its directory.
   if (file->mode != FileMode::Input && !file->isDevice) listings_->forgetAll();
-  if (file->failedWith == 0) file->replacement.finish(where);
+  if (file->failedWith != 0) return;
+  if (file->replacement.active() && !file->unwritten.empty()) writeUnwritten(*file, where);
+  file->replacement.finish(where);
 }
 
 void FileSystem::closeAll() {
@@ -169,8 +171,18 @@ void FileSystem::print(int number, std::string_view text, std::source_location w
     return;
   }
   if (file.failedWith != 0) throw IoError(file.failedWith, where);
+  if (!file.replacement.active()) {
+    files_detail::writeAll(file.fd, text, where);  // random access: read back at once
+    return;
+  }
+  file.unwritten += text;
+  if (file.unwritten.size() >= files_detail::kOutputPieceBytes) writeUnwritten(file, where);
+}
+
+void FileSystem::writeUnwritten(OpenFile& file, std::source_location where) {
   try {
-    files_detail::writeAll(file.replacement.active() ? file.replacement.fd : file.fd, text, where);
+    files_detail::writeAll(file.replacement.fd, file.unwritten, where);
+    file.unwritten.clear();
   } catch (const IoError& error) {
     file.failedWith = error.number();
     file.replacement.abandon();

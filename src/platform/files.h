@@ -132,6 +132,8 @@ class FileSystem {
   // One line without its line end. Past the end: 62.
   std::string readLine(int number, std::source_location where = std::source_location::current());
   // Writes the bytes as they stand (callers add "\r\n" where a line ends).
+  // A disk file takes them in pieces: a failure to write may show at a later
+  // print or at close, and the file is then never put in place.
   void print(int number, std::string_view text,
              std::source_location where = std::source_location::current());
 
@@ -178,6 +180,7 @@ class FileSystem {
 
  private:
   OpenFile& openFile(int number, std::source_location where);
+  void writeUnwritten(OpenFile& file, std::source_location where);
   void openParsed(int number, std::string_view name, bool allowWildcards, FileMode mode,
                   std::source_location where);
   FileSystemOptions options_;

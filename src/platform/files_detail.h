@@ -18,6 +18,7 @@
 namespace korvo::platform::files_detail {
 
 inline constexpr int kEndOfText = -1;
+inline constexpr std::size_t kOutputPieceBytes = 4096;
 inline constexpr char kCtrlZ = 0x1A;
 
 // Reads a host file in chunks. A Ctrl-Z byte ends the text as the end of the
@@ -135,6 +136,10 @@ struct FileSystem::OpenFile {
   // takes no more bytes and is never finished (the error number is kept).
   files_detail::Replacement replacement;
   int failedWith = 0;
+  // Printed to the replacement and not yet written: written in pieces of
+  // kOutputPieceBytes and at close, so that a plot of many short lines is not
+  // a write for every line.
+  std::string unwritten;
   OpenFile() = default;
   OpenFile(const OpenFile&) = delete;
   OpenFile& operator=(const OpenFile&) = delete;

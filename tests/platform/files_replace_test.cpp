@@ -160,5 +160,34 @@ TEST_F(FileReplace, GivenTargetThatIsNoPlainFileThenRefusedAndLeftAlone) {
   EXPECT_EQ(namesInDirectory(), (std::vector<std::string>{"Dir.Zoo", "Old.bin", "Pipe.Zoo"}));
 }
 
+// A plot prints many short lines: they reach the disk in pieces, all of them
+// by the close, and a disk that fills up on a later piece fails the print
+// that wrote it (or the close); the file is then never put in place.
+TEST_F(FileReplace, GivenManyShortPrintsThenAllArriveAndAFullDiskOnALaterPieceFailsThatPrint) {
+  FileSystem files(options, trace);
+  std::string expected;
+  files.open(1, "Plot.Plt", FileMode::Output);
+  for (int k = 0; k < 20000; ++k) {
+    const std::string line = "pa" + std::to_string(k) + "," + std::to_string(2 * k) + ";\r\n";
+    files.print(1, line);
+    expected += line;
+  }
+  files.close(1);
+  EXPECT_EQ(contentOf(options.workingDir / "Plot.Plt"), expected);
+
+  int failedAtLine = -1;
+  {
+    FileSizeLimit limit(64 * 1024);
+    files.open(1, "Old.bin", FileMode::Output);
+    for (int k = 0; k < 20000 && failedAtLine < 0; ++k) {
+      if (errorOf([&] { files.print(1, "pa" + std::to_string(k) + ",0;\r\n"); }) == common::kDiskFull) failedAtLine = k;
+    }
+    EXPECT_EQ(errorOf([&] { files.print(1, "more"); }), common::kDiskFull);
+    EXPECT_EQ(errorOf([&] { files.close(1); }), 0);
+  }
+  EXPECT_GT(failedAtLine, 0);
+  EXPECT_EQ(contentOf(options.workingDir / "Old.bin"), kOld);
+}
+
 }  // namespace
 }  // namespace korvo::platform
