@@ -180,10 +180,10 @@ TEST_F(FileReplace, GivenManyShortPrintsThenAllArriveAndAFullDiskOnALaterPieceFa
     FileSizeLimit limit(64 * 1024);
     files.open(1, "Old.bin", FileMode::Output);
     for (int k = 0; k < 20000 && failedAtLine < 0; ++k) {
-      if (errorOf([&] { files.print(1, "pa" + std::to_string(k) + ",0;\r\n"); }) == common::kDiskFull) failedAtLine = k;
+      if (ioErrorOf([&] { files.print(1, "pa" + std::to_string(k) + ",0;\r\n"); }) == common::kDiskFull) failedAtLine = k;
     }
-    EXPECT_EQ(errorOf([&] { files.print(1, "more"); }), common::kDiskFull);
-    EXPECT_EQ(errorOf([&] { files.close(1); }), 0);
+    EXPECT_EQ(ioErrorOf([&] { files.print(1, "more"); }), common::kDiskFull);
+    EXPECT_EQ(ioErrorOf([&] { files.close(1); }), 0);
   }
   EXPECT_GT(failedAtLine, 0);
   EXPECT_EQ(contentOf(options.workingDir / "Old.bin"), kOld);
