@@ -10,6 +10,7 @@
 #include "output/hatch_fill.h"
 #include "output/plot_pen_pass.h"
 #include "shell/settings_words.h"
+#include "thematic/range_texts.h"
 
 namespace korvo::output {
 
@@ -180,6 +181,9 @@ std::string plottedClassText(const Session& session, int classFromBottom) {
   const auto& ranges = session.thematic.ranges;
   const int n = std::clamp(ranges.rangeCount, 1, 20);
   const int style = settingsWord(session, SettingsWord::LegendValueStyle);
+  // With the range texts switched on the legend names each class by its text
+  // (text N - j belongs to class j from the bottom) instead of its bounds.
+  if (session.thematic.rangeTextsOn) return common::withoutTrailingBlanks(thematic::rangeText(session, n - classFromBottom));
   const auto bound = [&](int k) { return ranges.bounds[static_cast<std::size_t>(std::clamp(k, 0, n))]; };
   return boundText(bound(n - classFromBottom + 1), style) + " to " + boundText(bound(n - classFromBottom), style);
 }

@@ -230,6 +230,16 @@ std::optional<std::vector<std::uint8_t>> FileSystem::readFile(std::string_view n
 
 void FileSystem::writeFile(std::string_view name, std::span<const std::uint8_t> bytes,
                            std::source_location where) {
+  writeWhole(name, bytes, true, where);
+}
+
+void FileSystem::writeScratchFile(std::string_view name, std::span<const std::uint8_t> bytes,
+                                  std::source_location where) {
+  writeWhole(name, bytes, false, where);
+}
+
+void FileSystem::writeWhole(std::string_view name, std::span<const std::uint8_t> bytes, bool durable,
+                            std::source_location where) {
   const ParsedName parsed = files_detail::parseName(name, false, where);
   std::unique_ptr<OpenFile> file = parsed.kind == NameKind::DiskFile
                                        ? openDiskFile(options_, *listings_, parsed, FileMode::Output, where)
@@ -242,7 +252,7 @@ void FileSystem::writeFile(std::string_view name, std::span<const std::uint8_t> 
   }
   // A failure abandons the replacement with the record: the old file stays.
   files_detail::writeAll(file->replacement.fd, text, where);
-  file->replacement.finish(where);
+  file->replacement.finish(where, durable);
 }
 
 bool FileSystem::exists(std::string_view name) {

@@ -153,6 +153,12 @@ class FileSystem {
   // Replaces the file (or sends the bytes to a device: "LPT1:", "COM1: ...").
   void writeFile(std::string_view name, std::span<const std::uint8_t> bytes,
                  std::source_location where = std::source_location::current());
+  // The same for a scratch file the program reads back within the command
+  // ("KorvoVal.Tmp"): it still takes the old file's place only when complete,
+  // but is not forced out to the disk first, since nothing is lost if a crash
+  // loses it.
+  void writeScratchFile(std::string_view name, std::span<const std::uint8_t> bytes,
+                        std::source_location where = std::source_location::current());
   // True when the name can be read as a file; never throws (a bad name, an
   // unmapped drive or a device name is simply not there).
   bool exists(std::string_view name);
@@ -180,6 +186,8 @@ class FileSystem {
 
  private:
   OpenFile& openFile(int number, std::source_location where);
+  void writeWhole(std::string_view name, std::span<const std::uint8_t> bytes, bool durable,
+                  std::source_location where);
   void writeUnwritten(OpenFile& file, std::source_location where);
   void openParsed(int number, std::string_view name, bool allowWildcards, FileMode mode,
                   std::source_location where);

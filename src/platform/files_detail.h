@@ -116,8 +116,9 @@ struct Replacement {
   // kept, as appending does). A target that is no plain file is refused:
   // a directory is write-protected (70), anything else a bad file (54).
   void begin(const std::filesystem::path& target, bool keepOldBytes, std::source_location where);
-  // Flushes the temporary file and renames it over the target.
-  void finish(std::source_location where);
+  // Renames the temporary file over the target, flushing it out to the disk
+  // first unless `durable` is off.
+  void finish(std::source_location where, bool durable = true);
   void abandon() noexcept;
   bool active() const { return fd >= 0; }
 };

@@ -112,10 +112,10 @@ void Replacement::begin(const fs::path& targetIn, bool keepOldBytes, std::source
   }
 }
 
-void Replacement::finish(std::source_location where) {
+void Replacement::finish(std::source_location where, bool durable) {
   if (fd < 0) return;
   int hostError = 0;
-  if (::fdatasync(fd) != 0 && errno != EINVAL && errno != EROFS) hostError = errno;
+  if (durable && ::fdatasync(fd) != 0 && errno != EINVAL && errno != EROFS) hostError = errno;
   if (::close(fd) != 0 && hostError == 0 && errno != EINTR) hostError = errno;
   fd = -1;
   if (hostError == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) hostError = errno;

@@ -46,7 +46,7 @@ void saveBackup(Session& session, int regionCount) {
   const int count = clampedCount(regionCount);
   session.thematic.backupCopy.assign(values.entries.begin(), values.entries.begin() + count);
   shell::runRoutine(session, [&] {
-    session.machine.files.writeFile(kBackupFileName, backupFileImage(values, count));
+    session.machine.files.writeScratchFile(kBackupFileName, backupFileImage(values, count));
   });
 }
 

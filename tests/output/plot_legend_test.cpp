@@ -151,6 +151,20 @@ TEST(PlottedLegendText, GivenBoundsAndNumberStylesThenTheTextsAreLowerToUpperSho
   EXPECT_EQ(plottedClassText(s, 2), " 12.5 to  1.23E+12");
 }
 
+TEST(PlottedLegendText, GivenRangeTextsSwitchedOnThenEachClassIsNamedByItsTextWithoutTrailingBlanks) {
+  LegendPlot plot("legend_range_texts");
+  Session& s = plot.fake.session;
+  s.thematic.ranges.rangeCount = 2;
+  const std::string low = "Rural", high = "Towns";
+  std::copy(high.begin(), high.end(), s.thematic.rangeTexts[0].begin());  // range 0 is the top class
+  std::copy(low.begin(), low.end(), s.thematic.rangeTexts[1].begin());
+  s.thematic.rangeTextsOn = true;
+  EXPECT_EQ(plottedClassText(s, 1), "Rural");
+  EXPECT_EQ(plottedClassText(s, 2), "Towns");
+  s.thematic.rangeTextsOn = false;
+  EXPECT_NE(plottedClassText(s, 1), "Rural");
+}
+
 TEST(PlottedLegend, GivenSpreadRowsThenTheBoxesAreSpreadOverThePageHeight) {
   LegendPlot plot("legend_spread");
   plot.fake.session.output.options.legendSpacing = 1;
