@@ -2,17 +2,9 @@
 // and a read may fail after some bytes came. The file model's readers must
 // take what comes, lose nothing, and report a failing read as its number.
 //
-// The reads are cut short by standing in for read() and pread() in this test
-// program: the stand-ins pass every call on to the real ones, cutting the
-// count while a test asks for it and failing with EIO after a set number of
-// calls.
-#include <dlfcn.h>
+// The reads are cut short by the stand-ins of short_reads.h.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <algorithm>
-#include <cerrno>
-#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -20,55 +12,16 @@
 
 #include "common/io_error.h"
 #include "platform/files.h"
+#include "platform/short_reads.h"
 #include "support/io_error.h"
 #include "support/scratch_directory.h"
-
-namespace {
-
-struct ShortReads {
-  std::size_t mostBytes = 0;  // 0: reads pass unchanged
-  long callsBeforeFailure = -1;  // -1: no failure
-  long cutCalls = 0;
-};
-ShortReads shortReads;
-
-// Cuts the count; false when this call is to fail.
-bool cutRead(std::size_t& count) {
-  if (shortReads.mostBytes == 0) return true;
-  if (shortReads.callsBeforeFailure == 0) return false;
-  if (shortReads.callsBeforeFailure > 0) --shortReads.callsBeforeFailure;
-  count = std::min(count, shortReads.mostBytes);
-  ++shortReads.cutCalls;
-  return true;
-}
-
-}  // namespace
-
-extern "C" ssize_t read(int fd, void* buffer, std::size_t count) {
-  using Read = ssize_t (*)(int, void*, std::size_t);
-  static const auto real = reinterpret_cast<Read>(::dlsym(RTLD_NEXT, "read"));
-  if (!cutRead(count)) {
-    errno = EIO;
-    return -1;
-  }
-  return real(fd, buffer, count);
-}
-
-extern "C" ssize_t pread(int fd, void* buffer, std::size_t count, off_t offset) {
-  using Pread = ssize_t (*)(int, void*, std::size_t, off_t);
-  static const auto real = reinterpret_cast<Pread>(::dlsym(RTLD_NEXT, "pread"));
-  if (!cutRead(count)) {
-    errno = EIO;
-    return -1;
-  }
-  return real(fd, buffer, count, offset);
-}
 
 namespace korvo::platform {
 namespace {
 
 namespace fs = std::filesystem;
 using korvo::testing::ioErrorOf;
+using korvo::testing::shortReads;
 
 class ShortRead : public ::testing::Test {
  protected:
