@@ -265,8 +265,8 @@ bool FileSystem::exists(std::string_view name) {
   }
 }
 
-std::vector<std::string> FileSystem::list(std::string_view spec, std::source_location where) {
-  std::string text(spec);
+std::vector<std::string> FileSystem::list(std::string_view pattern, std::source_location where) {
+  std::string text(pattern);
   while (!text.empty() && text.back() == ' ') text.pop_back();
   while (!text.empty() && text.front() == ' ') text.erase(text.begin());
   // A bare drive (or nothing) lists every file, as "*.*" does.
