@@ -22,4 +22,14 @@ bool appendBorderRow(SegmentTable& table, const SegmentRow& row) {
   return true;
 }
 
+SegmentTable rectangleOutline(float x1, float y1, float x2, float y2) {
+  SegmentTable table;
+  clearSegments(table);
+  appendRegionRow(table, {x1, y1, x2, y1});
+  appendRegionRow(table, {x2, y1, x2, y2});
+  appendRegionRow(table, {x2, y2, x1, y2});
+  appendRegionRow(table, {x1, y2, x1, y1});
+  return table;
+}
+
 }  // namespace korvo::map

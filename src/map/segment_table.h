@@ -45,5 +45,8 @@ void clearSegments(SegmentTable& table);
 bool appendRegionRow(SegmentTable& table, const SegmentRow& row);
 // Appends a border row after the region rows; false when the table is full.
 bool appendBorderRow(SegmentTable& table, const SegmentRow& row);
+// The closed outline of a rectangle (a legend box): four region rows, clockwise
+// from the top left corner (x1, y1) to (x2, y2) and back.
+SegmentTable rectangleOutline(float x1, float y1, float x2, float y2);
 
 }  // namespace korvo::map

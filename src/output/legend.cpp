@@ -15,15 +15,8 @@ constexpr int kLegendBoxDots = 10;
 constexpr int kLineColour = 15;  // pixel value 3 on either card: the colour of the legend's texts
 
 map::SegmentTable boxRows(const LegendBox& box) {
-  map::SegmentTable table;
-  map::clearSegments(table);
-  const float x1 = static_cast<float>(box.x1), y1 = static_cast<float>(box.y1);
-  const float x2 = static_cast<float>(box.x2), y2 = static_cast<float>(box.y2);
-  map::appendRegionRow(table, {x1, y1, x2, y1});
-  map::appendRegionRow(table, {x2, y1, x2, y2});
-  map::appendRegionRow(table, {x2, y2, x1, y2});
-  map::appendRegionRow(table, {x1, y2, x1, y1});
-  return table;
+  return map::rectangleOutline(static_cast<float>(box.x1), static_cast<float>(box.y1), static_cast<float>(box.x2),
+                               static_cast<float>(box.y2));
 }
 
 void wipe(Session& session, const LegendWipe& w) {

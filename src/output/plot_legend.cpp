@@ -106,15 +106,6 @@ void plotEntryText(PlotRun& run, const std::string& text) {
   hpglLegendText(run.writer, text);
 }
 
-map::SegmentTable boxRows(float x1, float y1, float x2, float y2) {
-  map::SegmentTable table;
-  map::clearSegments(table);
-  map::appendRegionRow(table, {x1, y1, x2, y1});
-  map::appendRegionRow(table, {x2, y1, x2, y2});
-  map::appendRegionRow(table, {x2, y2, x1, y2});
-  map::appendRegionRow(table, {x1, y2, x1, y1});
-  return table;
-}
 
 float plotSpacingFactor(const Session& session) {
   const int choice = settingsWord(session, SettingsWord::PlotHatchDensity);
@@ -132,7 +123,7 @@ void fillBox(Session& session, PlotRun& run, float x1, float y1, float x2, float
   const map::PlotSink sink = penSink(session, run);
   auto fill = [&](const HatchFamily& family) {
     if (family.colour == 0 || family.colour != run.penColour || !plotting(session, run)) return;
-    map::SegmentTable table = boxRows(x1, y1, x2, y2);
+    map::SegmentTable table = map::rectangleOutline(x1, y1, x2, y2);
     if (dots) {
       placeDots(session, table, kLegendBoxDots, {family.colour, session.output.shade.dotSize, &sink});
       return;

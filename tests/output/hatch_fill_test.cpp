@@ -16,15 +16,6 @@ namespace {
 
 using map::drawtest::DrawTest;
 
-map::SegmentTable square(float x1, float y1, float x2, float y2) {
-  map::SegmentTable table;
-  map::clearSegments(table);
-  map::appendRegionRow(table, {x1, y1, x2, y1});
-  map::appendRegionRow(table, {x2, y1, x2, y2});
-  map::appendRegionRow(table, {x2, y2, x1, y2});
-  map::appendRegionRow(table, {x1, y2, x1, y1});
-  return table;
-}
 
 class HatchFillTest : public DrawTest {
  protected:
@@ -36,7 +27,7 @@ class HatchFillTest : public DrawTest {
     sink.hatchLine = [this](const map::PlotHatchLine& line) { lines.push_back(line); };
   }
   int fill(int angle, int spacing, float x1 = 50, float y1 = 50, float x2 = 100, float y2 = 100) {
-    map::SegmentTable table = square(x1, y1, x2, y2);
+    map::SegmentTable table = map::rectangleOutline(x1, y1, x2, y2);
     HatchFillOptions options;
     options.plotSink = &sink;
     return hatchFill(session, table, {2, angle, spacing}, options);
@@ -86,10 +77,10 @@ TEST_F(HatchFillTest, GivenSpacingZeroWhenFilledThenTheRegionIsSolidInsteadOfEnd
 }
 
 TEST_F(HatchFillTest, GivenAFamilyOfColourZeroOrAnotherPenWhenFilledThenNothingIsDrawnOrPlotted) {
-  map::SegmentTable table = square(50, 50, 100, 100);
+  map::SegmentTable table = map::rectangleOutline(50, 50, 100, 100);
   EXPECT_EQ(hatchFill(session, table, {0, 0, 3}, {}), 0);
   EXPECT_EQ(litPixels(), 0);
-  table = square(50, 50, 100, 100);
+  table = map::rectangleOutline(50, 50, 100, 100);
   HatchFillOptions options;
   options.plotSink = &sink;
   hatchFill(session, table, {3, 0, 3}, options);  // pen 2 is in the plotter
@@ -109,7 +100,7 @@ TEST(DotCount, GivenValuesAndADotValueWhenCountedThenHalvesRoundAwayFromZeroOnTh
 class DotTest : public DrawTest {};
 
 TEST_F(DotTest, GivenAnOutlineWhenPointsAreTestedThenOnlyThoseInsideCount) {
-  const map::SegmentTable table = square(10, 10, 20, 20);
+  const map::SegmentTable table = map::rectangleOutline(10, 10, 20, 20);
   EXPECT_TRUE(insideOutline(table, 15, 15));
   EXPECT_FALSE(insideOutline(table, 25, 15));
   EXPECT_FALSE(insideOutline(table, 15, 5));
@@ -117,7 +108,7 @@ TEST_F(DotTest, GivenAnOutlineWhenPointsAreTestedThenOnlyThoseInsideCount) {
 }
 
 TEST_F(DotTest, GivenARegionWhenDotsArePlacedThenAllLieInsideAndTheSequenceRepeatsFromTheSeed) {
-  const map::SegmentTable table = square(100, 50, 200, 150);
+  const map::SegmentTable table = map::rectangleOutline(100, 50, 200, 150);
   std::vector<map::PlotDot> dots;
   map::PlotSink sink;
   sink.penColour = 1;
@@ -137,7 +128,7 @@ TEST_F(DotTest, GivenARegionWhenDotsArePlacedThenAllLieInsideAndTheSequenceRepea
 }
 
 TEST_F(DotTest, GivenARegionWithoutAreaWhenDotsArePlacedThenItGivesUpAfterItsTries) {
-  map::SegmentTable flat = square(10, 10, 60, 10);
+  map::SegmentTable flat = map::rectangleOutline(10, 10, 60, 10);
   EXPECT_EQ(placeDots(session, flat, 2000, {1, 0, nullptr}), 0);
   EXPECT_EQ(litPixels(), 0);
 }
