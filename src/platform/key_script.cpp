@@ -120,7 +120,9 @@ ScriptStep bracketStep(std::string_view inside, int lineNumber) {
     const std::string_view name = trimBlanks(inside.substr(std::min(inside.size(), kDumpWord.size())));
     if (name.empty()) throw KeyScriptError(lineNumber, "<dump NAME> needs a name");
     // A dump stays in the dump directory: the name is a file name, not a path.
-    if (name.find('/') != std::string_view::npos || name.starts_with("."))
+    // No control characters either: a NUL would cut the host's file name short.
+    const bool control = std::any_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 32; });
+    if (control || name.find('/') != std::string_view::npos || name.starts_with("."))
       throw KeyScriptError(lineNumber, "<dump NAME> takes a plain file name");
     if (name.size() > kMaxDumpNameLength) {
       throw KeyScriptError(lineNumber, "<dump NAME> takes a name of at most " + std::to_string(kMaxDumpNameLength) +

@@ -82,6 +82,8 @@ TEST(KeyScript, GivenMalformedScriptsWhenParsedThenTheErrorNamesTheLineAndTheFau
       {"<dump   >", 1, "<dump NAME>"},
       {"<dump ../escape>", 1, "plain file name"},
       {"x\n<dump sub/name>", 2, "plain file name"},
+      {std::string("<dump a\0b>", 10), 1, "plain file name"},
+      {"<dump a\tb>", 1, "plain file name"},
       // NAME.attr would not fit the file system: refused before the run, not in it.
       {"a\n<dump " + std::string(251, 'n') + ">", 2, "at most 250 characters"},
   };
