@@ -11,7 +11,7 @@
 #include "shell/errors.h"
 #include "shell/program.h"
 #include "session/session.h"
-#include "window_host.h"
+#include "window_loader.h"
 
 namespace korvo::app {
 
@@ -93,10 +93,10 @@ int launch(const Options& options) {
       host.attachDisplay(display, dumpDir, dumpOptions(options));
     });
   }
-  std::optional<WindowHost> window;
+  std::unique_ptr<WindowFrontEnd> window;
   try {
-    window.emplace(WindowSettings{options.scale, options.aspect, options.fullScreen});
-  } catch (const NoDisplay& error) {
+    window = openWindow(WindowSettings{options.scale, options.aspect, options.fullScreen});
+  } catch (const NoWindow& error) {
     throw StartError(std::string(error.what()) + "; without a display run korvo --headless --keys FILE");
   }
   return runOn(*window, options, [&](const platform::Display& display) { window->attachDisplay(display); });

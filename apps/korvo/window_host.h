@@ -19,6 +19,7 @@
 #include "platform/host.h"
 #include "sdl_keys.h"
 #include "sdl_tone.h"
+#include "window_front_end.h"
 #include "window_geometry.h"
 
 namespace korvo::app {
@@ -29,13 +30,7 @@ class NoDisplay : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-struct WindowSettings {
-  std::optional<int> scale;  // unset: the largest that fits the display
-  Aspect aspect = Aspect::Wide8x5;
-  bool fullScreen = false;
-};
-
-class WindowHost final : public platform::Host {
+class WindowHost final : public WindowFrontEnd {
  public:
   // Throws NoDisplay when the video system or the window cannot be started.
   explicit WindowHost(const WindowSettings& settings);
@@ -44,7 +39,7 @@ class WindowHost final : public platform::Host {
   WindowHost& operator=(const WindowHost&) = delete;
 
   // The display the window shows; until then the window stays black.
-  void attachDisplay(const platform::Display& display) { display_ = &display; }
+  void attachDisplay(const platform::Display& display) override { display_ = &display; }
 
   std::optional<platform::Key> pollKey() override;
   bool keyWaiting() override;
