@@ -9,7 +9,7 @@
 #include "common/io_error.h"
 #include "map/comment_file.h"
 #include "shell/cursor.h"
-#include "shell/fake_host.h"
+#include "support/fake_session.h"
 #include "shell/screens.h"
 
 namespace korvo::map {
