@@ -51,5 +51,18 @@ TEST(Shading, GivenDataLabelsWhenShadedWithoutClearingThenTheHatchGoesOverTheVal
   expectMatchesGolden(result.dumpDir / "noclear.png", "symbols/e2e_shading_noclear.png");
 }
 
+// Escape leaves F7 at once: the shading on the screen stays, and the fill
+// keeps the method of the last finished dialogue (the legend boxes stay
+// hatched although the escaped dialogue had chosen dots).
+TEST(Shading, GivenAHatchedMapWhenADotsDialogueIsEscapedThenTheMapAndTheFillStayAsTheyWere) {
+  const RunResult result = runKorvo(
+      "ShadeEscapedDialogue",
+      shadingScript("<F7>HC\n<dump hatch>\n<F7><Esc>\n<F7>D5<Enter><Esc>\n<F7>D5<Enter>2<Esc>\n<dump escaped>\n<F8>D\n<dump legend>\n"));
+  EXPECT_EQ(traceCount(result, "prompt: Color with : Hatch or Dots?"), 4);
+  EXPECT_EQ(traceCount(result, "prompt: Dot diameter (0 Thru 9)?"), 2);
+  EXPECT_EQ(readBytes(result.dumpDir / "escaped.png"), readBytes(result.dumpDir / "hatch.png"));
+  expectMatchesGolden(result.dumpDir / "legend.png", "symbols/e2e_shading_hatch_legend.png");
+}
+
 }  // namespace
 }  // namespace korvo::e2e
