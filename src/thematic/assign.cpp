@@ -40,6 +40,7 @@ void classifyWindow(Session& session, std::span<const bool> onScreen, int region
   input.allMinimum = state.allRegions.minimum;
   input.windowMaximum = state.window.maximum;
   input.windowMinimum = state.window.minimum;
+  input.allDataCount = state.allRegions.regionCount - state.allRegions.noDataCount;
   input.windowValues = windowData;
   deriveRangeTable(state.ranges, input);
   countRanges(firstValues(state.values, windowRegions), state.ranges, state.window);

@@ -33,6 +33,16 @@ using BreakRule = void (*)(RangeTable&, float, float, std::span<const float>);
 // By the range method word: 0 equal intervals, 1 equal counts, 2 entered by the user.
 constexpr std::array<BreakRule, 3> kBreakRules{equalIntervalBreaks, equalCountBreaks, enteredBreaks};
 
+// Top and bottom come from data the basis does not have.
+bool basisWithoutData(const DerivationInput& input) {
+  if (input.basis == RangeBasis::EnteredByUser || input.method == RangeMethod::EnteredByUser) return false;
+  return input.basis == RangeBasis::AllRegions ? input.allDataCount <= 0 : input.windowValues.empty();
+}
+
+void zeroBreaks(RangeTable& table) {
+  for (int p = 1; p <= rangeCountOf(table) - 1; ++p) bound(table, p) = 0;
+}
+
 BreakRule breakRuleFor(RangeMethod method) {
   const auto index = static_cast<std::size_t>(method);
   return index < kBreakRules.size() ? kBreakRules[index] : enteredBreaks;
@@ -55,7 +65,7 @@ void equalCountBreaks(RangeTable& table, float hi, float lo, std::span<const flo
   const int m = static_cast<int>(v.size());
   if (m == 0) {
     // No data value in the window: there is nothing to count, the breaks are 0.
-    for (int p = 1; p <= n - 1; ++p) bound(table, p) = 0;
+    zeroBreaks(table);
     return;
   }
   int a = 0;
@@ -82,7 +92,11 @@ void enteredBreaks(RangeTable&, float, float, std::span<const float>) {}
 void deriveRangeTable(RangeTable& table, const DerivationInput& input) {
   table.rangeCount = rangeCountOf(table);
   const TopAndBottom bounds = basisBounds(table, input);
-  breakRuleFor(input.method)(table, bounds.hi, bounds.lo, input.windowValues);
+  if (basisWithoutData(input)) {
+    zeroBreaks(table);
+  } else {
+    breakRuleFor(input.method)(table, bounds.hi, bounds.lo, input.windowValues);
+  }
   bound(table, 0) = bounds.hi;
   bound(table, table.rangeCount) = bounds.lo;
   table.hi = bounds.hi;

@@ -21,11 +21,14 @@ struct DerivationInput {
   shell::RangeMethod method = shell::RangeMethod::EqualIntervals;
   float allMaximum = 0, allMinimum = 0;
   float windowMaximum = 0, windowMinimum = 0;
+  int allDataCount = 1;                 // data values of all regions (no data not counted)
   std::span<const float> windowValues;  // the window's m data values, sorted ascending
 };
 
 // Fills R(0) to R(n) and HI / LO of the table for its rangeCount n (taken as
-// 1 when below 1, so the step is never a division by zero).
+// 1 when below 1, so the step is never a division by zero). A basis without a
+// single data value has nothing to divide: its breaks are 0 whatever the
+// method, and top and bottom stay the extremes' start values.
 void deriveRangeTable(RangeTable& table, const DerivationInput& input);
 
 // The breaks of one method, R(1) to R(n - 1), into table.bounds; HI and LO

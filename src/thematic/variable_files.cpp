@@ -11,7 +11,7 @@ FormatFields formatFieldsOf(std::vector<std::string> names) {
   for (std::size_t i = 0; i < names.size(); ++i) {
     const bool text = isTextFieldName(names[i]);
     fields.textFields.push_back(text);
-    if (!text && static_cast<int>(fields.listItems.size()) < kMaxListRows) {
+    if (!text && static_cast<int>(i) < kFieldKindEntries && static_cast<int>(fields.listItems.size()) < kMaxListRows) {
       fields.listItems.push_back(static_cast<int>(i));
     }
   }

@@ -18,6 +18,10 @@
 namespace korvo::thematic {
 
 inline constexpr int kMaxListRows = 23;
+// The field-kind table has 24 entries: items after the 24th are never listed.
+// They still take their places in every data record, so that the records of
+// a longer format file are read in step.
+inline constexpr int kFieldKindEntries = 24;
 
 struct FormatFields {
   std::vector<std::string> names;  // every item of the format file, in order
@@ -27,8 +31,8 @@ struct FormatFields {
 
 bool isTextFieldName(std::string_view item);
 
-// The fields of a format file's items: only numeric fields are listed, in file
-// order; numeric items after the 23rd listed one are not listed.
+// The fields of a format file's items: only numeric fields among the first 24
+// items are listed, in file order, and at most 23 of them.
 FormatFields formatFieldsOf(std::vector<std::string> names);
 
 // Reads every item of the open file `fileNumber` (the format file).

@@ -54,18 +54,44 @@ void loadVariable(testing::FakeSession& fake, int row) {
 float value(const testing::FakeSession& fake, int r) { return getValue(fake.session.thematic.values, r); }
 
 TEST(FormatFieldsTest, TextFieldsAreThoseWithADollarAndOnlyTheFirst23NumericFieldsAreListed) {
-  std::vector<std::string> names{"NAME$", "POP", "CODE $X", "AREA"};
+  const FormatFields kinds = formatFieldsOf({"NAME$", "POP", "CODE $X", "AREA"});
+  EXPECT_EQ(kinds.textFields, (std::vector<bool>{true, false, true, false}));
+  EXPECT_EQ(kinds.listItems, (std::vector<int>{1, 3}));
+  // 24 numeric items and more: the 24th cannot be chosen.
+  std::vector<std::string> names;
   for (int i = 0; i < 30; ++i) names.push_back("V" + std::to_string(i));
   const FormatFields fields = formatFieldsOf(names);
-  EXPECT_TRUE(fields.textFields[0]);
-  EXPECT_FALSE(fields.textFields[1]);
-  EXPECT_TRUE(fields.textFields[2]);
   ASSERT_EQ(fields.listItems.size(), 23u);
-  EXPECT_EQ(fields.listItems[0], 1);
-  EXPECT_EQ(fields.listItems[1], 3);
-  EXPECT_EQ(fields.listItems[22], 4 + 20);
+  EXPECT_EQ(fields.listItems[22], 22);
   // Every item stays a field of the records, listed or not.
   EXPECT_EQ(fields.textFields.size(), names.size());
+}
+
+// Two text fields among the first 24 items leave 22 numeric ones there: the
+// 25th and 26th items are not listed, and the records keep all 26 fields.
+std::string formatOfTwentySixItems() {
+  std::string format = "NAME$,CODE$";
+  for (int i = 1; i <= 22; ++i) format += ",A" + std::to_string(i);
+  return format + ",B1,B2\r\n";
+}
+
+std::string recordOfTwentySixItems(const std::string& name, int base) {
+  std::string record = "\"" + name + "\",\"X\"";
+  for (int i = 1; i <= 24; ++i) record += "," + std::to_string(base + i);
+  return record + "\r\n";
+}
+
+TEST(FormatFieldsTest, GivenMoreThan24ItemsThenTheRestAreNotListedAndTheRecordsStayInStep) {
+  testing::FakeSession fake("data_26_items");
+  giveMap(fake, {"Alpha", "Beta"});
+  writeFile(fake, "TEST.Fmt", formatOfTwentySixItems());
+  writeFile(fake, "TEST.Dat", recordOfTwentySixItems("Alpha", 100) + recordOfTwentySixItems("Beta", 200));
+  loadVariable(fake, 21);  // the 22nd row: A22, item 23
+  const auto& variable = fake.session.thematic.variable;
+  ASSERT_EQ(variable.listItems.size(), 22u);
+  EXPECT_EQ(variable.listItems.back(), 23);
+  EXPECT_FLOAT_EQ(value(fake, 0), 122);
+  EXPECT_FLOAT_EQ(value(fake, 1), 222);
 }
 
 TEST(DataVariableTest, GivenAFormatAndDataFileWhenAVariableIsChosenThenItsValuesAreInRegionOrder) {

@@ -37,6 +37,7 @@ struct DerivationCase {
   std::vector<float> before;  // the table as it stands (typed or loaded), giving n
   std::vector<float> window;  // the window's sorted data values
   std::vector<std::string> expected;
+  bool allRegionsWithoutData = false;  // else all regions range from -5 to 20
 };
 
 TEST(DeriveRangeTableTest, GivenMethodAndBasisThenTheTableIsTheOneWorkedOutByHand) {
@@ -68,14 +69,21 @@ TEST(DeriveRangeTableTest, GivenMethodAndBasisThenTheTableIsTheOneWorkedOutByHan
        {50, 40, 30, -2}, oneToTen, {" 50", " 40", " 30", "-2"}},
       {"no data in the window", RangeBasis::AllRegions, RangeMethod::EqualCounts,
        {0, 9, 9, 0}, {}, {" 20", " 0", " 0", "-5"}},
+      // Nothing to divide: the breaks are 0 between the start values of the extremes.
+      {"equal intervals of a window without data", RangeBasis::Window, RangeMethod::EqualIntervals,
+       {0, 9, 9, 0}, {}, {"-1E+35", " 0", " 0", " 1E+35"}},
+      {"equal intervals of all regions without data", RangeBasis::AllRegions, RangeMethod::EqualIntervals,
+       {0, 9, 9, 0}, {}, {"-1E+35", " 0", " 0", " 1E+35"}, true},
   };
   for (const auto& c : cases) {
     RangeTable table = tableOf(c.before);
     DerivationInput input;
     input.basis = c.basis;
     input.method = c.method;
-    input.allMaximum = 20;
-    input.allMinimum = -5;
+    const bool allEmpty = c.allRegionsWithoutData;
+    input.allMaximum = allEmpty ? -1e35f : 20;
+    input.allMinimum = allEmpty ? 1e35f : -5;
+    input.allDataCount = allEmpty ? 0 : 25;
     input.windowMaximum = c.window.empty() ? -1e35f : c.window.back();
     input.windowMinimum = c.window.empty() ? 1e35f : c.window.front();
     input.windowValues = c.window;
