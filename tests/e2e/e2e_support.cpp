@@ -76,14 +76,18 @@ RunResult runKorvo(const std::string& testName, const RunOptions& options) {
   fs::path trace = root / "trace.txt";
   fs::path output = root / "output.txt";
 
-  std::string command = quote(KORVO_BINARY) + " --headless --keys " + quote(keys.string()) + " --dir " +
-                        quote(result.workDir.string()) + " --data " + quote(KORVO_DATA) + " --dump-dir " +
-                        quote(result.dumpDir.string());
+  std::string command;
+  if (options.timeLimitSeconds > 0) command = "timeout -s KILL " + std::to_string(options.timeLimitSeconds) + " ";
+  command += quote(KORVO_BINARY) + " --headless --keys " + quote(keys.string()) + " --dir " +
+             quote(result.workDir.string()) + " --data " + quote(KORVO_DATA) + " --dump-dir " +
+             quote(result.dumpDir.string());
   if (options.trace) command += " --trace " + quote(trace.string());
   for (const auto& argument : options.extraArguments) command += " " + quote(argument);
   command += " >" + quote(output.string()) + " 2>&1 </dev/null";
   int status = std::system(command.c_str());
   result.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  constexpr int kKilledByTimeout = 128 + 9;  // timeout's status for a command it killed
+  result.timedOut = options.timeLimitSeconds > 0 && result.exitStatus == kKilledByTimeout;
   result.output = readFile(output);
   if (options.trace) {
     result.trace = readFile(trace);

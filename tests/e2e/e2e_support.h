@@ -18,6 +18,9 @@ struct RunOptions {
   bool sampleWorkspace = false;                     // start in a copy of the sample workspace of `make run`
   std::vector<std::string> extraArguments;          // e.g. "--second-bank"
   bool trace = true;
+  // A run still going after this many seconds is ended (killed) and counts as
+  // timed out; 0: no limit.
+  int timeLimitSeconds = 0;
   // Run on the empty working directory before the files are copied in (to
   // mount a small disk there), and after, just before the program starts.
   std::function<void(const std::filesystem::path&)> prepareWorkDir;
@@ -26,6 +29,7 @@ struct RunOptions {
 
 struct RunResult {
   int exitStatus = -1;
+  bool timedOut = false;               // ended by timeLimitSeconds
   std::string output;                  // what the program wrote to stdout and stderr
   std::filesystem::path workDir;       // the run's working directory
   std::filesystem::path dumpDir;       // where the dumps went
