@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -149,6 +150,45 @@ TEST_F(Ports, GivenPtyNobodyReadsWhenWritingThenDeviceTimeoutAfterClearToSendWai
   FileSystem files(options, trace);
   files.open(1, "COM1: 9600,e,7,,rs,cs200,ds,cd", FileMode::Output);
   EXPECT_EQ(ioErrorOf([&] { files.print(1, std::string(1 << 20, 'x')); }), common::kDeviceTimeout);
+}
+
+// Clear-to-send falls in the middle of a plot (through the modem-line seam: a
+// pty has no modem lines). It is looked at before every 64 bytes: the bytes
+// before the fall are sent, and the rest wait for it; back within the
+// time-out, the plot goes on; down longer, a device timeout, and nothing
+// more is sent.
+TEST_F(Ports, GivenClearToSendFallingMidPlotThenTheRestWaitsAndTimesOutOnlyWhenItStaysDown) {
+  struct Case {
+    const char* name;
+    const char* port;
+    int downAsks;  // asks that find it down (5 ms apart)
+    int error;
+    std::size_t sent;
+  };
+  constexpr int kUpAsks = 4;  // the open's, and those of the first three pieces of 64 bytes
+  std::string plot;
+  for (int i = 0; plot.size() < 640; ++i) {
+    plot += "pa " + std::to_string(1000 + i) + ", " + std::to_string(2000 + i) + ";\r\n";
+  }
+  const Case cases[] = {
+      {"back after 15 ms", "COM1: 9600,e,7,,rs,cs2000,ds,cd", 3, 0, plot.size()},
+      {"down for good", "COM1: 9600,e,7,,rs,cs100,ds,cd", 1 << 30, common::kDeviceTimeout, 3 * 64},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    options.devices.com1 = (root / ("com1 " + std::string(c.name))).string();
+    int asks = 0;
+    options.devices.modemLines = [&asks, &c](const std::string&) -> std::optional<int> {
+      const int ask = asks++;
+      const bool down = ask >= kUpAsks && ask - kUpAsks < c.downAsks;
+      return down ? 0 : 1 | 2 | 4;
+    };
+    FileSystem files(options, trace);
+    files.open(1, c.port, FileMode::Output);
+    EXPECT_EQ(ioErrorOf([&] { files.print(1, plot); }), c.error);
+    files.close(1);
+    EXPECT_EQ(contents(options.devices.com1), plot.substr(0, c.sent));
+  }
 }
 
 TEST_F(Ports, GivenMalformedSerialOptionsOrMissingPortThenBadNameOrUnavailable) {
