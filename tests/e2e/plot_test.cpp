@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 
 #include "e2e/e2e_support.h"
 #include "e2e/plot_support.h"
@@ -92,6 +93,41 @@ TEST(PlotFile, GivenAShadedMapThenHatchLinesLegendHeadingBoxesAndTextsArePlotted
   expectPlotMatchesGolden(result.workDir / "SHADED.Plt", "output/plot_shaded.Plt");
   SKIP_WITHOUT("hp2xx");
   expectHp2xxDraws(result.workDir / "SHADED.Plt");
+}
+
+// Comments typed on the map go to the label pen as text lines, and the
+// legend as a horizontal bar on the right: boxes side by side under the map,
+// each with its bound below it.
+TEST(PlotFile, GivenCommentsAndAHorizontalLegendThenBothArePlottedAndHp2xxDrawsThem) {
+  auto settings = sampleSettings();
+  settings[12] = 1;  // legend right of the map
+  settings[13] = 1;  // a horizontal bar
+  RunOptions options;
+  options.keys = kStart + "<F9>LGRID.MAA<Enter>N\n<F5>FGRID<Enter>\n<Enter>\n<F7>HC\n"
+                 "<CtrlHome><CtrlEnd><Down><Down>Plotted note\n<F6>CD\n<F2>PNOTES<Enter>\n";
+  options.sampleWorkspace = true;
+  options.copyFixtures = {"symbols/GRID.MAA", "symbols/GRID.Fmt", "symbols/GRID.Dat"};
+  options.beforeRun = [settings](const fs::path& workDir) {
+    fs::copy_file(fixturePath("symbols/GRID.ran"), workDir / "Korvo.ran", fs::copy_options::overwrite_existing);
+    std::ofstream(workDir / "korvobin.win", std::ios::binary) << settingsBlockFile(settings);
+  };
+  const RunResult result = runKorvo("PlotCommentsHorizontalLegend", options);
+  const auto lines = plotLines(result.workDir / "NOTES.Plt");
+  ASSERT_GT(lines.size(), 100u);
+  // The comment's row of the medium grid as one label, after its size line.
+  const auto note = std::find_if(lines.begin(), lines.end(),
+                                 [](const std::string& line) { return line.starts_with("lbPlotted note "); });
+  ASSERT_NE(note, lines.end());
+  EXPECT_TRUE((note - 1)->starts_with("si0.292,0.377;pu;pa ")) << *(note - 1);
+  // The bar: twenty classes, All Others and No Data, each with its text.
+  const auto texts = std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+    return line.starts_with("si0.167,0.242;cp.3,.3;lb ");
+  });
+  EXPECT_EQ(texts, 22);
+  EXPECT_EQ(lines.back(), "pu;sp0;pa0,0;");
+  expectPlotMatchesGolden(result.workDir / "NOTES.Plt", "output/plot_comments_horizontal.Plt");
+  SKIP_WITHOUT("hp2xx");
+  expectHp2xxDraws(result.workDir / "NOTES.Plt");
 }
 
 // The drawn plot and the screen: every lit screen pixel has a drawn pixel of
