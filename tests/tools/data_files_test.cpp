@@ -215,7 +215,7 @@ TEST(DataFilesTest, LayoutTablesHoldMasksColourPlanesAndCommentGrids) {
 TEST(DataFilesTest, PatternTableHolds301PatternsAndItsFactors) {
   const auto table = blockData("KorvoBin.Hat");
   ASSERT_EQ(table.size(), 1230u);
-  const float factors[] = {1.0f, 1.5f, 2.0f, 3.0f, 1.5f, 0.0f};
+  const float factors[] = {1.0f, 1.5f, 2.0f, 3.0f, 0.45f, 0.0f};
   for (int k = 0; k < 6; ++k) EXPECT_EQ(common::mbfToFloat(&table[1206 + 4 * k]), factors[k]) << k;
   for (int p = 1; p < 300; ++p) {
     const int colours = table[904 + p], spacings = table[602 + p];
