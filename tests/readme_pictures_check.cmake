@@ -1,6 +1,7 @@
 # The README walkthrough and the script that makes its pictures agree: the
 # script runs through (headless, no display) and makes every picture the
-# README shows, and the README shows every picture the script makes.
+# README shows, the README shows every picture the script makes, and the
+# pictures kept in docs/ are the ones the program makes now.
 file(REMOVE_RECURSE ${OUT_DIR})
 set(ENV{MAKEFLAGS} "")  # the script runs make run; not as part of an outer make
 execute_process(COMMAND ${SOURCE_DIR}/tools/readme_pictures.sh ${BUILD_DIR} ${OUT_DIR}
@@ -23,6 +24,11 @@ foreach(picture ${shown})
   endif()
   if(NOT EXISTS ${SOURCE_DIR}/${picture})
     message(FATAL_ERROR "the README shows ${picture}, which is not kept in docs/")
+  endif()
+  file(SHA256 ${OUT_DIR}/${name} madeHash)
+  file(SHA256 ${SOURCE_DIR}/${picture} keptHash)
+  if(NOT madeHash STREQUAL keptHash)
+    message(FATAL_ERROR "${picture} is not what the program shows now: run tools/readme_pictures.sh")
   endif()
 endforeach()
 foreach(name ${made})
