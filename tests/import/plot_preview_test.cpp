@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "e2e/e2e_support.h"
 #include "import/tool_run.h"
 #include "platform/png_writer.h"
@@ -50,6 +53,21 @@ TEST(PlotPreview, GivenTheGoldenWorldPlotWhenDrawnThenItIsTheReadmePicture) {
   ASSERT_TRUE(platform::writePng(written.string(), picture.width, picture.height, picture.rgb));
   EXPECT_EQ(e2e::readFile(written), e2e::readFile(root + "/docs/world-plot.png"))
       << "docs/world-plot.png is not the golden plot drawn: run tools/world_sample/plot_picture.sh";
+}
+
+// And its picture as Debian's hp2xx draws the same file, with the command
+// line the README gives.
+TEST(PlotPreview, GivenTheGoldenWorldPlotWhenHp2xxDrawsItThenItIsTheReadmePicture) {
+  if (std::system("command -v hp2xx >/dev/null 2>&1") != 0) GTEST_SKIP() << "hp2xx is not installed (make deps installs it)";
+  const std::string root = KORVO_SOURCE;
+  const auto dir = importer::testing::scratchDir("PlotPreviewHp2xx");
+  std::filesystem::copy_file(root + "/tests/fixtures/golden/import/world_plot.Plt", dir / "WORLD.Plt");
+  const std::string command = "cd '" + dir.string() +
+                              "' && hp2xx -q -m png -d 100 -w 180 -h 135 -x 0 -X 10290 -y 300 -Y 7950 "
+                              "-f world-plot-hp2xx.png WORLD.Plt >/dev/null 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  EXPECT_EQ(e2e::readFile(dir / "world-plot-hp2xx.png"), e2e::readFile(root + "/docs/world-plot-hp2xx.png"))
+      << "docs/world-plot-hp2xx.png is not the golden plot as hp2xx draws it: run tools/world_sample/plot_picture.sh";
 }
 
 }  // namespace

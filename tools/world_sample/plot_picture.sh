@@ -1,7 +1,8 @@
 #!/bin/sh
 # The README's picture of the world sample's plot: the plot file of the
 # typical road (the golden file the world sample test compares with) drawn
-# by korvo_plotpreview into docs/world-plot.png. Run it again after the
+# by korvo_plotpreview into docs/world-plot.png, and by hp2xx into
+# docs/world-plot-hp2xx.png. Run it again after the
 # golden plot changes (KORVO_UPDATE_GOLDEN=1 and the test).
 #
 #   tools/world_sample/plot_picture.sh [BUILD_DIR]
@@ -13,3 +14,12 @@ preview="$build/tools/korvo_plotpreview"
 mkdir -p "$root/docs"
 "$preview" "$root/tests/fixtures/golden/import/world_plot.Plt" "$root/docs/world-plot.png"
 echo "wrote docs/world-plot.png"
+# The same plot as Debian's hp2xx draws it, with the README's command line.
+if command -v hp2xx >/dev/null; then
+  scratch=$(mktemp -d)
+  cp "$root/tests/fixtures/golden/import/world_plot.Plt" "$scratch/WORLD.Plt"
+  (cd "$scratch" && hp2xx -q -m png -d 100 -w 180 -h 135 -x 0 -X 10290 -y 300 -Y 7950 -f world-plot-hp2xx.png WORLD.Plt)
+  cp "$scratch/world-plot-hp2xx.png" "$root/docs/world-plot-hp2xx.png"
+  rm -rf "$scratch"
+  echo "wrote docs/world-plot-hp2xx.png"
+fi
