@@ -1,7 +1,9 @@
 // The window front end is a module loaded only for a window: a headless run
 // does not bring in the video and sound libraries, a window run loads the
 // module beside the executable, and a missing module is a start error that
-// names it.
+// names it. On a virtual X display (Xvfb) the real window opens at the size
+// that fits the screen, takes the keys typed into it (xdotool), keeps going
+// when resized, and ends with F10 as a user ends it.
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -11,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -70,6 +74,97 @@ int waitForEnd(pid_t pid, std::chrono::milliseconds within) {
 
 bool fileHolds(const fs::path& file, const std::string& part) { return readFile(file).find(part) != std::string::npos; }
 
+bool waitUntilHolds(const fs::path& file, const std::string& part, std::chrono::milliseconds within = 5s) {
+  const auto until = std::chrono::steady_clock::now() + within;
+  while (!fileHolds(file, part)) {
+    if (std::chrono::steady_clock::now() > until) return false;
+    std::this_thread::sleep_for(10ms);
+  }
+  return true;
+}
+
+bool onPath(const std::string& tool) { return std::system(("command -v " + tool + " >/dev/null 2>&1").c_str()) == 0; }
+
+// Standard output of a shell command.
+std::string commandOutput(const std::string& command) {
+  std::string output;
+  if (std::FILE* pipe = ::popen(command.c_str(), "r")) {
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
+    ::pclose(pipe);
+  }
+  return output;
+}
+
+// A virtual X display of the given size on a free display number, for the
+// life of the object.
+class VirtualDisplay {
+ public:
+  explicit VirtualDisplay(const std::string& size) {
+    int fds[2];
+    if (::pipe(fds) != 0) return;
+    const std::string screen = size + "x24";
+    std::vector<std::string> arguments{"Xvfb", "-displayfd", "3", "-screen", "0", screen, "-nolisten", "tcp"};
+    std::vector<char*> argv;
+    for (std::string& a : arguments) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], 3);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    if (posix_spawnp(&pid_, "Xvfb", &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(fds[1]);
+    std::string number;
+    char c = 0;
+    while (pid_ > 0 && ::read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+    ::close(fds[0]);
+    if (!number.empty()) name_ = ":" + number;
+  }
+  ~VirtualDisplay() {
+    if (pid_ > 0) {
+      ::kill(pid_, SIGTERM);
+      ::waitpid(pid_, nullptr, 0);
+    }
+  }
+  VirtualDisplay(const VirtualDisplay&) = delete;
+  VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+  const std::string& name() const { return name_; }
+
+  // xdotool on this display.
+  std::string xdotool(const std::string& arguments) const {
+    return commandOutput("DISPLAY=" + name_ + " timeout 10 xdotool " + arguments + " 2>/dev/null");
+  }
+  std::string korvoWindow() const {
+    const std::string found = xdotool("search --sync --onlyvisible --name '^Korvo$'");
+    return found.substr(0, found.find('\n'));
+  }
+  // "WIDTHxHEIGHT" of a window.
+  std::string windowSize(const std::string& window) const {
+    const std::string geometry = xdotool("getwindowgeometry " + window);
+    const auto at = geometry.find("Geometry: ");
+    if (at == std::string::npos) return "";
+    return geometry.substr(at + 10, geometry.find('\n', at) - at - 10);
+  }
+
+ private:
+  pid_t pid_ = -1;
+  std::string name_;
+};
+
+fs::path sampleWorkspace(const std::string& name) {
+  const fs::path dir = testing::scratchDirectory(name);
+  for (const auto& entry : fs::directory_iterator(KORVO_SAMPLE)) {
+    if (entry.path().filename() != "settings.txt") fs::copy_file(entry.path(), dir / entry.path().filename());
+  }
+  fs::copy_file(fs::path(KORVO_DATA) / "sample" / "korvobin.win", dir / "korvobin.win");
+  return dir;
+}
+
+#define SKIP_WITHOUT_XVFB()                                                 \
+  if (!onPath("Xvfb") || !onPath("xdotool"))                                \
+  GTEST_SKIP() << "Xvfb or xdotool is not installed (make deps installs them)"
+
 TEST(WindowModule, GivenTheExecutableThenItNeedsNoneOfTheWindowLibraries) {
   const std::string binary = readFile(KORVO_BINARY);
   ASSERT_FALSE(binary.empty());
@@ -107,6 +202,66 @@ TEST(WindowModule, GivenNoModuleBesideTheExecutableWhenAWindowIsAskedForThenTheS
   EXPECT_EQ(status, 2) << output;
   EXPECT_NE(output.find("cannot load the window front end korvo-window.so"), std::string::npos) << output;
   EXPECT_NE(output.find((dir / "korvo-window.so").string()), std::string::npos) << output;
+}
+
+struct FitCase {
+  const char* screen;
+  const char* window;  // the largest whole step of 640 x 400 that fits with a title bar
+};
+
+TEST(WindowOnXvfb, GivenAScreenWhenKorvoOpensThenTheWindowIsTheLargestWholeStepThatFits) {
+  SKIP_WITHOUT_XVFB();
+  const FitCase cases[] = {{"1920x1080", "1280x800"}, {"1366x768", "640x400"}, {"2560x1600", "1920x1200"}};
+  for (const FitCase& c : cases) {
+    VirtualDisplay display(c.screen);
+    ASSERT_FALSE(display.name().empty()) << "Xvfb gave no display";
+    const fs::path dir = sampleWorkspace("window-fit");
+    const pid_t pid = startInWindow(KORVO_BINARY, dir, {"DISPLAY=" + display.name(), "SDL_AUDIODRIVER=dummy"},
+                                    dir / "output.txt");
+    ASSERT_GT(pid, 0);
+    EXPECT_TRUE(waitUntilHolds(dir / "trace.txt", "screen: ")) << c.screen << ": " << readFile(dir / "output.txt");
+    const std::string window = display.korvoWindow();
+    EXPECT_EQ(display.windowSize(window), c.window) << c.screen;
+    ::kill(pid, SIGTERM);
+    EXPECT_EQ(waitForEnd(pid, 10s), 0) << c.screen;
+  }
+}
+
+// The first steps of the README in the window: Enter at the title screen,
+// F9 L and the map's name typed, Y; the window resized and Alt+Enter pressed
+// on the way; F10 Y keeps the workspace and ends.
+TEST(WindowOnXvfb, GivenTheWindowWhenTheReadmesFirstStepsAreTypedThenTheMapLoadsAndF10Ends) {
+  SKIP_WITHOUT_XVFB();
+  VirtualDisplay display("1920x1080");
+  ASSERT_FALSE(display.name().empty()) << "Xvfb gave no display";
+  const fs::path dir = sampleWorkspace("window-keys");
+  fs::remove(dir / "Korvo.txt");
+  const fs::path trace = dir / "trace.txt";
+  const pid_t pid = startInWindow(KORVO_BINARY, dir, {"DISPLAY=" + display.name(), "SDL_AUDIODRIVER=dummy"},
+                                  dir / "output.txt");
+  ASSERT_GT(pid, 0);
+  ASSERT_TRUE(waitUntilHolds(trace, "screen: ")) << readFile(dir / "output.txt");
+  const std::string window = display.korvoWindow();
+  ASSERT_FALSE(window.empty());
+  display.xdotool("windowfocus --sync " + window);
+  auto type = [&](const std::string& keys) { display.xdotool("key --delay 20 " + keys); };
+  type("Return");
+  EXPECT_TRUE(waitUntilHolds(trace, "file: read korvohp1.Men"));
+  display.xdotool("windowsize --sync " + window + " 1000 700");
+  EXPECT_EQ(display.windowSize(window), "1000x700");
+  type("alt+Return");
+  type("F9");
+  EXPECT_TRUE(waitUntilHolds(trace, "prompt: Map File : Load or Save?"));
+  display.xdotool("type --delay 20 LSAMPLE.MAA");
+  type("Return");
+  EXPECT_TRUE(waitUntilHolds(trace, "prompt: Is this a Lat-Long Map File : Yes or No?"));
+  display.xdotool("type --delay 20 Y");
+  EXPECT_TRUE(waitUntilHolds(trace, "screen: map"));
+  type("F10");
+  EXPECT_TRUE(waitUntilHolds(trace, "prompt: Quit Korvo : Yes or No?"));
+  display.xdotool("type --delay 20 Y");
+  EXPECT_EQ(waitForEnd(pid, 10s), 0) << readFile(dir / "output.txt");
+  EXPECT_TRUE(fs::exists(dir / "Korvo.txt"));
 }
 
 }  // namespace
