@@ -40,10 +40,20 @@ pid_t startInWindow(const fs::path& binary, const fs::path& dir, const std::vect
   for (std::string& a : arguments) argv.push_back(a.data());
   argv.push_back(nullptr);
   std::vector<std::string> variables = environment;
+  // Under the address sanitizer the X and D-Bus libraries under SDL keep
+  // allocations until exit that the leak check reports but cannot name (SDL
+  // has unloaded them by then); the program's own leaks are checked by every
+  // headless run, so the window runs leave the leak check out.
+  std::string sanitizer = "ASAN_OPTIONS=";
   for (char** e = environ; *e != nullptr; ++e) {
     const std::string v = *e;
-    if (!v.starts_with("SDL_") && !v.starts_with("DISPLAY=") && !v.starts_with("WAYLAND_DISPLAY=")) variables.push_back(v);
+    if (v.starts_with("ASAN_OPTIONS=")) {
+      sanitizer = v + ":";
+    } else if (!v.starts_with("SDL_") && !v.starts_with("DISPLAY=") && !v.starts_with("WAYLAND_DISPLAY=")) {
+      variables.push_back(v);
+    }
   }
+  variables.push_back(sanitizer + "detect_leaks=0");
   std::vector<char*> envp;
   for (std::string& v : variables) envp.push_back(v.data());
   envp.push_back(nullptr);
