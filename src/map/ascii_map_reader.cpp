@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "common/angles.h"
 #include "common/io_error.h"
 #include "map/map_names.h"
 
@@ -11,7 +12,6 @@ namespace korvo::map {
 
 namespace {
 
-constexpr float kDegreesToRadians = 0.0174533f;
 constexpr float kMilesToDegreesLatitude = 0.0145057f;
 constexpr float kMilesToDegreesLongitude = 0.0144569f;
 constexpr float kBoxBottomMargin = 0.000001f;
@@ -141,7 +141,7 @@ void readRegion(Reading& reading) {
 }  // namespace
 
 CircleSize milesToDegrees(float radiusMiles, float latitudeDegrees) {
-  return {radiusMiles / std::cos(latitudeDegrees * kDegreesToRadians) * kMilesToDegreesLongitude,
+  return {radiusMiles / std::cos(latitudeDegrees * common::kDegreesToRadians) * kMilesToDegreesLongitude,
           radiusMiles * kMilesToDegreesLatitude};
 }
 

@@ -4,6 +4,8 @@
 #include <cfloat>
 #include <cmath>
 
+#include "common/angles.h"
+
 namespace korvo::map {
 
 namespace {
@@ -42,7 +44,7 @@ void placeWider(ViewWindow& window) {
 float latitudeFactor(const MapSet& mapSet) {
   const bool withinPoles = mapSet.ymin >= -90 && mapSet.ymin <= 90 && mapSet.ymax >= -90 && mapSet.ymax <= 90;
   if (!mapSet.latLong || !withinPoles) return 1;
-  return std::max(std::cos(mapSet.ymax * kDegreesToRadians), kMinLatitudeFactor);
+  return std::max(std::cos(mapSet.ymax * common::kDegreesToRadians), kMinLatitudeFactor);
 }
 
 void setupProjection(ViewWindow& window, const MapSet& mapSet) {

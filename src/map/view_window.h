@@ -10,7 +10,6 @@
 namespace korvo::map {
 
 inline constexpr float kScreenRatio = 0.74375f;  // rows per column of the screen's proportions
-inline constexpr float kDegreesToRadians = 0.0174533f;
 
 enum PlacementCode : int { kPlaceLeft = 1, kPlaceRight = 2, kPlaceCenter = 3, kPlaceBottom = 4, kPlaceTop = 5 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/angles.h"
 #include "map/scan_lines.h"
 #include "map/segment_drawing.h"
 
@@ -14,7 +15,7 @@ float hatchSpacingPx(const HatchFamily& family, float spacingFactor) {
 
 int hatchFill(Session& session, map::SegmentTable& table, const HatchFamily& family, const HatchFillOptions& options) {
   if (family.colour == 0 || table.rowCount == 0) return 0;
-  const map::ScanRotation rotation = map::scanRotation(static_cast<float>(family.angleDegrees) * kDegreesToRadians);
+  const map::ScanRotation rotation = map::scanRotation(static_cast<float>(family.angleDegrees) * common::kDegreesToRadians);
   const map::RotatedExtent extent = map::rotateRows(table, rotation, options.everyRowCounts);
   const float spacing = hatchSpacingPx(family, options.spacingFactor);
   int segments = 0;

@@ -19,7 +19,6 @@
 
 namespace korvo::output {
 
-inline constexpr float kDegreesToRadians = 0.0174533f;
 inline constexpr float kSpacingOffsetPx = 0.0002f;
 
 struct HatchFillOptions {

@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "common/angles.h"
+
 namespace korvo::map {
 namespace {
 
@@ -20,7 +22,7 @@ std::unique_ptr<SegmentTable> rectangle(float left, float top, float right, floa
 }
 
 std::vector<ScanChord> sweep(SegmentTable& table, float angleDegrees, float spacingPx) {
-  const ScanRotation rotation = scanRotation(angleDegrees * 0.0174533f);
+  const ScanRotation rotation = scanRotation(angleDegrees * common::kDegreesToRadians);
   const RotatedExtent extent = rotateRows(table, rotation, false);
   std::vector<ScanChord> chords;
   sweepScanLines(table, extent, spacingPx, rotation, [&](const ScanChord& c) { chords.push_back(c); });
