@@ -1,13 +1,14 @@
 #include "map/comment_file.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "common/io_error.h"
 #include "common/memory_block.h"
 #include "map/comment_buffer.h"
-#include "shell/beep.h"
 #include "shell/errors.h"
+#include "shell/menu_question.h"
 #include "shell/prompt.h"
 
 namespace korvo::map {
@@ -36,6 +37,11 @@ void loadCommand(Session& session) {
   }
 }
 
+void drawOnScreen(Session& session) { drawComments(session); }
+
+constexpr std::array<shell::MenuChoice, 4> kCommentChoices{
+    {{'D', drawOnScreen}, {'E', eraseComments}, {'L', loadCommand}, {'S', saveCommand}}};
+
 }  // namespace
 
 std::vector<std::uint8_t> commentFileBytes(std::span<const std::uint8_t> buffer) {
@@ -58,17 +64,7 @@ void loadCommentFile(Session& session, std::string_view name) {
 }
 
 void commentDialogue(Session& session) {
-  for (;;) {
-    const std::string answer = shell::askKey(session, "Comment Buffer: Draw,Erase,Load or Save?");
-    if (answer.empty()) return;
-    switch (answer[0]) {
-      case 'D': return drawComments(session);
-      case 'E': return eraseComments(session);
-      case 'L': return loadCommand(session);
-      case 'S': return saveCommand(session);
-      default: shell::beep(session);
-    }
-  }
+  shell::askMenuChoice(session, "Comment Buffer: Draw,Erase,Load or Save?", kCommentChoices);
 }
 
 }  // namespace korvo::map

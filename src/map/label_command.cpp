@@ -1,5 +1,7 @@
 // F6 "Label": names or data values at every region on the screen, or the
 // comment dialogue.
+#include <array>
+#include <cstddef>
 #include <string>
 
 #include "map/comment_file.h"
@@ -8,6 +10,7 @@
 #include "map/region_values.h"
 #include "shell/beep.h"
 #include "shell/cursor.h"
+#include "shell/menu_question.h"
 #include "shell/prompt.h"
 
 namespace korvo::map {
@@ -17,21 +20,20 @@ namespace {
 enum class LabelChoice { Cancel, Names, Data, Comments };
 
 LabelChoice askWhat(Session& session) {
-  for (;;) {
-    const std::string answer = shell::askKey(session, "Label with : Names, Data or Comments?");
-    if (answer.empty()) return LabelChoice::Cancel;
-    if (answer == "N") return LabelChoice::Names;
-    if (answer == "C") return LabelChoice::Comments;
-    if (answer == "D") {
-      if (regionValuesLoaded(session)) return LabelChoice::Data;
-      shell::requireData(session);
-      return LabelChoice::Cancel;
-    }
-    shell::beep(session);
+  constexpr std::array<LabelChoice, 3> kChoices{LabelChoice::Names, LabelChoice::Data, LabelChoice::Comments};
+  const int chosen = shell::askChoice(session, "Label with : Names, Data or Comments?", "NDC");
+  if (chosen == shell::kNoChoice) return LabelChoice::Cancel;
+  const LabelChoice choice = kChoices[static_cast<std::size_t>(chosen)];
+  if (choice == LabelChoice::Data && !regionValuesLoaded(session)) {
+    shell::requireData(session);
+    return LabelChoice::Cancel;
   }
+  return choice;
 }
 
 // The size index of an answer: 2 large, 1 medium, 0 small; -1 for another key.
+// A wrong size key beeps and goes back to the first question, so the size
+// question is no askChoice (which would ask for the size again).
 int sizeOfAnswer(const std::string& answer) {
   if (answer == "L") return 2;
   if (answer == "M") return 1;

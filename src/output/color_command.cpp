@@ -7,6 +7,7 @@
 #include "output/shading.h"
 #include "shell/beep.h"
 #include "shell/cursor.h"
+#include "shell/menu_question.h"
 #include "shell/prompt.h"
 #include "shell/screens.h"
 #include "thematic/class_of_value.h"
@@ -52,43 +53,28 @@ bool askDotValue(Session& session, float& dotValue) {
 }
 
 bool askDotSize(Session& session, float& dotSize) {
-  for (;;) {
-    const std::string answer = shell::askKey(session, "Dot diameter (0 Thru 9)?");
-    if (answer.empty()) return false;
-    if (answer.size() == 1 && answer[0] >= '0' && answer[0] <= '9') {
-      dotSize = static_cast<float>(answer[0] - '0') / kDotSizeStep;
-      return true;
-    }
-    shell::beep(session);
-  }
+  const int digit = shell::askChoice(session, "Dot diameter (0 Thru 9)?", "0123456789");
+  if (digit == shell::kNoChoice) return false;
+  dotSize = static_cast<float>(digit) / kDotSizeStep;
+  return true;
 }
 
 bool askMethod(Session& session, ShadeSettings& choice) {
-  for (;;) {
-    const std::string answer = shell::askKey(session, "Color with : Hatch or Dots?");
-    if (answer.empty()) return false;
-    if (answer == "H") {
-      choice.method = ShadeMethod::Hatch;
-      return true;
-    }
-    if (answer == "D") {
-      choice.method = ShadeMethod::Dots;
-      return askDotValue(session, choice.dotValue) && askDotSize(session, choice.dotSize);
-    }
-    shell::beep(session);
+  const int chosen = shell::askChoice(session, "Color with : Hatch or Dots?", "HD");
+  if (chosen == shell::kNoChoice) return false;
+  if (chosen == 0) {
+    choice.method = ShadeMethod::Hatch;
+    return true;
   }
+  choice.method = ShadeMethod::Dots;
+  return askDotValue(session, choice.dotValue) && askDotSize(session, choice.dotSize);
 }
 
 bool askClear(Session& session) {
-  for (;;) {
-    const std::string answer = shell::askKey(session, "Color : Clear, NoClear?");
-    if (answer.empty()) return false;
-    if (answer == "C" || answer == "N") {
-      session.shell.screen.clearBeforeShading = answer == "C" ? 1 : 0;
-      return true;
-    }
-    shell::beep(session);
-  }
+  const int chosen = shell::askChoice(session, "Color : Clear, NoClear?", "CN");
+  if (chosen == shell::kNoChoice) return false;
+  session.shell.screen.clearBeforeShading = chosen == 0 ? 1 : 0;
+  return true;
 }
 
 }  // namespace

@@ -1,12 +1,13 @@
 // F8 "Hatch": draw the legend, assign patterns on the chart, load or save the class key.
+#include <array>
 #include <string>
 
 #include "output/hatch_files.h"
 #include "output/legend.h"
 #include "output/output_commands.h"
 #include "output/pattern_editor.h"
-#include "shell/beep.h"
 #include "shell/errors.h"
+#include "shell/menu_question.h"
 #include "shell/prompt.h"
 
 namespace korvo::output {
@@ -36,20 +37,11 @@ void saveCommand(Session& session) {
   saveClassKey(session, name);
 }
 
+constexpr std::array<shell::MenuChoice, 4> kHatchChoices{
+    {{'D', drawLegendAndTitles}, {'A', patternEditor}, {'L', loadCommand}, {'S', saveCommand}}};
+
 }  // namespace
 
-void hatchCommand(Session& session) {
-  for (;;) {
-    const std::string answer = shell::askKey(session, "Hatch : Draw, Assign, Load or Save?");
-    if (answer.empty()) return;
-    switch (answer[0]) {
-      case 'D': return drawLegendAndTitles(session);
-      case 'A': return patternEditor(session);
-      case 'L': return loadCommand(session);
-      case 'S': return saveCommand(session);
-      default: shell::beep(session);
-    }
-  }
-}
+void hatchCommand(Session& session) { shell::askMenuChoice(session, "Hatch : Draw, Assign, Load or Save?", kHatchChoices); }
 
 }  // namespace korvo::output

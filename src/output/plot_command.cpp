@@ -103,12 +103,7 @@ void plotit(Session& session) {
   plotTo(session, *target);
 }
 
-using Command = void (*)(Session&);
-struct Choice {
-  char key;
-  Command command;
-};
-constexpr std::array<Choice, 3> kPlotChoices{{{'C', configureCommand}, {'P', plotit}, {'S', screenDumpCommand}}};
+constexpr std::array<shell::MenuChoice, 3> kPlotChoices{{{'C', configureCommand}, {'P', plotit}, {'S', screenDumpCommand}}};
 
 }  // namespace
 
@@ -138,9 +133,7 @@ void plotTo(Session& session, const PlotTarget& target) {
 }
 
 void plotCommand(Session& session) {
-  if (const auto* choice = shell::askChoiceOf(session, "Plot : Configure, Plotit or Screen dump?", kPlotChoices)) {
-    choice->command(session);
-  }
+  shell::askMenuChoice(session, "Plot : Configure, Plotit or Screen dump?", kPlotChoices);
 }
 
 }  // namespace korvo::output

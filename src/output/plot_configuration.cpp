@@ -98,15 +98,9 @@ void sizePlacement(Session& session) {
 }
 
 void configureCommand(Session& session) {
-  using Command = void (*)(Session&);
-  struct Choice {
-    char key;
-    Command command;
-  };
-  static constexpr std::array<Choice, 3> kChoices{{{'S', sizePlacement}, {'D', deviceScreen}, {'O', optionsScreen}}};
-  if (const auto* choice = shell::askChoiceOf(session, "Configure : Size, Device or Options?", kChoices)) {
-    choice->command(session);
-  }
+  static constexpr std::array<shell::MenuChoice, 3> kChoices{
+      {{'S', sizePlacement}, {'D', deviceScreen}, {'O', optionsScreen}}};
+  shell::askMenuChoice(session, "Configure : Size, Device or Options?", kChoices);
 }
 
 }  // namespace korvo::output

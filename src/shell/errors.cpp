@@ -27,6 +27,8 @@ void pressEnter(Session& session, const std::string& message) {
   askLine(session, message + " Press Enter");
 }
 
+// No askChoice: an empty answer does not leave this question, and the three
+// warning beeps sound before every asking, not only after a wrong key.
 void retryOrAbort(Session& session, const std::string& message) {
   auto& errors = session.shell.errors;
   for (;;) {

@@ -2,7 +2,8 @@
 // A menu question: one key answers it, compared with the capital initial of
 // each choice. The question is asked until a key names a choice; an empty
 // answer (Enter or Escape) leaves it. What a wrong key does is the caller's
-// choice: most questions beep and ask again, some ask again silently.
+// choice: most questions beep and ask again, some ask again silently. A menu
+// of commands is a table of MenuChoice: the chosen entry's command runs.
 #include <array>
 #include <cstddef>
 #include <string>
@@ -28,6 +29,19 @@ const Choice* askChoiceOf(Session& session, std::string_view question, const std
   for (const Choice& choice : choices) keys += choice.key;
   const int chosen = askChoice(session, question, keys, wrongKey);
   return chosen == kNoChoice ? nullptr : &choices[static_cast<std::size_t>(chosen)];
+}
+
+struct MenuChoice {
+  char key;
+  void (*run)(Session&);
+};
+
+// Asks the question over the table and runs the chosen command; an empty
+// answer runs nothing.
+template <std::size_t N>
+void askMenuChoice(Session& session, std::string_view question, const std::array<MenuChoice, N>& choices,
+                   WrongKey wrongKey = WrongKey::Beep) {
+  if (const MenuChoice* choice = askChoiceOf(session, question, choices, wrongKey)) choice->run(session);
 }
 
 }  // namespace korvo::shell

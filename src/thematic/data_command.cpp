@@ -1,8 +1,8 @@
 #include "thematic/data_command.h"
 
 #include "shell/errors.h"
+#include "shell/menu_question.h"
 #include "shell/prompt.h"
-#include "thematic/menu_choice.h"
 #include "thematic/ranges_menu_command.h"
 #include "thematic/variable_list.h"
 
@@ -32,7 +32,7 @@ void chooseVariable(Session& session) {
   showVariableList(session);
 }
 
-constexpr std::array<MenuChoice, 3> kDataChoices{{{'F', loadFile}, {'V', chooseVariable}, {'R', rangesMenuCommand}}};
+constexpr std::array<shell::MenuChoice, 3> kDataChoices{{{'F', loadFile}, {'V', chooseVariable}, {'R', rangesMenuCommand}}};
 
 }  // namespace
 
@@ -41,7 +41,7 @@ void dataCommand(Session& session) {
     shell::requireMap(session);
     return;
   }
-  askMenuChoice(session, "Data : File, Variable or Ranges?", kDataChoices);
+  shell::askMenuChoice(session, "Data : File, Variable or Ranges?", kDataChoices);
 }
 
 }  // namespace korvo::thematic

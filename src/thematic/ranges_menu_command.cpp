@@ -1,8 +1,8 @@
 #include "thematic/ranges_menu_command.h"
 
+#include "shell/menu_question.h"
 #include "shell/prompt.h"
 #include "thematic/assign_command.h"
-#include "thematic/menu_choice.h"
 #include "thematic/range_file.h"
 #include "thematic/range_texts.h"
 
@@ -13,8 +13,8 @@ namespace {
 void rangeTextsOff(Session& session) { session.thematic.rangeTextsOn = false; }
 
 void textCommand(Session& session) {
-  constexpr std::array<MenuChoice, 2> kTextChoices{{{'A', openRangeTextEditor}, {'N', rangeTextsOff}}};
-  askMenuChoice(session, "Text : Assign or restore to Numeric?", kTextChoices);
+  constexpr std::array<shell::MenuChoice, 2> kTextChoices{{{'A', openRangeTextEditor}, {'N', rangeTextsOff}}};
+  shell::askMenuChoice(session, "Text : Assign or restore to Numeric?", kTextChoices);
 }
 
 void loadCommand(Session& session) {
@@ -30,11 +30,11 @@ void saveCommand(Session& session) {
   saveRangesToGivenName(session);
 }
 
-constexpr std::array<MenuChoice, 4> kRangeChoices{
+constexpr std::array<shell::MenuChoice, 4> kRangeChoices{
     {{'A', assignCommand}, {'T', textCommand}, {'L', loadCommand}, {'S', saveCommand}}};
 
 }  // namespace
 
-void rangesMenuCommand(Session& session) { askMenuChoice(session, "Ranges : Assign, Text, Load or Save?", kRangeChoices); }
+void rangesMenuCommand(Session& session) { shell::askMenuChoice(session, "Ranges : Assign, Text, Load or Save?", kRangeChoices); }
 
 }  // namespace korvo::thematic
