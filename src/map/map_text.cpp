@@ -21,14 +21,7 @@ void drawInReachedBank(platform::Display& display, int x, int y, std::string_vie
 
 void drawMapText(Session& session, int x, int y, std::string_view text, int sizeIndex) {
   platform::Display& display = session.machine.display;
-  if (session.shell.screen.secondBankPresent == 0) {
-    drawInReachedBank(display, x, y, text, sizeIndex);
-    return;
-  }
-  shell::selectBankA(session);
-  drawInReachedBank(display, x, y, text, sizeIndex);
-  shell::selectBankB(session);
-  drawInReachedBank(display, x, y, text, sizeIndex);
+  shell::inEveryBank(session, [&](bool) { drawInReachedBank(display, x, y, text, sizeIndex); });
 }
 
 }  // namespace korvo::map

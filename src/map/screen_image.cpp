@@ -71,6 +71,7 @@ std::string companionName(std::string_view pictureName) {
   return name;
 }
 
+// Saving and loading are no inEveryBank: bank B's file comes first, then bank A's companion.
 void savePicture(Session& session, std::string_view pictureName) {
   const std::string name(pictureName);
   shell::selectBankB(session);

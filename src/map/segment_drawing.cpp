@@ -67,7 +67,7 @@ void drawColourLine(Session& session, float x1, float y1, float x2, float y2, in
   const int ax = roundPixel(x1), ay = roundPixel(y1), bx = roundPixel(x2), by = roundPixel(y2);
   const bool sixteenColours = shell::secondBankPresent(session);
   shell::inEveryBank(session, [&](bool bankA) {
-    platform::drawLine(display, ax, ay, bx, by, !sixteenColours ? pen.pixel : bankA ? pen.pixelBankA : pen.pixelBankB);
+    platform::drawLine(display, ax, ay, bx, by, pixelInBank(pen, sixteenColours, bankA));
   });
 }
 

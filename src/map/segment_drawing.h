@@ -26,6 +26,11 @@ struct ScreenPen {
   int pixelBankA = 0;
 };
 ScreenPen screenPen(const Session& session, int colourNumber);
+// The pen's pixel value in the bank that a step of shell::inEveryBank draws
+// in: the plain card's value without the second bank, else bank A's or B's.
+inline int pixelInBank(const ScreenPen& pen, bool sixteenColours, bool bankA) {
+  return !sixteenColours ? pen.pixel : bankA ? pen.pixelBankA : pen.pixelBankB;
+}
 
 // A screen coordinate rounded to a whole pixel, halves away from zero.
 // Far-off coordinates only arise from degenerate rows and are kept in range;

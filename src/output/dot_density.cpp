@@ -43,14 +43,8 @@ void drawDot(Session& session, float x, float y, const DotOptions& options) {
     if (radius == 0) platform::setPixel(display, cx, cy, pixel);
     else platform::drawCircle(display, cx, cy, radius, pixel);
   };
-  if (session.shell.screen.secondBankPresent == 0) {
-    draw(pen.pixel);
-    return;
-  }
-  shell::selectBankA(session);
-  draw(pen.pixelBankA);
-  shell::selectBankB(session);
-  draw(pen.pixelBankB);
+  const bool sixteenColours = shell::secondBankPresent(session);
+  shell::inEveryBank(session, [&](bool bankA) { draw(map::pixelInBank(pen, sixteenColours, bankA)); });
 }
 
 }  // namespace

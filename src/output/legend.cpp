@@ -21,12 +21,7 @@ map::SegmentTable boxRows(const LegendBox& box) {
 
 void wipe(Session& session, const LegendWipe& w) {
   auto& display = session.machine.display;
-  if (session.shell.screen.secondBankPresent != 0) {
-    shell::selectBankA(session);
-    platform::drawBox(display, w.x1, w.y1, w.x2, w.y2, 0, true);
-    shell::selectBankB(session);
-  }
-  platform::drawBox(display, w.x1, w.y1, w.x2, w.y2, 0, true);
+  shell::inEveryBank(session, [&](bool) { platform::drawBox(display, w.x1, w.y1, w.x2, w.y2, 0, true); });
 }
 
 void fillWith(Session& session, const LegendBox& box, const HatchFamily& family, int boundaryColour, bool dots) {

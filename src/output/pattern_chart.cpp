@@ -37,12 +37,7 @@ void writeChart(platform::Machine& machine, std::span<const std::uint8_t, kPatte
   machine.display.secondBankFitted = twoPlanes;
   session.shell.screen.secondBankPresent = twoPlanes ? 1 : 0;
   platform::setMode(machine.display, platform::VideoMode::Graphics);
-  if (twoPlanes) {
-    shell::selectBankA(session);
-    platform::clearScreen(machine.display);
-    shell::selectBankB(session);
-  }
-  platform::clearScreen(machine.display);
+  shell::inEveryBank(session, [&](bool) { platform::clearScreen(machine.display); });
   drawPatternChart(session);
   map::savePicture(session, name);
 }

@@ -36,33 +36,20 @@ platform::PixelBlock cursorBlock() {
   return block;
 }
 
-bool secondBank(const Session& session) { return session.shell.screen.secondBankPresent != 0; }
-
 // Draws or erases (the same: exclusive or) the cursor on the pattern's cell.
 void toggleCursor(Session& session, int pattern) {
   static const platform::PixelBlock block = cursorBlock();
   const ChartCell cell = chartCell(pattern);
   auto& display = session.machine.display;
-  if (secondBank(session)) {
-    shell::selectBankA(session);
-    platform::putBlock(display, cell.x, cell.y, block, platform::PutMode::Xor);
-    shell::selectBankB(session);
-  }
-  platform::putBlock(display, cell.x, cell.y, block, platform::PutMode::Xor);
+  shell::inEveryBank(session, [&](bool) { platform::putBlock(display, cell.x, cell.y, block, platform::PutMode::Xor); });
 }
 
 void printAt(Session& session, int column, const std::string& text) {
   auto& display = session.machine.display;
-  const auto print = [&] {
+  shell::inEveryBank(session, [&](bool) {
     platform::locate(display, 1, column);
     platform::printText(display, text);
-  };
-  if (secondBank(session)) {
-    shell::selectBankA(session);
-    print();
-    shell::selectBankB(session);
-  }
-  print();
+  });
 }
 
 void showColourName(Session& session, int pattern) {
@@ -78,7 +65,7 @@ std::vector<int> editedEntries(const Session& session) {
   return entries;
 }
 
-std::string chartFile(const Session& session) { return secondBank(session) ? "KorvoPCI.Pic" : "KorvoIBM.Pic"; }
+std::string chartFile(const Session& session) { return shell::secondBankPresent(session) ? "KorvoPCI.Pic" : "KorvoIBM.Pic"; }
 
 enum class EntryEnd { Next, Leave };
 

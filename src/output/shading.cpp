@@ -10,6 +10,7 @@
 #include "output/area_fill.h"
 #include "output/dot_density.h"
 #include "output/hatch_fill.h"
+#include "shell/screens.h"
 #include "shell/settings_words.h"
 #include "thematic/class_of_value.h"
 
@@ -52,7 +53,7 @@ bool areaFilled(Session& session, const RegionFill& r, const map::PlotSink* plot
   AreaFillConditions conditions;
   conditions.family1 = r.pattern.family1;
   conditions.family2 = r.pattern.family2;
-  conditions.plainAdapter = session.shell.screen.secondBankPresent == 0;
+  conditions.plainAdapter = !shell::secondBankPresent(session);
   conditions.hatchMethod = true;
   conditions.closedOutline = r.style.kind == map::RegionKind::Outline;
   conditions.screenTarget = plotSink == nullptr;

@@ -45,6 +45,7 @@ void restoreReachedBank(Session& session, const std::vector<int>& offsets, const
 
 }  // namespace
 
+// Saving and restoring are no inEveryBank: bank B is selected even on a card without the second bank.
 void saveCrossBands(Session& session, int x1, int x2, int y1, int y2) {
   const auto offsets = bandOffsets(x1, x2, y1, y2);
   auto& screen = session.shell.screen;

@@ -66,6 +66,7 @@ void printLine(platform::Display& display, int row, int column, const LineEdit& 
   platform::printText(display, shown);
 }
 
+// Not inEveryBank: both banks only on the map screen and outside the size placement.
 void echoLine(Session& session, int row, int column, const LineEdit& edit) {
   auto& display = session.machine.display;
   const auto& screen = session.shell.screen;

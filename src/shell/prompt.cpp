@@ -28,7 +28,9 @@ enum class AnswerKind { Line = 0, Key = 1 };
 
 bool onMapScreen(const Session& session) { return session.shell.screen.screenMode == ScreenMode::MapScreen; }
 
-// On the map screen the bank selection belongs to the size placement while it runs.
+// On the map screen the bank selection belongs to the size placement while it
+// runs. Showing and restoring the top line are no inEveryBank: bank B comes
+// first, then A, and only outside the size placement.
 bool bothBanksForPrompt(const Session& session) {
   const auto& screen = session.shell.screen;
   return secondBankPresent(session) && screen.sizeScreenActive == 0;
