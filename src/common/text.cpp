@@ -7,11 +7,15 @@ std::string withoutTrailingBlanks(std::string_view text) {
   return std::string(last == std::string_view::npos ? std::string_view{} : text.substr(0, last + 1));
 }
 
+std::string withoutOuterBlanks(std::string_view text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return withoutTrailingBlanks(text.substr(first));
+}
+
 std::string upperCased(std::string_view text) {
   std::string upper(text);
-  for (char& c : upper) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
+  for (char& c : upper) c = upperCasedLetter(c);
   return upper;
 }
 

@@ -9,6 +9,11 @@
 namespace korvo::common {
 
 std::string withoutTrailingBlanks(std::string_view text);
+// Without the blanks at either end ("" for an all-blank text).
+std::string withoutOuterBlanks(std::string_view text);
 std::string upperCased(std::string_view text);
+
+// One character upper-cased by the same rule: a to z only.
+constexpr char upperCasedLetter(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 }  // namespace korvo::common

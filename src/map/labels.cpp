@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "common/text.h"
+
 namespace korvo::map {
 
 namespace {
@@ -57,18 +59,12 @@ LabelBox placeLabel(LabelPoint point, int characters, int sizeIndex) {
   return box;
 }
 
-std::string trimmedLabel(std::string_view text) {
-  const auto last = text.find_last_not_of(' ');
-  if (last == std::string_view::npos) return {};
-  text = text.substr(0, last + 1);
-  return std::string(text.substr(text.find_first_not_of(' ')));
-}
 
 std::string regionLabel(LabelKind kind, std::string_view name, std::span<const float> values, int global,
                         common::NumberStyle style) {
-  if (kind == LabelKind::Names) return trimmedLabel(name);
+  if (kind == LabelKind::Names) return common::withoutOuterBlanks(name);
   if (global < 0 || static_cast<std::size_t>(global) >= values.size()) return {};
-  return trimmedLabel(common::numberText(values[static_cast<std::size_t>(global)], style));
+  return common::withoutOuterBlanks(common::numberText(values[static_cast<std::size_t>(global)], style));
 }
 
 }  // namespace korvo::map

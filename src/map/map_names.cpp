@@ -1,17 +1,10 @@
 #include "map/map_names.h"
 
-#include <algorithm>
-#include <cctype>
+#include "common/text.h"
 
 namespace korvo::map {
 
-std::string normalMapFileName(std::string_view typed) {
-  std::string name(typed);
-  while (!name.empty() && name.back() == ' ') name.pop_back();
-  std::transform(name.begin(), name.end(), name.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return name;
-}
+std::string normalMapFileName(std::string_view typed) { return common::upperCased(common::withoutTrailingBlanks(typed)); }
 
 std::optional<MapFileKind> mapFileKind(std::string_view name) {
   if (name.find('.') == std::string_view::npos) return std::nullopt;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "common/text.h"
 #include "shell/settings_words.h"
 
 namespace korvo::output {
@@ -19,12 +20,6 @@ constexpr int kHeadingWidthPx = 150, kSmallCharPx = 4, kHeadingLength = 17;
 constexpr int kTitleLength = 40, kLargeTitleLength = 20, kSubtitleLength = 80;
 constexpr int kMediumSize = 1, kSmallSize = 0, kLargeSize = 2;
 constexpr std::size_t kRangeTextLength = 10;
-
-std::string rightTrimmed(std::string text) {
-  const auto last = text.find_last_not_of(' ');
-  text.erase(last == std::string::npos ? 0 : last + 1);
-  return text;
-}
 
 int roundHalf(double value) { return static_cast<int>(std::lround(value)); }
 
@@ -69,21 +64,21 @@ void addTitles(const LegendInputs& in, LegendLayout& out) {
   out.wipes.push_back({0, 0, 319, kRowPx - 1});
   const std::string title = in.title.substr(0, kTitleLength);
   if (in.largeTitle) {
-    const std::string big = rightTrimmed(title.substr(0, kLargeTitleLength));
+    const std::string big = common::withoutTrailingBlanks(title.substr(0, kLargeTitleLength));
     const int length = static_cast<int>(big.size());
     out.texts.push_back({roundHalf((319.0 - 16.0 * length) / 2), 0, big, kLargeSize});
     return;
   }
-  const std::string line = rightTrimmed(title);
+  const std::string line = common::withoutTrailingBlanks(title);
   const int column = roundHalf((41.0 - static_cast<double>(line.size())) / 2);
   out.texts.push_back({kRowPx * (column - 1), 0, line, kMediumSize});
-  const std::string sub = rightTrimmed(in.subtitle.substr(0, kSubtitleLength));
+  const std::string sub = common::withoutTrailingBlanks(in.subtitle.substr(0, kSubtitleLength));
   const int x = std::max(0, roundHalf((319.0 - kSmallCharPx * static_cast<double>(sub.size())) / 2));
   out.texts.push_back({x, 9, sub, kSmallSize});
 }
 
 void addHeading(const LegendInputs& in, const Frame& f, LegendLayout& out) {
-  const std::string heading = rightTrimmed(in.heading.substr(0, kHeadingLength));
+  const std::string heading = common::withoutTrailingBlanks(in.heading.substr(0, kHeadingLength));
   const double length = static_cast<double>(heading.size());
   const int x = std::max(0, roundHalf(f.legendX + (kHeadingWidthPx - kSmallCharPx * length) / 2));
   int y = in.titleColour != 0 ? 16 : 0;
@@ -102,9 +97,9 @@ std::string classEntryText(const LegendInputs& in, int entry) {
   if (in.rangeTextsOn) {
     const int k = n - entry;
     if (k < 0 || k >= static_cast<int>(in.rangeTexts.size())) return {};
-    return rightTrimmed(in.rangeTexts[static_cast<std::size_t>(k)].substr(0, kRangeTextLength));
+    return common::withoutTrailingBlanks(in.rangeTexts[static_cast<std::size_t>(k)].substr(0, kRangeTextLength));
   }
-  return rightTrimmed(common::numberText(boundAt(in, n - entry + 1), in.style));
+  return common::withoutTrailingBlanks(common::numberText(boundAt(in, n - entry + 1), in.style));
 }
 
 LegendLayout layoutLegend(const LegendInputs& in) {
@@ -145,7 +140,7 @@ LegendLayout layoutLegend(const LegendInputs& in) {
     }
   }
   if (!in.rangeTextsOn && in.classCount > 0) {
-    const std::string top = rightTrimmed(common::numberText(boundAt(in, 0), in.style));
+    const std::string top = common::withoutTrailingBlanks(common::numberText(boundAt(in, 0), in.style));
     int y = 0;
     if (in.highestFirst) {
       const int row = (in.horizontal ? in.barRows + 7 : 4) - (in.titleColour != 0 ? 0 : 2);

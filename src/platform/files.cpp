@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "common/io_error.h"
+#include "common/text.h"
 #include "platform/files_detail.h"
 #include "platform/parallel_port.h"
 #include "platform/serial_port.h"
@@ -266,9 +267,7 @@ bool FileSystem::exists(std::string_view name) {
 }
 
 std::vector<std::string> FileSystem::list(std::string_view pattern, std::source_location where) {
-  std::string text(pattern);
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  while (!text.empty() && text.front() == ' ') text.erase(text.begin());
+  std::string text = common::withoutOuterBlanks(pattern);
   // A bare drive (or nothing) lists every file, as "*.*" does.
   if (text.empty() || (text.size() == 2 && text[1] == ':')) text += "*.*";
   const ParsedName parsed = files_detail::parseName(text, true, where);

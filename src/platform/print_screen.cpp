@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "common/text.h"
+
 namespace korvo::platform {
 
 namespace {
@@ -19,8 +21,7 @@ void printTextScreen(const Display& display, FileSystem& files) {
       const std::uint8_t character = textCharAt(display, row, column);
       line.push_back(character == 0 ? ' ' : static_cast<char>(character));
     }
-    line.erase(line.find_last_not_of(' ') + 1);
-    page += line;
+    page += common::withoutTrailingBlanks(line);
     page += "\r\n";
   }
   page += kFormFeed;

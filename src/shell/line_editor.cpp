@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/text.h"
 #include "shell/beep.h"
 #include "shell/screens.h"
 
@@ -88,12 +89,7 @@ EditOutcome applyEditKey(LineEdit& edit, platform::Key key) {
   return applyTypedKey(edit, key.first());
 }
 
-std::string editedAnswer(const LineEdit& edit) {
-  const auto first = edit.text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  const auto last = edit.text.find_last_not_of(' ');
-  return edit.text.substr(first, last - first + 1);
-}
+std::string editedAnswer(const LineEdit& edit) { return common::withoutOuterBlanks(edit.text); }
 
 std::string readLineAt(Session& session, int row, int column, int lastColumn) {
   LineEdit edit;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/number_format.h"
+#include "common/text.h"
 #include "shell/screens.h"
 #include "shell/settings_words.h"
 
@@ -56,12 +57,7 @@ float boundAt(const Session& session, int p) { return session.thematic.ranges.bo
 
 std::string countText(int count) { return common::fieldFormat(kCountFormat, count); }
 
-std::string shortName(std::string name) {
-  if (name.size() > kNameLength) name.resize(kNameLength);
-  const auto last = name.find_last_not_of(' ');
-  name.erase(last == std::string::npos ? 0 : last + 1);
-  return name;
-}
+std::string shortName(std::string_view name) { return common::withoutTrailingBlanks(name.substr(0, kNameLength)); }
 
 void blankValueFields(Session& session, int firstRow) {
   for (int row = firstRow + 1; row <= firstRow + 4; ++row) {

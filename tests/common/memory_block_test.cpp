@@ -59,6 +59,7 @@ TEST(NameCheckTest, BlanksCountZeroAndSmallLettersCountAsCapitals) {
   EXPECT_EQ(nameCheck(""), 0);
   EXPECT_EQ(nameCheck("ZZZZ"), (90 * 4) % 256);
   EXPECT_EQ(nameCheck("Ohio            "), nameCheck("OHIO"));
+  EXPECT_EQ(nameCheck("\x84z"), (0x84 + 'Z') % 256);  // a code page 437 letter counts as its byte
 }
 
 }  // namespace
