@@ -3,12 +3,20 @@
 // directory, for each of the map's pens.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+
 #include "largest_map.h"
 #include "output/plot_command.h"
+#include "shell/settings_words.h"
 
 namespace {
 
 using namespace korvo;
+
+// A settings word as a loaded workspace would hold it.
+void setWord(Session& session, shell::SettingsWord word, int value) {
+  session.shell.workspace.settingsBlock[shell::wordIndex(word)] = static_cast<std::int16_t>(value);
+}
 
 void BM_PlotFileOfTheLargestMap(benchmark::State& state) {
   bench::LargestMap map(true);
@@ -16,13 +24,12 @@ void BM_PlotFileOfTheLargestMap(benchmark::State& state) {
     state.SkipWithError("the generated map did not load");
     return;
   }
-  auto& block = map.session->shell.workspace.settingsBlock;
-  block[0] = 1;   // frame
-  block[1] = 7;   // outlines
-  block[5] = 4;   // border segments
-  block[7] = 2;   // title
-  block[9] = 1;   // title and legend
-  block[35] = 1;  // a plot file
+  setWord(*map.session, shell::SettingsWord::FrameColour, 1);
+  setWord(*map.session, shell::SettingsWord::OutlineColour, 7);
+  setWord(*map.session, shell::SettingsWord::SecondColour, 4);  // border segments
+  setWord(*map.session, shell::SettingsWord::TitleColour, 2);
+  setWord(*map.session, shell::SettingsWord::PlotLayout, 1);       // title and legend
+  setWord(*map.session, shell::SettingsWord::PlotDestination, 1);  // a plot file
   map.session->output.options.frameColour = 1;
   map.session->output.options.titleColour = 2;
   map.session->map.colours.secondColour = 4;
@@ -44,11 +51,10 @@ void BM_PlotFileOfTheLargestMapShadedAndLabelled(benchmark::State& state) {
     return;
   }
   Session& session = *map.session;
-  auto& block = session.shell.workspace.settingsBlock;
-  block[1] = 7;   // outlines
-  block[6] = 3;   // labels
-  block[9] = 0;   // the map only
-  block[35] = 1;  // a plot file
+  setWord(session, shell::SettingsWord::OutlineColour, 7);
+  setWord(session, shell::SettingsWord::LabelColour, 3);
+  setWord(session, shell::SettingsWord::PlotLayout, 0);       // the map only
+  setWord(session, shell::SettingsWord::PlotDestination, 1);  // a plot file
   session.output.options.labelColour = 3;
   session.output.options.plotLayout = 0;
   session.output.shaded = true;

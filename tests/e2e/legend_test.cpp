@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "e2e/e2e_support.h"
+#include "e2e/plot_support.h"
 
 namespace korvo::e2e {
 namespace {
@@ -20,8 +21,9 @@ const std::string kStart = "<Enter><Enter><Enter><Enter><Enter><Enter>\n";
 const std::string kLoadGrid = "<F9>LGRID.MAA<Enter>N\n";
 
 // Settings words of the Options screen the legend reads.
-constexpr int kTitleColourWord = 7, kLegendSideWord = 12, kArrangementWord = 13, kOrderWord = 16;
-constexpr int kTitleSizeWord = 19;
+constexpr int kTitleColourWord = word(SettingsWord::TitleColour), kLegendSideWord = word(SettingsWord::LegendSide);
+constexpr int kArrangementWord = word(SettingsWord::LegendArrangement), kOrderWord = word(SettingsWord::LegendOrder);
+constexpr int kTitleSizeWord = word(SettingsWord::TitleSize);
 
 void patchSettings(const fs::path& workDir, const std::map<int, int>& words) {
   const fs::path file = workDir / "korvobin.win";

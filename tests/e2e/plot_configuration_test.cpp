@@ -54,7 +54,7 @@ TEST(PlotSize, GivenABoxPlacedWithSizeThenThePlotIsDrawnIntoItAndTheQuarterGridS
 
 TEST(PlotDevice, GivenTheDeviceScreenThenRightWrapsThePortAndLeftWrapsTheModelAndQuitKeepsThem) {
   auto settings = sampleSettings();
-  settings[32] = 3;  // LPT2
+  settings[word(SettingsWord::PlotterPort)] = 3;  // LPT2
   const RunResult result = runKorvo(
       "PlotDevice", configRun("<F2>CD<dump device><Down><Down><Right><Up><Up><Left><dump changed><F10>Y\n", settings));
   EXPECT_TRUE(traced(result, "file: read KorvoDev.Men"));

@@ -126,10 +126,10 @@ TEST(PlotSerial, GivenASocatPtyPairAsThePlotterThenTheLineIsSetAndThePlotArrives
   SocatPair pair(dir);
   ASSERT_TRUE(pair.ok()) << "socat made no pty pair";
   auto settings = sampleSettings();
-  settings[32] = 0;  // COM1
-  settings[33] = 5;  // the sixth rate of the table: 9600
-  settings[34] = 0;  // odd parity
-  settings[35] = 0;  // to the port
+  settings[word(SettingsWord::PlotterPort)] = 0;  // COM1
+  settings[word(SettingsWord::BaudRate)] = 5;  // the sixth rate of the table: 9600
+  settings[word(SettingsWord::Parity)] = 0;  // odd parity
+  settings[word(SettingsWord::PlotDestination)] = 0;  // to the port
   const RunResult result = runKorvo("PlotSerialPair", serialPlot(settings, {"--com1", pair.plotterPath().string()}));
   EXPECT_TRUE(traced(result, "file: write COM1: 9600,o,7,,rs,cs200,ds,cd"));
   EXPECT_TRUE(traced(result, "file: write COM1: 9600,o,7,,rs,cs65000,ds,cd"));
@@ -137,7 +137,7 @@ TEST(PlotSerial, GivenASocatPtyPairAsThePlotterThenTheLineIsSetAndThePlotArrives
 
   // The same plot to a printer port caught in a file: the bytes the program writes.
   const fs::path printer = dir / "lpt1.out";
-  settings[32] = 2;
+  settings[word(SettingsWord::PlotterPort)] = 2;
   runKorvo("PlotSerialPairReference", serialPlot(settings, {"--lpt1", printer.string()}));
   const std::string written = readFile(printer);
   ASSERT_GT(written.size(), 100u);
@@ -180,9 +180,9 @@ std::map<std::string, std::string> manyPointMap(int files) {
   return result;
 }
 
-int settingsWordOf(const fs::path& file, int word) {
+int settingsWordOf(const fs::path& file, int index) {
   const std::string bytes = readFile(file);
-  const std::size_t at = 7 + 2 * static_cast<std::size_t>(word);
+  const std::size_t at = 7 + 2 * static_cast<std::size_t>(index);
   if (bytes.size() < at + 2) return -1;
   return static_cast<unsigned char>(bytes[at]) | (static_cast<unsigned char>(bytes[at + 1]) << 8);
 }
@@ -199,10 +199,10 @@ TEST(PlotSerial, GivenAPlotterThatStopsReadingAndThenGoesAwayMidPlotThenIsPlotte
   SocatPair pair(dir);
   ASSERT_TRUE(pair.ok()) << "socat made no pty pair";
   auto settings = sampleSettings();
-  settings[32] = 0;  // COM1
-  settings[33] = 5;  // 9600
-  settings[34] = 0;  // odd parity
-  settings[35] = 0;  // to the port
+  settings[word(SettingsWord::PlotterPort)] = 0;  // COM1
+  settings[word(SettingsWord::BaudRate)] = 5;  // 9600
+  settings[word(SettingsWord::Parity)] = 0;  // odd parity
+  settings[word(SettingsWord::PlotDestination)] = 0;  // to the port
   RunOptions options;
   // Enter on the reload screen; Enter for the message; Zoom Out draws the
   // map again; Quit writes the workspace files.
@@ -262,14 +262,16 @@ TEST(PlotSerial, GivenAPlotterThatStopsReadingAndThenGoesAwayMidPlotThenIsPlotte
     EXPECT_TRUE(traced(result, std::string("file: write ") + name)) << name;
     EXPECT_TRUE(fs::exists(result.workDir / name)) << name;
   }
-  for (const auto& [word, value] : {std::pair{32, 0}, {33, 5}, {34, 0}, {35, 0}}) {
-    EXPECT_EQ(settingsWordOf(result.workDir / "korvobin.win", word), value) << "settings word " << word;
+  for (const auto& [settingsWord, value] : {std::pair{SettingsWord::PlotterPort, 0}, {SettingsWord::BaudRate, 5},
+                                             {SettingsWord::Parity, 0}, {SettingsWord::PlotDestination, 0}}) {
+    EXPECT_EQ(settingsWordOf(result.workDir / "korvobin.win", word(settingsWord)), value)
+        << "settings word " << word(settingsWord);
   }
 
   // What the plotter took is the start of the plot as the program writes it
   // (the same plot to a printer port caught in a file), which is far more
   // than the link holds.
-  settings[32] = 2;  // LPT1
+  settings[word(SettingsWord::PlotterPort)] = 2;  // LPT1
   const fs::path printer = dir / "lpt1.out";
   options.keys = kStart + "<F9>LBIG.MAL<Enter>N\n<F2>P<Enter>\n";
   options.files["korvobin.win"] = settingsBlockFile(settings);

@@ -18,8 +18,8 @@ namespace fs = std::filesystem;
 std::string settingsBlockFile(const std::map<int, int>& words) {
   constexpr int kWords = 36;
   std::string bytes = {'\xFD', 0, 0, 0, 0, static_cast<char>(2 * kWords), 0};
-  for (int word = 0; word < kWords; ++word) {
-    const auto it = words.find(word);
+  for (int index = 0; index < kWords; ++index) {
+    const auto it = words.find(index);
     const int value = it == words.end() ? 0 : it->second;
     bytes += static_cast<char>(value & 0xFF);
     bytes += static_cast<char>((value >> 8) & 0xFF);
@@ -29,8 +29,22 @@ std::string settingsBlockFile(const std::map<int, int>& words) {
 
 std::map<int, int> sampleSettings() {
   // data/sample/settings.txt
-  return {{0, 7}, {1, 15}, {2, 12}, {3, 11}, {4, 14}, {5, 9}, {6, 15}, {7, 14}, {8, 15}, {9, 1},
-          {10, 0}, {13, 0}, {30, 0}, {32, 0}, {33, 5}, {35, 1}};
+  return {{word(SettingsWord::FrameColour), 7},
+          {word(SettingsWord::OutlineColour), 15},
+          {word(SettingsWord::LineColour), 12},
+          {word(SettingsWord::CircleColour), 11},
+          {word(SettingsWord::PointColour), 14},
+          {word(SettingsWord::SecondColour), 9},
+          {word(SettingsWord::LabelColour), 15},
+          {word(SettingsWord::TitleColour), 14},
+          {word(SettingsWord::LegendColour), 15},
+          {word(SettingsWord::PlotLayout), 1},
+          {word(SettingsWord::PlotHatchDensity), 0},
+          {word(SettingsWord::LegendArrangement), 0},
+          {word(SettingsWord::PlotterModel), 0},
+          {word(SettingsWord::PlotterPort), 0},
+          {word(SettingsWord::BaudRate), 5},
+          {word(SettingsWord::PlotDestination), 1}};
 }
 
 std::vector<std::string> plotLines(const fs::path& path) {

@@ -9,7 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "shell/settings_words.h"
+
 namespace korvo::e2e {
+
+using shell::SettingsWord;
+// A settings word's number: the key of the settings maps below.
+constexpr int word(SettingsWord settingsWord) { return static_cast<int>(settingsWord); }
 
 // "korvobin.win" with the given settings words (all others 0).
 std::string settingsBlockFile(const std::map<int, int>& words);

@@ -100,8 +100,8 @@ TEST(PlotFile, GivenAShadedMapThenHatchLinesLegendHeadingBoxesAndTextsArePlotted
 // each with its bound below it.
 TEST(PlotFile, GivenCommentsAndAHorizontalLegendThenBothArePlottedAndHp2xxDrawsThem) {
   auto settings = sampleSettings();
-  settings[12] = 1;  // legend right of the map
-  settings[13] = 1;  // a horizontal bar
+  settings[word(SettingsWord::LegendSide)] = 1;  // legend right of the map
+  settings[word(SettingsWord::LegendArrangement)] = 1;  // a horizontal bar
   RunOptions options;
   options.keys = kStart + "<F9>LGRID.MAA<Enter>N\n<F5>FGRID<Enter>\n<Enter>\n<F7>HC\n"
                  "<CtrlHome><CtrlEnd><Down><Down>Plotted note\n<F6>CD\n<F2>PNOTES<Enter>\n";
@@ -182,7 +182,7 @@ void expectPlotDrawsTheScreen(const Picture& plot, const Picture& screen) {
 
 TEST(PlotFile, GivenTheMapOnlyLayoutThenTheMapFillsThePageAndHp2xxDrawsItAsTheScreenShowsIt) {
   auto settings = sampleSettings();
-  settings[9] = 0;  // plot layout: the map only
+  settings[word(SettingsWord::PlotLayout)] = 0;  // plot layout: the map only
   const RunResult result = runKorvo("PlotFileLayout0", plotRun("<dump map><F2>PSQUARE<Enter>\n", settings));
   const auto lines = plotLines(result.workDir / "SQUARE.Plt");
   // Pens of rows 0 to 6 only: frame, outlines, lines, circles, points, second colour, labels.
@@ -200,12 +200,12 @@ TEST(PlotFile, GivenTheMapOnlyLayoutThenTheMapFillsThePageAndHp2xxDrawsItAsTheSc
 // Nine pens on a plotter of six stalls (model 1, "ps4;"), through LPT1.
 std::map<int, int> ninePensOnLpt1() {
   std::map<int, int> settings;
-  for (int row = 0; row <= 8; ++row) settings[row] = row + 1;
-  settings[9] = 1;   // title and legend
-  settings[12] = 1;  // legend right of the map
-  settings[30] = 1;  // model 1: A4, six stalls
-  settings[32] = 2;  // LPT1
-  settings[35] = 0;  // to the port
+  for (int row = 0; row <= 8; ++row) settings[shell::kPlotOptionsAFirstWord + row] = row + 1;
+  settings[word(SettingsWord::PlotLayout)] = 1;  // title and legend
+  settings[word(SettingsWord::LegendSide)] = 1;  // legend right of the map
+  settings[word(SettingsWord::PlotterModel)] = 1;  // model 1: A4, six stalls
+  settings[word(SettingsWord::PlotterPort)] = 2;  // LPT1
+  settings[word(SettingsWord::PlotDestination)] = 0;  // to the port
   return settings;
 }
 
