@@ -55,10 +55,15 @@ void saveCommentFile(Session& session, std::string_view name) {
 
 void loadCommentFile(Session& session, std::string_view name) {
   session.shell.currentFileName = std::string(name);
-  const auto bytes = session.machine.files.readFile(name);
-  if (!bytes) throw common::IoError(common::kFileNotFound);
-  if (!common::readMemoryBlockHeader(*bytes)) throw common::IoError(common::kBadFileMode);
+  // The header and at most the buffer's bytes: a file of any size beyond
+  // them costs no more memory than the buffer itself.
   auto& buffer = session.map.commentBuffer;
+  int readError = 0;
+  const auto bytes =
+      session.machine.files.readFile(name, readError, common::kMemoryBlockHeaderBytes + buffer.size());
+  if (!bytes) throw common::IoError(common::kFileNotFound);
+  if (readError != 0) throw common::IoError(readError);
+  if (!common::readMemoryBlockHeader(*bytes)) throw common::IoError(common::kBadFileMode);
   buffer.fill(0);
   common::copyMemoryBlock(*bytes, buffer);
 }

@@ -6,23 +6,25 @@ namespace korvo::thematic {
 
 bool isTextFieldName(std::string_view item) { return item.find('$') != std::string_view::npos; }
 
+void addFormatItem(FormatFields& fields, std::string item) {
+  const int index = static_cast<int>(fields.textFields.size());
+  const bool text = isTextFieldName(item);
+  fields.textFields.push_back(text);
+  if (index >= kFieldKindEntries) return;
+  if (!text && static_cast<int>(fields.listItems.size()) < kMaxListRows) fields.listItems.push_back(index);
+  fields.names.push_back(std::move(item));
+}
+
 FormatFields formatFieldsOf(std::vector<std::string> names) {
   FormatFields fields;
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    const bool text = isTextFieldName(names[i]);
-    fields.textFields.push_back(text);
-    if (!text && static_cast<int>(i) < kFieldKindEntries && static_cast<int>(fields.listItems.size()) < kMaxListRows) {
-      fields.listItems.push_back(static_cast<int>(i));
-    }
-  }
-  fields.names = std::move(names);
+  for (std::string& name : names) addFormatItem(fields, std::move(name));
   return fields;
 }
 
-std::vector<std::string> readAllItems(platform::FileSystem& files, int fileNumber) {
-  std::vector<std::string> items;
-  while (!files.atEnd(fileNumber)) items.push_back(files.readItem(fileNumber));
-  return items;
+FormatFields readFormatFields(platform::FileSystem& files, int fileNumber) {
+  FormatFields fields;
+  while (!files.atEnd(fileNumber)) addFormatItem(fields, files.readItem(fileNumber));
+  return fields;
 }
 
 float readNumericItem(platform::FileSystem& files, int fileNumber) {

@@ -24,19 +24,22 @@ inline constexpr int kMaxListRows = 23;
 inline constexpr int kFieldKindEntries = 24;
 
 struct FormatFields {
-  std::vector<std::string> names;  // every item of the format file, in order
+  std::vector<std::string> names;  // the first 24 items of the format file, in order (the rest are never listed)
   std::vector<bool> textFields;    // per item: a text field
   std::vector<int> listItems;      // per list row: the index of the numeric item shown there (at most 23)
 };
 
 bool isTextFieldName(std::string_view item);
 
-// The fields of a format file's items: only numeric fields among the first 24
-// items are listed, in file order, and at most 23 of them.
+// Adds the format file's next item: only numeric fields among the first 24
+// items are listed, in file order, and at most 23 of them. Only those items'
+// texts are kept, so that a format file of millions of items costs a bit per
+// item, not a string.
+void addFormatItem(FormatFields& fields, std::string item);
 FormatFields formatFieldsOf(std::vector<std::string> names);
 
-// Reads every item of the open file `fileNumber` (the format file).
-std::vector<std::string> readAllItems(platform::FileSystem& files, int fileNumber);
+// The fields of every item of the open file `fileNumber` (the format file).
+FormatFields readFormatFields(platform::FileSystem& files, int fileNumber);
 
 // One numeric item of a data record. An item that is not a number reads as 0;
 // reading past the end of the file is still "input past end" (62).

@@ -32,14 +32,13 @@ void showVariableList(Session& session) {
   display.cursorVisible = false;
   session.shell.keys.variableListActive = 1;
   auto& files = session.machine.files;
-  std::vector<std::string> names;
+  FormatFields fields;
   shell::runRoutine(session, [&] {
     files.close(kFormatFile);
     files.open(kFormatFile, variable.formatFileName, platform::FileMode::Input);
-    names = readAllItems(files, kFormatFile);
+    fields = readFormatFields(files, kFormatFile);
   });
   files.close(kFormatFile);
-  FormatFields fields = formatFieldsOf(std::move(names));
   for (std::size_t row = 0; row < fields.listItems.size(); ++row) {
     listRow(session, static_cast<int>(row), fields.names[static_cast<std::size_t>(fields.listItems[row])]);
   }

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -78,6 +79,9 @@ RunResult runKorvo(const std::string& testName, const RunOptions& options) {
 
   std::string command;
   if (options.timeLimitSeconds > 0) command = "timeout -s KILL " + std::to_string(options.timeLimitSeconds) + " ";
+  if (options.addressSpaceLimitMiB > 0) {
+    command += "prlimit --as=" + std::to_string((std::uint64_t{1} << 20) * static_cast<std::uint64_t>(options.addressSpaceLimitMiB)) + " ";
+  }
   command += quote(KORVO_BINARY) + " --headless --keys " + quote(keys.string()) + " --dir " +
              quote(result.workDir.string()) + " --data " + quote(KORVO_DATA) + " --dump-dir " +
              quote(result.dumpDir.string());

@@ -21,6 +21,10 @@ struct RunOptions {
   // A run still going after this many seconds is ended (killed) and counts as
   // timed out; 0: no limit.
   int timeLimitSeconds = 0;
+  // The run's address space is limited to this many MiB (prlimit), so that a
+  // read that takes memory by the size of its file fails the run; 0: no limit.
+  // No use under the address sanitizer, which reserves terabytes at start.
+  int addressSpaceLimitMiB = 0;
   // Run on the empty working directory before the files are copied in (to
   // mount a small disk there), and after, just before the program starts.
   std::function<void(const std::filesystem::path&)> prepareWorkDir;

@@ -1,7 +1,8 @@
 // A long random session: 100 000 keys from a fixed seed on the sample
 // workspace (function keys, answers, cursor keys, typed names, hidden codes),
-// then Quit. The run must end by itself with status 0, and every file it
-// wrote must read back in a second run without a bad-file message.
+// then Quit. The run must end by itself with status 0 within its time, and
+// every file it wrote must read back in a second run without a bad-file
+// message; the screen dumps it printed must be whole PNG pictures.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "e2e/e2e_support.h"
+#include "e2e/plot_support.h"
 
 namespace korvo::e2e {
 namespace {
@@ -66,6 +68,9 @@ std::string readBackKeys(const std::string& name) {
   if (extension == "MAb" || extension == "MAB") return "<F9>L" + stem + ".MAB<Enter>Y\n";
   if (extension == "Zoo") return "<F9>LSAMPLE.MAA<Enter>Y\n<F3>L" + stem + "<Enter>\n";
   if (extension == "pic") return "<F9>LSAMPLE.MAA<Enter>Y\n<F4>L" + stem + "<Enter>\n";
+  if (extension == "key") return "<F8>L" + stem + "<Enter>\n";
+  if (extension == "ran") return "<F5>RL" + stem + "<Enter>\n";
+  if (extension == "cmt") return "<F6>CL" + stem + "<Enter>\n";
   return "";  // the workspace files are read at every start
 }
 
@@ -74,7 +79,9 @@ TEST(RandomSession, GivenAHundredThousandRandomKeysThenTheRunEndsByItselfAndWhat
   options.sampleWorkspace = true;
   options.keys = "<Enter><Enter><Enter><Enter><Enter><Enter>\n" + randomKeys(kRandomKeys, kSeed) +
                  "\n<Esc><Esc><Esc><Enter><Esc><F10>Y\n";
+  options.timeLimitSeconds = 300;
   const RunResult session = runKorvo("RandomSession", options);
+  ASSERT_FALSE(session.timedOut);
   EXPECT_EQ(session.exitStatus, 0) << session.output;
   EXPECT_EQ(session.traceLines.empty() ? "" : session.traceLines.back(), "exit: 0");
 
@@ -83,9 +90,17 @@ TEST(RandomSession, GivenAHundredThousandRandomKeysThenTheRunEndsByItselfAndWhat
     const std::string name = line.substr(12);
     if (fs::exists(session.workDir / name)) written.insert(name);
   }
+  for (const auto& entry : fs::directory_iterator(session.workDir)) {
+    if (entry.path().extension() != ".Png") continue;
+    SCOPED_TRACE(entry.path().filename().string());
+    int width = 0;
+    int height = 0;
+    EXPECT_TRUE(readPngPixels(entry.path(), width, height).has_value());
+  }
   RunOptions again;
   again.keys = "<Enter><Enter><Enter><Enter><Enter><Enter>\n";
   for (const std::string& name : written) again.keys += readBackKeys(name);
+  again.timeLimitSeconds = 300;
   again.prepareWorkDir = [&](const fs::path& dir) {
     for (const auto& entry : fs::directory_iterator(session.workDir)) fs::copy(entry.path(), dir / entry.path().filename());
   };
