@@ -2,7 +2,8 @@
 // gigabytes and a format file of millions of items. Under a limit on the
 // program's memory each loads as the program reads it (the comments from
 // the file's head, the listed fields from its first items) and the run goes
-// on to its end, instead of ending on memory the read never needed.
+// on to its end, instead of ending on memory the read never needed. A key
+// script of ten million keys is held in about twice its size.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -75,6 +76,29 @@ TEST(HugeInput, GivenAFileFarLargerThanItsReaderTakesWhenLoadedUnderAMemoryLimit
     EXPECT_TRUE(std::any_of(rows.begin(), rows.end(),
                             [&](const std::string& row) { return row.find(c.shown) != std::string::npos; }));
   }
+}
+
+TEST(HugeInput, GivenAKeyScriptOfTenMillionKeysWhenRunUnderAMemoryLimitThenItIsHeldCompactly) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer cannot run under a limit on the address space";
+#endif
+  // Quit comes first; the ten million keys after it are read with the script
+  // at the start and never typed.
+  std::string keys = "<Enter><Enter><Enter><Enter><Enter><Enter>\n<F10>Y\n";
+  const std::string line = [] {
+    std::string arrows;
+    for (int i = 0; i < 1000; ++i) arrows += "<Up>";
+    return arrows + "\n";
+  }();
+  keys.reserve(keys.size() + 10000 * line.size());
+  for (int i = 0; i < 10000; ++i) keys += line;
+  RunOptions options;
+  options.keys = std::move(keys);
+  options.trace = false;
+  options.addressSpaceLimitMiB = kMemoryLimitMiB;
+  options.timeLimitSeconds = 120;
+  const RunResult result = runKorvo("HugeKeyScript", options);
+  EXPECT_EQ(result.exitStatus, 0) << result.output;
 }
 
 }  // namespace
