@@ -130,19 +130,33 @@ TEST(PlotFile, GivenCommentsAndAHorizontalLegendThenBothArePlottedAndHp2xxDrawsT
   expectHp2xxDraws(result.workDir / "NOTES.Plt");
 }
 
+// Where the screen's columns 0 and 319 and rows 0 and 199 fall in the drawn
+// plot, as fractions of the box of everything drawn (its frame).
+// With title and legend the screen's frame (its first and last columns, its
+// last row) is plotted at the page's edge, not around the map.
+struct ScreenInPlot {
+  double left = 0, right = 1, top = 0, bottom = 1;
+  bool frameApart = false;
+};
+
 // The drawn plot and the screen: every lit screen pixel has a drawn pixel of
-// the plot near it and the other way round, once the plot's frame is mapped
-// onto the screen's 320 x 200 pixels.
-void expectPlotDrawsTheScreen(const Picture& plot, const Picture& screen) {
-  int left = plot.width, right = -1, top = plot.height, bottom = -1;
+// the plot near it and the other way round, once the screen is mapped onto
+// its place in the plot's frame.
+void expectPlotDrawsTheScreen(const Picture& plot, const Picture& screen, ScreenInPlot place = {}) {
+  int frameLeft = plot.width, frameRight = -1, frameTop = plot.height, frameBottom = -1;
   for (int y = 0; y < plot.height; ++y) {
     for (int x = 0; x < plot.width; ++x) {
       if (!plot.at(x, y)) continue;
-      left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+      frameLeft = std::min(frameLeft, x), frameRight = std::max(frameRight, x);
+      frameTop = std::min(frameTop, y), frameBottom = std::max(frameBottom, y);
     }
   }
-  ASSERT_GT(right, left);
-  ASSERT_GT(bottom, top);
+  ASSERT_GT(frameRight, frameLeft);
+  ASSERT_GT(frameBottom, frameTop);
+  const double left = frameLeft + place.left * (frameRight - frameLeft);
+  const double right = frameLeft + place.right * (frameRight - frameLeft);
+  const double top = frameTop + place.top * (frameBottom - frameTop);
+  const double bottom = frameTop + place.bottom * (frameBottom - frameTop);
   const double xScale = (right - left) / 319.0, yScale = (bottom - top) / 199.0;
   constexpr int kTolerance = 2;  // pixels of the screen
   auto plotNear = [&](int sx, int sy) {
@@ -165,13 +179,13 @@ void expectPlotDrawsTheScreen(const Picture& plot, const Picture& screen) {
   int screenMisses = 0, plotMisses = 0, screenLit = 0;
   for (int y = 8; y < screen.height; ++y) {  // below the prompt line
     for (int x = 0; x < screen.width; ++x) {
-      if (!screen.at(x, y)) continue;
+      if (!screen.at(x, y) || (place.frameApart && (x == 0 || x == screen.width - 1 || y == screen.height - 1))) continue;
       ++screenLit;
       if (!plotNear(x, y)) ++screenMisses;
     }
   }
-  for (int y = top + 3; y < bottom - 2; ++y) {  // inside the frame
-    for (int x = left + 3; x < right - 2; ++x) {
+  for (int y = frameTop + 3; y < frameBottom - 2; ++y) {  // inside the frame
+    for (int x = frameLeft + 3; x < frameRight - 2; ++x) {
       if (plot.at(x, y) && !screenNear(x, y)) ++plotMisses;
     }
   }
@@ -195,6 +209,36 @@ TEST(PlotFile, GivenTheMapOnlyLayoutThenTheMapFillsThePageAndHp2xxDrawsItAsTheSc
   const auto screen = readPngPicture(result.dumpDir / "map.png");
   ASSERT_TRUE(screen.has_value());
   if (plot) expectPlotDrawsTheScreen(*plot, *screen);
+}
+
+// The plot file with only the lines of the given pens (and its opening lines).
+fs::path onlyPens(const fs::path& plotFile, const std::vector<int>& pens) {
+  const fs::path kept = plotFile.parent_path() / ("PENS-" + plotFile.filename().string());
+  std::ofstream out(kept, std::ios::binary);
+  int pen = 0;
+  for (const std::string& line : plotLines(plotFile)) {
+    if (line.starts_with("pu;sp ")) pen = std::atoi(line.c_str() + 6);
+    if (pen == 0 || std::find(pens.begin(), pens.end(), pen) != pens.end()) out << line << "\r\n";
+  }
+  return kept;
+}
+
+// With title and legend the map is drawn at 70 % of the page, beside the
+// legend, in the page's frame: the frame and outline pens alone (so that the
+// title and legend do not widen the drawing) show the outlines where the
+// screen has them, at the place worked out by hand for the labels above:
+// columns 0 to 319 at X 2838.6 to 10041, rows 0 to 199 at Y 6988.9 to 1622,
+// in the frame of X 0 to 10290 and Y 7950 to 300.
+TEST(PlotFile, GivenTitleAndLegendThenHp2xxDrawsTheMapAt70PercentOfThePageAsTheScreenShowsIt) {
+  SKIP_WITHOUT("hp2xx");
+  const RunResult result = runKorvo("PlotFrameLayout1", plotRun("<dump map><F2>PSQUARE<Enter>\n", sampleSettings()));
+  const auto plot = expectHp2xxDraws(onlyPens(result.workDir / "SQUARE.Plt", {1, 6}));
+  const auto screen = readPngPicture(result.dumpDir / "map.png");
+  ASSERT_TRUE(screen.has_value());
+  constexpr double kPageWidth = 10290, kPageTop = 7950, kPageHeight = 7950 - 300;
+  const ScreenInPlot place{2838.6 / kPageWidth, 10041.0 / kPageWidth, (kPageTop - 6988.9) / kPageHeight,
+                           (kPageTop - 1622.0) / kPageHeight, true};
+  if (plot) expectPlotDrawsTheScreen(*plot, *screen, place);
 }
 
 // Nine pens on a plotter of six stalls (model 1, "ps4;"), through LPT1.
