@@ -5,6 +5,7 @@
 
 #include "platform/key_script.h"
 #include "quiet_stderr.h"
+#include "x11_full_screen.h"
 
 namespace korvo::app {
 
@@ -91,7 +92,7 @@ WindowHost::WindowHost(const WindowSettings& settings)
     throw NoDisplay("no display available");
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");  // whole pixels, no smoothing
-  openWindow(settings);
+  openWindow();
   if (window_ != nullptr) renderer_ = SDL_CreateRenderer(window_, -1, 0);
   if (renderer_ != nullptr) {
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, kFrameWidth,
@@ -102,6 +103,7 @@ WindowHost::WindowHost(const WindowSettings& settings)
     release();
     throw NoDisplay(message);
   }
+  placeWindow(settings);
   SDL_ShowWindow(window_);
   SDL_StartTextInput();
   sound_ = std::make_unique<ToneOutput>();
@@ -109,16 +111,21 @@ WindowHost::WindowHost(const WindowSettings& settings)
 
 // The window opens hidden at scale 1, so that the window manager can say how
 // much its frame takes before the scale is chosen.
-void WindowHost::openWindow(const WindowSettings& settings) {
+void WindowHost::openWindow() {
   const PixelSize unit = pictureSizeAtScale1(aspect_);
   window_ = SDL_CreateWindow("Korvo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, unit.width, unit.height,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
-  if (window_ == nullptr) return;
-  SDL_SetWindowMinimumSize(window_, unit.width / 4, unit.height / 4);
+  if (window_ != nullptr) SDL_SetWindowMinimumSize(window_, unit.width / 4, unit.height / 4);
+}
+
+// Only once the renderer is made: making it may make the window anew, at
+// the place it was opened at.
+void WindowHost::placeWindow(const WindowSettings& settings) {
+  const PixelSize unit = pictureSizeAtScale1(aspect_);
   const int scale = settings.scale.value_or(scaleThatFits(window_, aspect_));
   SDL_SetWindowSize(window_, unit.width * scale, unit.height * scale);
   SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
-  if (settings.fullScreen) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  if (settings.fullScreen) enterFullScreen();
 }
 
 WindowHost::~WindowHost() { release(); }
@@ -193,9 +200,39 @@ SDL_Texture* WindowHost::heightenedFrame(const PixelRect& picture) {
   return tallTexture_;
 }
 
+// Where the window system does not do full screen, the window is laid over
+// the whole display, at its corner and of its size, and put back afterwards
+// where it was and as large as it was.
+void WindowHost::enterFullScreen() {
+  if (windowSystemDoesFullScreen(window_)) {
+    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    return;
+  }
+  SDL_Rect display{};
+  if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &display) != 0) return;
+  SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+  SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+  SDL_SetWindowPosition(window_, display.x, display.y);
+  SDL_SetWindowSize(window_, display.w, display.h);
+  laidOverDisplay_ = true;
+}
+
+void WindowHost::leaveFullScreen() {
+  if (!laidOverDisplay_) {
+    SDL_SetWindowFullscreen(window_, 0);
+    return;
+  }
+  SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+  SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+  laidOverDisplay_ = false;
+}
+
 void WindowHost::toggleFullScreen() {
-  const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
-  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  if (laidOverDisplay_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0) {
+    leaveFullScreen();
+  } else {
+    enterFullScreen();
+  }
   presentedOnce_ = false;
 }
 

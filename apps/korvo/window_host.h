@@ -3,7 +3,8 @@
 // host keyboard, tones through SDL audio. The window opens at the largest whole
 // scale of the picture that fits the display (or the scale asked for), may be
 // resized, and shows the picture in its shape at whole steps where it can,
-// centred between black bars; Alt+Enter switches full screen on and off.
+// centred between black bars; Alt+Enter switches full screen on and off (on
+// an X server without a window manager by laying the window over the display).
 // Closing the window switches the machine off (platform::SwitchedOff).
 #include <SDL.h>
 
@@ -48,11 +49,14 @@ class WindowHost final : public WindowFrontEnd {
   void bell() override;
 
  private:
-  void openWindow(const WindowSettings& settings);
+  void openWindow();
+  void placeWindow(const WindowSettings& settings);
   void refreshIfDue();
   void present();
   void drawPicture();
   SDL_Texture* heightenedFrame(const PixelRect& picture);
+  void enterFullScreen();
+  void leaveFullScreen();
   void toggleFullScreen();
   void handle(const SDL_Event& event);
   void handleKeyDown(const SDL_KeyboardEvent& event);
@@ -65,6 +69,8 @@ class WindowHost final : public WindowFrontEnd {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   SDL_Texture* tallTexture_ = nullptr;  // 4:3: the frame with whole rows repeated, then smoothed to size
+  bool laidOverDisplay_ = false;  // full screen made by the window's own size and place
+  SDL_Rect windowed_{};           // the window's place and size before that
   Aspect aspect_ = Aspect::Wide8x5;
   std::vector<std::uint32_t> frame_;       // the picture of the display now
   std::vector<std::uint8_t> shownInputs_;  // what the picture the window shows was made of

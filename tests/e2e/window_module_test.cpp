@@ -1,9 +1,10 @@
 // The window front end is a module loaded only for a window: a headless run
 // does not bring in the video and sound libraries, a window run loads the
 // module beside the executable, and a missing module is a start error that
-// names it. On a virtual X display (Xvfb) the real window opens at the size
-// that fits the screen, takes the keys typed into it (xdotool), keeps going
-// when resized, and ends with F10 as a user ends it.
+// names it. On a virtual X display (Xvfb, no window manager) the real window
+// opens at the size that fits the screen, takes the keys typed into it
+// (xdotool), goes full screen and back with Alt+Enter, keeps going when
+// resized, and ends with F10 as a user ends it.
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -33,9 +34,10 @@ using namespace std::chrono_literals;
 
 // Runs korvo in a window with the given environment added; returns its pid.
 pid_t startInWindow(const fs::path& binary, const fs::path& dir, const std::vector<std::string>& environment,
-                    const fs::path& output) {
+                    const fs::path& output, const std::vector<std::string>& options = {}) {
   std::vector<std::string> arguments{binary.string(), "--dir", dir.string(), "--data", KORVO_DATA,
                                      "--trace", (dir / "trace.txt").string()};
+  arguments.insert(arguments.end(), options.begin(), options.end());
   std::vector<char*> argv;
   for (std::string& a : arguments) argv.push_back(a.data());
   argv.push_back(nullptr);
@@ -82,15 +84,22 @@ int waitForEnd(pid_t pid, std::chrono::milliseconds within) {
   }
 }
 
-bool fileHolds(const fs::path& file, const std::string& part) { return readFile(file).find(part) != std::string::npos; }
-
-bool waitUntilHolds(const fs::path& file, const std::string& part, std::chrono::milliseconds within = 5s) {
+// Whether the condition comes true within the time (the window and the
+// program answer in their own time, slower under the sanitizers).
+template <typename Condition>
+bool comesTrue(Condition condition, std::chrono::milliseconds within = 5s) {
   const auto until = std::chrono::steady_clock::now() + within;
-  while (!fileHolds(file, part)) {
+  while (!condition()) {
     if (std::chrono::steady_clock::now() > until) return false;
     std::this_thread::sleep_for(10ms);
   }
   return true;
+}
+
+bool fileHolds(const fs::path& file, const std::string& part) { return readFile(file).find(part) != std::string::npos; }
+
+bool waitUntilHolds(const fs::path& file, const std::string& part, std::chrono::milliseconds within = 5s) {
+  return comesTrue([&] { return fileHolds(file, part); }, within);
 }
 
 bool onPath(const std::string& tool) { return std::system(("command -v " + tool + " >/dev/null 2>&1").c_str()) == 0; }
@@ -150,14 +159,21 @@ class VirtualDisplay {
     return found.substr(0, found.find('\n'));
   }
   // "WIDTHxHEIGHT" of a window.
-  std::string windowSize(const std::string& window) const {
-    const std::string geometry = xdotool("getwindowgeometry " + window);
-    const auto at = geometry.find("Geometry: ");
-    if (at == std::string::npos) return "";
-    return geometry.substr(at + 10, geometry.find('\n', at) - at - 10);
+  std::string windowSize(const std::string& window) const { return geometryLine(window, "Geometry: "); }
+  // "X,Y" of a window on the screen.
+  std::string windowPosition(const std::string& window) const {
+    const std::string line = geometryLine(window, "Position: ");
+    return line.substr(0, line.find(' '));
   }
 
  private:
+  std::string geometryLine(const std::string& window, const std::string& label) const {
+    const std::string geometry = xdotool("getwindowgeometry " + window);
+    const auto at = geometry.find(label);
+    if (at == std::string::npos) return "";
+    return geometry.substr(at + label.size(), geometry.find('\n', at) - at - label.size());
+  }
+
   pid_t pid_ = -1;
   std::string name_;
 };
@@ -214,26 +230,48 @@ TEST(WindowModule, GivenNoModuleBesideTheExecutableWhenAWindowIsAskedForThenTheS
   EXPECT_NE(output.find((dir / "korvo-window.so").string()), std::string::npos) << output;
 }
 
-struct FitCase {
-  const char* screen;
-  const char* window;  // the largest whole step of 640 x 400 that fits with a title bar
+// Where the window is and how large: "WIDTHxHEIGHT" and "X,Y".
+struct Placement {
+  const char* size;
+  const char* position;
 };
 
-TEST(WindowOnXvfb, GivenAScreenWhenKorvoOpensThenTheWindowIsTheLargestWholeStepThatFits) {
+struct FitCase {
+  const char* screen;
+  std::vector<std::string> options;
+  Placement opened;         // without options the largest whole step of 640 x 400 that fits with a title bar, centred
+  Placement afterAltEnter;  // full screen, or back from it
+};
+
+// No window manager runs on these screens: full screen is the window laid
+// over the whole screen.
+TEST(WindowOnXvfb, GivenAScreenWhenKorvoOpensThenTheWindowIsTheLargestWholeStepThatFitsAndAltEnterFillsTheScreen) {
   SKIP_WITHOUT_XVFB();
-  const FitCase cases[] = {{"1920x1080", "1280x800"}, {"1366x768", "640x400"}, {"2560x1600", "1920x1200"}};
+  const FitCase cases[] = {
+      {"1920x1080", {}, {"1280x800", "320,140"}, {"1920x1080", "0,0"}},
+      {"1366x768", {}, {"640x400", "363,184"}, {"1366x768", "0,0"}},
+      {"2560x1600", {}, {"1920x1200", "320,200"}, {"2560x1600", "0,0"}},
+      {"1366x768", {"--fullscreen"}, {"1366x768", "0,0"}, {"640x400", "363,184"}},
+  };
   for (const FitCase& c : cases) {
+    const std::string name = std::string(c.screen) + (c.options.empty() ? "" : " " + c.options.front());
     VirtualDisplay display(c.screen);
     ASSERT_FALSE(display.name().empty()) << "Xvfb gave no display";
     const fs::path dir = sampleWorkspace("window-fit");
     const pid_t pid = startInWindow(KORVO_BINARY, dir, {"DISPLAY=" + display.name(), "SDL_AUDIODRIVER=dummy"},
-                                    dir / "output.txt");
+                                    dir / "output.txt", c.options);
     ASSERT_GT(pid, 0);
-    EXPECT_TRUE(waitUntilHolds(dir / "trace.txt", "screen: ")) << c.screen << ": " << readFile(dir / "output.txt");
+    EXPECT_TRUE(waitUntilHolds(dir / "trace.txt", "screen: ")) << name << ": " << readFile(dir / "output.txt");
     const std::string window = display.korvoWindow();
-    EXPECT_EQ(display.windowSize(window), c.window) << c.screen;
+    EXPECT_EQ(display.windowSize(window), c.opened.size) << name;
+    EXPECT_EQ(display.windowPosition(window), c.opened.position) << name;
+    display.xdotool("windowfocus --sync " + window);
+    display.xdotool("key alt+Return");
+    EXPECT_TRUE(comesTrue([&] { return display.windowSize(window) == c.afterAltEnter.size; }))
+        << name << ": " << display.windowSize(window);
+    EXPECT_EQ(display.windowPosition(window), c.afterAltEnter.position) << name;
     ::kill(pid, SIGTERM);
-    EXPECT_EQ(waitForEnd(pid, 10s), 0) << c.screen;
+    EXPECT_EQ(waitForEnd(pid, 10s), 0) << name;
   }
 }
 
