@@ -3,8 +3,9 @@
 // module beside the executable, and a missing module is a start error that
 // names it. On a virtual X display (Xvfb, no window manager) the real window
 // opens at the size that fits the screen, takes the keys typed into it
-// (xdotool), goes full screen and back with Alt+Enter, keeps going when
-// resized, and ends with F10 as a user ends it.
+// (xdotool), goes full screen and back with Alt+Enter, draws its picture
+// between black bars at every size it is given (read back with xwd), and
+// ends with F10 as a user ends it.
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -14,11 +15,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "e2e/e2e_support.h"
@@ -104,16 +107,68 @@ bool waitUntilHolds(const fs::path& file, const std::string& part, std::chrono::
 
 bool onPath(const std::string& tool) { return std::system(("command -v " + tool + " >/dev/null 2>&1").c_str()) == 0; }
 
-// Standard output of a shell command.
+// Standard output of a shell command, text or bytes.
 std::string commandOutput(const std::string& command) {
   std::string output;
   if (std::FILE* pipe = ::popen(command.c_str(), "r")) {
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
+    char buffer[65536];
+    for (std::size_t got = 0; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, got);
     ::pclose(pipe);
   }
   return output;
 }
+
+// What a window shows, as xwd dumps it: its header of big-endian 32-bit
+// fields, a colour map, then the rows of pixels in the server's byte order.
+// Only the 32-bit pixels of a 24-bit screen are read.
+class WindowPicture {
+ public:
+  explicit WindowPicture(std::string dump) : dump_(std::move(dump)) {
+    if (field(kHeaderSize) < 100 || field(kBitsPerPixel) != 32) return;
+    pixelsAt_ = field(kHeaderSize) + field(kColourCount) * kColourBytes;
+    width_ = field(kWidth);
+    height_ = field(kHeight);
+    if (pixelsAt_ + static_cast<std::size_t>(height_) * field(kBytesPerLine) > dump_.size()) width_ = height_ = 0;
+  }
+  // 0xRRGGBB, or kNone outside the picture (xwd leaves out what is off the screen).
+  std::uint32_t at(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return kNone;
+    const std::size_t offset = pixelsAt_ + static_cast<std::size_t>(y) * field(kBytesPerLine) + 4 * x;
+    std::uint32_t value = 0;
+    for (int i = 0; i < 4; ++i) {
+      const int shift = field(kByteOrder) == kLeastFirst ? 8 * i : 8 * (3 - i);
+      value |= static_cast<std::uint32_t>(static_cast<unsigned char>(dump_[offset + i])) << shift;
+    }
+    return channel(value, field(kRedMask)) << 16 | channel(value, field(kGreenMask)) << 8 |
+           channel(value, field(kBlueMask));
+  }
+  static constexpr std::uint32_t kNone = 0xFFFFFFFF;
+
+ private:
+  enum Field {
+    kHeaderSize = 0, kWidth = 4, kHeight = 5, kByteOrder = 7, kBitsPerPixel = 11, kBytesPerLine = 12,
+    kRedMask = 14, kGreenMask = 15, kBlueMask = 16, kColourCount = 19
+  };
+  static constexpr int kLeastFirst = 0;
+  static constexpr std::size_t kColourBytes = 12;
+  std::size_t field(Field f) const {
+    const std::size_t at = 4 * static_cast<std::size_t>(f);
+    if (at + 4 > dump_.size()) return 0;
+    std::size_t value = 0;
+    for (std::size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<unsigned char>(dump_[at + i]);
+    return value;
+  }
+  static std::uint32_t channel(std::uint32_t value, std::size_t mask) {
+    if (mask == 0) return 0;
+    std::uint32_t bits = value & static_cast<std::uint32_t>(mask);
+    for (std::size_t m = mask; (m & 1) == 0; m >>= 1) bits >>= 1;
+    return bits & 0xFF;
+  }
+  std::string dump_;
+  std::size_t pixelsAt_ = 0;
+  int width_ = 0;
+  int height_ = 0;
+};
 
 // A virtual X display of the given size on a free display number, for the
 // life of the object.
@@ -165,6 +220,9 @@ class VirtualDisplay {
     const std::string line = geometryLine(window, "Position: ");
     return line.substr(0, line.find(' '));
   }
+  WindowPicture picture(const std::string& window) const {
+    return WindowPicture(commandOutput("DISPLAY=" + name_ + " timeout 10 xwd -silent -id " + window + " 2>/dev/null"));
+  }
 
  private:
   std::string geometryLine(const std::string& window, const std::string& label) const {
@@ -188,8 +246,8 @@ fs::path sampleWorkspace(const std::string& name) {
 }
 
 #define SKIP_WITHOUT_XVFB()                                                 \
-  if (!onPath("Xvfb") || !onPath("xdotool"))                                \
-  GTEST_SKIP() << "Xvfb or xdotool is not installed (make deps installs them)"
+  if (!onPath("Xvfb") || !onPath("xdotool") || !onPath("xwd"))              \
+  GTEST_SKIP() << "Xvfb, xdotool or xwd is not installed (make deps installs them)"
 
 TEST(WindowModule, GivenTheExecutableThenItNeedsNoneOfTheWindowLibraries) {
   const std::string binary = readFile(KORVO_BINARY);
@@ -275,9 +333,49 @@ TEST(WindowOnXvfb, GivenAScreenWhenKorvoOpensThenTheWindowIsTheLargestWholeStepT
   }
 }
 
+// Help screen 1 is drawn on the card's blue.
+constexpr std::uint32_t kHelpScreenBlue = 0x0000AA;
+constexpr std::uint32_t kBarBlack = 0x000000;
+
+// A window's size and where the picture's top left corner lies in it.
+struct Framing {
+  int width;
+  int height;
+  int pictureX;
+  int pictureY;
+  std::string size() const { return std::to_string(width) + "x" + std::to_string(height); }
+};
+
+// What is wrong with the window's picture of help screen 1 (nothing: ""):
+// the picture's corner and the window's centre in its blue, the pixels left
+// of and above the corner in the black bars.
+std::string framingFault(const WindowPicture& picture, const Framing& framing) {
+  struct Spot {
+    const char* name;
+    int x;
+    int y;
+    std::uint32_t colour;
+  };
+  const Spot spots[] = {{"picture corner", framing.pictureX, framing.pictureY, kHelpScreenBlue},
+                        {"window centre", framing.width / 2, framing.height / 2, kHelpScreenBlue},
+                        {"bar left", framing.pictureX - 1, framing.pictureY, kBarBlack},
+                        {"bar above", framing.pictureX, framing.pictureY - 1, kBarBlack}};
+  std::string fault;
+  for (const Spot& spot : spots) {
+    const std::uint32_t found = picture.at(spot.x, spot.y);
+    if (found == spot.colour) continue;
+    char line[96];
+    std::snprintf(line, sizeof line, "%s (%d, %d) is %06X, not %06X; ", spot.name, spot.x, spot.y, found,
+                  spot.colour);
+    fault += line;
+  }
+  return fault;
+}
+
 // The first steps of the README in the window: Enter at the title screen,
-// F9 L and the map's name typed, Y; the window resized and Alt+Enter pressed
-// on the way; F10 Y keeps the workspace and ends.
+// F9 L and the map's name typed, Y; on the way the window is resized and
+// Alt+Enter pressed twice, and at each size it shows help screen 1 at the
+// largest whole step between black bars; F10 Y keeps the workspace and ends.
 TEST(WindowOnXvfb, GivenTheWindowWhenTheReadmesFirstStepsAreTypedThenTheMapLoadsAndF10Ends) {
   SKIP_WITHOUT_XVFB();
   VirtualDisplay display("1920x1080");
@@ -293,11 +391,24 @@ TEST(WindowOnXvfb, GivenTheWindowWhenTheReadmesFirstStepsAreTypedThenTheMapLoads
   ASSERT_FALSE(window.empty());
   display.xdotool("windowfocus --sync " + window);
   auto type = [&](const std::string& keys) { display.xdotool("key --delay 20 " + keys); };
+  auto expectFraming = [&](const Framing& framing) {
+    EXPECT_TRUE(comesTrue([&] { return display.windowSize(window) == framing.size(); }))
+        << display.windowSize(window) << ", not " << framing.size();
+    std::string fault;
+    EXPECT_TRUE(comesTrue([&] { return (fault = framingFault(display.picture(window), framing)).empty(); }))
+        << framing.size() << ": " << fault;
+  };
+  const Framing resized{1000, 700, 180, 150};     // one step, 640 x 400
+  const Framing fullScreen{1920, 1080, 320, 140};  // two steps, 1280 x 800
   type("Return");
   EXPECT_TRUE(waitUntilHolds(trace, "file: read korvohp1.Men"));
   display.xdotool("windowsize --sync " + window + " 1000 700");
-  EXPECT_EQ(display.windowSize(window), "1000x700");
+  expectFraming(resized);
   type("alt+Return");
+  expectFraming(fullScreen);
+  EXPECT_EQ(display.windowPosition(window), "0,0");
+  type("alt+Return");
+  expectFraming(resized);
   type("F9");
   EXPECT_TRUE(waitUntilHolds(trace, "prompt: Map File : Load or Save?"));
   display.xdotool("type --delay 20 LSAMPLE.MAA");
