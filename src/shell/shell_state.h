@@ -133,12 +133,10 @@ struct ScreenState {
   std::array<std::uint8_t, kSnapshotBytes> snapshot{};
 };
 
-// Values the start-up sets once and other subsystems read: the two printer
-// device names, and whether a fill leaves out the suppressed rows of the
-// segment table.
+// Values fixed for the run that other subsystems read: the two printer device
+// names.
 struct Constants {
   std::array<std::string, 2> printerDevices{"LPT1:", "LPT2:"};
-  bool skipSuppressedRows = true;  // cleared by the legend-box fill while it runs
 };
 
 // A plot placement box of the Size command, in screen pixels.
