@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -25,17 +24,6 @@ constexpr int kTitleColourWord = word(SettingsWord::TitleColour), kLegendSideWor
 constexpr int kArrangementWord = word(SettingsWord::LegendArrangement), kOrderWord = word(SettingsWord::LegendOrder);
 constexpr int kTitleSizeWord = word(SettingsWord::TitleSize);
 
-void patchSettings(const fs::path& workDir, const std::map<int, int>& words) {
-  const fs::path file = workDir / "korvobin.win";
-  std::vector<std::uint8_t> bytes = readBytes(file);
-  for (const auto& [word, value] : words) {
-    bytes.at(7 + 2 * static_cast<std::size_t>(word)) = static_cast<std::uint8_t>(value & 0xFF);
-    bytes.at(8 + 2 * static_cast<std::size_t>(word)) = static_cast<std::uint8_t>((value >> 8) & 0xFF);
-  }
-  std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                              static_cast<std::streamsize>(bytes.size()));
-}
-
 // twentyRanges: the grid's twenty ranges of 5; otherwise the sample's five ranges of 20.
 RunOptions legendScript(const std::string& keys, std::map<int, int> words, bool twentyRanges = true) {
   RunOptions options;
@@ -46,7 +34,7 @@ RunOptions legendScript(const std::string& keys, std::map<int, int> words, bool 
     if (twentyRanges) {
       fs::copy_file(fixturePath("symbols/GRID.ran"), workDir / "Korvo.ran", fs::copy_options::overwrite_existing);
     }
-    patchSettings(workDir, words);
+    patchSettingsWords(workDir / "korvobin.win", words);
   };
   return options;
 }

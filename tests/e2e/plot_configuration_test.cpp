@@ -24,13 +24,6 @@ RunOptions configRun(const std::string& keys, const std::map<int, int>& settings
   return options;
 }
 
-int settingsWordOf(const fs::path& file, int word) {
-  const std::string bytes = readFile(file);
-  const std::size_t at = 7 + 2 * static_cast<std::size_t>(word);
-  if (bytes.size() < at + 2) return -1;
-  return static_cast<unsigned char>(bytes[at]) | (static_cast<unsigned char>(bytes[at + 1]) << 8);
-}
-
 TEST(PlotSize, GivenABoxPlacedWithSizeThenThePlotIsDrawnIntoItAndTheQuarterGridShows) {
   // Ctrl-PgUp ten times: the box of 160 x 100 pixels at (80, 50), right and bottom edges 239 and 149.
   const std::string grow = "<CtrlPgUp><CtrlPgUp><CtrlPgUp><CtrlPgUp><CtrlPgUp><CtrlPgUp><CtrlPgUp><CtrlPgUp><CtrlPgUp><CtrlPgUp>";
@@ -61,8 +54,8 @@ TEST(PlotDevice, GivenTheDeviceScreenThenRightWrapsThePortAndLeftWrapsTheModelAn
   const auto rows = dumpRows(result, "device");
   ASSERT_EQ(rows.size(), 25u);
   EXPECT_NE(rows[12].find("LPT2"), std::string::npos);
-  EXPECT_EQ(settingsWordOf(result.workDir / "korvobin.win", 32), 0);  // LPT2, Right: COM1
-  EXPECT_EQ(settingsWordOf(result.workDir / "korvobin.win", 30), 5);  // model 0, Left: 5
+  EXPECT_EQ(settingsWordOf(result.workDir / "korvobin.win", word(SettingsWord::PlotterPort)), 0);  // LPT2, Right: COM1
+  EXPECT_EQ(settingsWordOf(result.workDir / "korvobin.win", word(SettingsWord::PlotterModel)), 5);  // model 0, Left: 5
 }
 
 TEST(PlotOptions, GivenTheOptionsScreenThenTheTextsStandAtTheirColumnsComeBackTheSameAndTypingIsKept) {

@@ -180,13 +180,6 @@ std::map<std::string, std::string> manyPointMap(int files) {
   return result;
 }
 
-int settingsWordOf(const fs::path& file, int index) {
-  const std::string bytes = readFile(file);
-  const std::size_t at = 7 + 2 * static_cast<std::size_t>(index);
-  if (bytes.size() < at + 2) return -1;
-  return static_cast<unsigned char>(bytes[at]) | (static_cast<unsigned char>(bytes[at + 1]) << 8);
-}
-
 // The plotter takes the start of a plot and then stops reading: the plot
 // fills the pty pair and socat's buffer (some tens of KB) and the program
 // waits, as it may for a long time (65 s) while a plotter's buffer is full.

@@ -15,6 +15,15 @@ namespace korvo::e2e {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// "korvobin.win" is a memory block: a header of 7 bytes, then the words, low byte first.
+constexpr std::size_t kBlockHeaderBytes = 7;
+
+std::size_t settingsWordOffset(int word) { return kBlockHeaderBytes + 2 * static_cast<std::size_t>(word); }
+
+}  // namespace
+
 std::string settingsBlockFile(const std::map<int, int>& words) {
   constexpr int kWords = 36;
   std::string bytes = {'\xFD', 0, 0, 0, 0, static_cast<char>(2 * kWords), 0};
@@ -45,6 +54,23 @@ std::map<int, int> sampleSettings() {
           {word(SettingsWord::PlotterPort), 0},
           {word(SettingsWord::BaudRate), 5},
           {word(SettingsWord::PlotDestination), 1}};
+}
+
+int settingsWordOf(const fs::path& file, int word) {
+  const std::string bytes = readFile(file);
+  const std::size_t at = settingsWordOffset(word);
+  if (bytes.size() < at + 2) return -1;
+  return static_cast<unsigned char>(bytes[at]) | (static_cast<unsigned char>(bytes[at + 1]) << 8);
+}
+
+void patchSettingsWords(const fs::path& file, const std::map<int, int>& words) {
+  std::vector<std::uint8_t> bytes = readBytes(file);
+  for (const auto& [word, value] : words) {
+    bytes.at(settingsWordOffset(word)) = static_cast<std::uint8_t>(value & 0xFF);
+    bytes.at(settingsWordOffset(word) + 1) = static_cast<std::uint8_t>((value >> 8) & 0xFF);
+  }
+  std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                              static_cast<std::streamsize>(bytes.size()));
 }
 
 std::vector<std::string> plotLines(const fs::path& path) {

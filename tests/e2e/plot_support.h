@@ -1,6 +1,6 @@
 #pragma once
 // Helpers of the plot and screen-dump sessions: a settings block of chosen
-// words, plot files line by line, pictures read back (the screen dumps'
+// words, written, read back and patched, plot files line by line, pictures read back (the screen dumps'
 // PNG, hp2xx's PBM), and the outside consumers hp2xx and ghostscript.
 #include <cstdint>
 #include <filesystem>
@@ -21,6 +21,10 @@ constexpr int word(SettingsWord settingsWord) { return static_cast<int>(settings
 std::string settingsBlockFile(const std::map<int, int>& words);
 // The sample workspace's settings with some words changed.
 std::map<int, int> sampleSettings();
+// A word of a "korvobin.win" file; -1 when the file is too short to hold it.
+int settingsWordOf(const std::filesystem::path& file, int word);
+// Sets the given words of an existing "korvobin.win", its other bytes kept.
+void patchSettingsWords(const std::filesystem::path& file, const std::map<int, int>& words);
 
 // A file's lines, each without its CR LF.
 std::vector<std::string> plotLines(const std::filesystem::path& path);

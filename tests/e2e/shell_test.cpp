@@ -5,6 +5,7 @@
 
 #include "common/memory_block.h"
 #include "e2e/e2e_support.h"
+#include "e2e/plot_support.h"
 #include "platform/fonts.h"
 
 namespace korvo::e2e {
@@ -125,9 +126,10 @@ TEST(ShellQuit, GivenQuitWhenStartedAgainThenSettingsAndTextsComeBackAndTheFiles
   EXPECT_EQ(quit.exitStatus, 0);
   const auto settings = readBytes(quit.workDir / "korvobin.win");
   ASSERT_EQ(settings.size(), 79u);
-  EXPECT_EQ(settings[7 + 2 * 9], 1);   // word 9 set by code 249
-  EXPECT_EQ(settings[7 + 2 * 15], 1);  // word 15 set by code 244
-  EXPECT_EQ(settings[7 + 2 * 0], 2);   // word 0 as read
+  const auto settingsFile = quit.workDir / "korvobin.win";
+  EXPECT_EQ(settingsWordOf(settingsFile, word(SettingsWord::PlotLayout)), 1);        // set by code 249
+  EXPECT_EQ(settingsWordOf(settingsFile, word(SettingsWord::LegendValueStyle)), 1);  // set by code 244
+  EXPECT_EQ(settingsWordOf(settingsFile, word(SettingsWord::FrameColour)), 2);       // as read
   EXPECT_EQ(readFile(quit.workDir / "Korvo.txt"), readFile(fixturePath("shell/Korvo.txt")));
   EXPECT_EQ(readFile(quit.workDir / "Korvo.ran"), readFile(fixturePath("shell/Korvo.ran")));
   EXPECT_EQ(readFile(quit.workDir / "Korvo.key"), readFile(fixturePath("shell/Korvo.key")));
