@@ -1,5 +1,9 @@
 #include "output/hatch_files.h"
 
+#include <vector>
+
+#include "common/io_error.h"
+#include "output/class_key.h"
 #include "shell/block_loader.h"
 #include "shell/errors.h"
 #include "shell/screens.h"
@@ -24,15 +28,20 @@ void loadPatternsAtStartUp(Session& session) {
 
 void loadClassKey(Session& session, std::string_view name) {
   auto& files = session.machine.files;
-  auto& key = session.output.classKey.patterns;
   shell::runRoutine(session, [&] {
     session.shell.currentFileName = std::string(name);
     files.close(kFile);
     files.open(kFile, name, platform::FileMode::Input);
-    key.fill(0);
-    for (std::size_t entry = 0; entry < key.size() && !files.atEnd(kFile); ++entry) {
-      key[entry] = patternNumberFromReal(files.readNumber(kFile));
+    // Once the file is open the key is the numbers read so far, also when a
+    // read fails midway: the entries after them are 0.
+    std::vector<float> numbers;
+    try {
+      while (numbers.size() < kClassKeyEntries && !files.atEnd(kFile)) numbers.push_back(files.readNumber(kFile));
+    } catch (const common::IoError&) {
+      session.output.classKey = classKeyFromNumbers(numbers);
+      throw;
     }
+    session.output.classKey = classKeyFromNumbers(numbers);
     files.close(kFile);
   });
 }

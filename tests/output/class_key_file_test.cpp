@@ -3,6 +3,7 @@
 
 #include <fstream>
 
+#include "common/io_error.h"
 #include "output/hatch_files.h"
 #include "support/fake_session.h"
 
@@ -32,6 +33,18 @@ TEST(ClassKeyFile, GivenAShortFileWhenLoadedThenTheRemainingEntriesAreZero) {
   EXPECT_EQ(key[3], 7);
   EXPECT_EQ(key[4], 0);
   EXPECT_EQ(key[22], 0);
+}
+
+TEST(ClassKeyFile, GivenAFileWithABadItemMidwayWhenLoadedThenTheNumbersBeforeItAreKeptAndTheRestAreZero) {
+  testing::FakeSession fake("class_key_bad_item", testing::WhenKeysRunOut::AnswerEnter);
+  std::ofstream(workDir(fake) / "BAD.key", std::ios::binary) << " 37\r\n 5\r\n x\r\n 8\r\n";
+  fake.session.output.classKey.patterns.fill(9);
+  output::loadClassKey(fake.session, "BAD.key");
+  EXPECT_EQ(fake.session.shell.errors.errorCode, common::kInputPastEnd);
+  const auto& key = fake.session.output.classKey.patterns;
+  EXPECT_EQ(key[0], 37);
+  EXPECT_EQ(key[1], 5);
+  for (std::size_t entry = 2; entry < key.size(); ++entry) EXPECT_EQ(key[entry], 0) << entry;
 }
 
 }  // namespace
