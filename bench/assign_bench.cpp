@@ -10,6 +10,7 @@
 #include <random>
 
 #include "platform/host.h"
+#include "process_directory.h"
 #include "platform/machine.h"
 #include "session/session.h"
 #include "shell/settings_words.h"
@@ -42,11 +43,7 @@ struct LargestVariable {
   }
   ~LargestVariable() { fs::remove_all(dir); }
 
-  static fs::path makeDirectory() {
-    const fs::path path = fs::temp_directory_path() / ("korvo-assign-bench-" + std::to_string(::getpid()));
-    fs::create_directories(path);
-    return path;
-  }
+  static fs::path makeDirectory() { return bench::processDirectory(fs::temp_directory_path(), "korvo-assign-bench"); }
 
   fs::path dir;
   testing::FakeHost host{testing::WhenKeysRunOut::AnswerEnter};

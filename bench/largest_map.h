@@ -3,8 +3,6 @@
 // 100 map files of 3000 points each (300 000 points). The 5000 regions in all
 // leave 50 regions per file, outlines of 60 points. The files are generated
 // into a temporary directory when the benchmark starts.
-#include <unistd.h>
-
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +18,7 @@
 #include "map/binary_map.h"
 #include "map/map_loader.h"
 #include "platform/machine.h"
+#include "process_directory.h"
 #include "session/session.h"
 #include "shell/screens.h"
 #include "support/fake_host.h"
@@ -83,10 +82,7 @@ struct LargestMap {
     // In memory where the host has it, so that what is measured is the
     // program's work and not the disk's.
     const fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-    const fs::path path = base / ("korvo-largest-map-" + std::to_string(::getpid()) +
-                                                       (binary ? "-b" : "-a"));
-    fs::create_directories(path);
-    return path;
+    return processDirectory(base, binary ? "korvo-largest-map-b" : "korvo-largest-map-a");
   }
 
   fs::path dir;

@@ -20,6 +20,7 @@
 
 #include "e2e/e2e_support.h"
 #include "e2e/plot_support.h"
+#include "support/scratch_directory.h"
 
 extern char** environ;
 
@@ -103,9 +104,9 @@ class SocatPair {
   int peerFd_ = -1;
 };
 
+// Short paths under the tests' temporary directory, for socat's ptys.
 fs::path scratch(const std::string& name) {
-  const char* tmp = std::getenv("KORVO_TEST_TMP");
-  fs::path dir = fs::path(tmp ? tmp : fs::temp_directory_path().string()) / "plot-serial" / name;
+  const fs::path dir = testing::testTemporaryRoot() / "plot-serial" / name;
   fs::remove_all(dir);
   fs::create_directories(dir);
   return dir;

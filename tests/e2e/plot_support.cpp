@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "e2e/e2e_support.h"
+#include "support/scratch_directory.h"
 
 namespace korvo::e2e {
 
@@ -71,6 +72,14 @@ void patchSettingsWords(const fs::path& file, const std::map<int, int>& words) {
   }
   std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
                                               static_cast<std::streamsize>(bytes.size()));
+}
+
+fs::path printerFile(const std::string& name) {
+  const fs::path dir = testing::testTemporaryRoot() / "printers";
+  fs::create_directories(dir);
+  const fs::path file = dir / (name + ".out");
+  fs::remove(file);
+  return file;
 }
 
 std::vector<std::string> plotLines(const fs::path& path) {

@@ -28,6 +28,10 @@ void patchSettingsWords(const std::filesystem::path& file, const std::map<int, i
 
 // A file's lines, each without its CR LF.
 std::vector<std::string> plotLines(const std::filesystem::path& path);
+// A file that a printer port is caught in: NAME.out in the "printers" folder
+// of the tests' temporary directory, made afresh (name it for the test).
+std::filesystem::path printerFile(const std::string& name);
+
 // Compares a plot file with a golden one line by line (the first differing
 // line is named), and exactly (expectMatchesGolden).
 void expectPlotMatchesGolden(const std::filesystem::path& actual, const std::string& goldenName);

@@ -30,16 +30,6 @@ RunOptions plotRun(const std::string& keys, const std::map<int, int>& settings) 
   return options;
 }
 
-// A printer port caught in a file of the test's own.
-fs::path printerFile(const std::string& name) {
-  const char* tmp = std::getenv("KORVO_TEST_TMP");
-  fs::path dir = fs::path(tmp ? tmp : fs::temp_directory_path().string()) / "plot-printers";
-  fs::create_directories(dir);
-  const fs::path file = dir / (name + ".out");
-  fs::remove(file);
-  return file;
-}
-
 #define SKIP_WITHOUT(tool) \
   if (!toolInstalled(tool)) GTEST_SKIP() << tool " is not installed (make deps installs it)"
 

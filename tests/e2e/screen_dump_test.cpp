@@ -18,15 +18,6 @@ namespace fs = std::filesystem;
 const std::string kStart = "<Enter><Enter><Enter><Enter><Enter><Enter>\n";
 const std::string kLoadSample = "<F9>LSAMPLE.MAA<Enter>Y\n";
 
-fs::path printerFile(const std::string& name) {
-  const char* tmp = std::getenv("KORVO_TEST_TMP");
-  fs::path dir = fs::path(tmp ? tmp : fs::temp_directory_path().string()) / "dump-printers";
-  fs::create_directories(dir);
-  const fs::path file = dir / (name + ".out");
-  fs::remove(file);
-  return file;
-}
-
 RunOptions dumpRun(const std::string& keys, const fs::path& printer, std::map<std::string, std::string> files = {}) {
   RunOptions options;
   options.keys = kStart + keys;
