@@ -24,11 +24,7 @@ struct FieldPlace {
 FieldPlace fieldPlace(int p, int n) { return p < n ? FieldPlace{p + 4, 25} : FieldPlace{n + 3, 12}; }
 
 std::string fieldText(const Session& session, FieldPlace at) {
-  std::string text;
-  for (int column = at.column; column < at.column + kFieldWidth; ++column) {
-    text += static_cast<char>(platform::textCharAt(session.machine.display, at.row, column));
-  }
-  return text;
+  return platform::textFromScreen(session.machine.display, at.row, at.column, kFieldWidth);
 }
 
 bool wrongValue(const Session& session, int p, int n) {
