@@ -10,6 +10,7 @@
 #include "map/comment_file.h"
 #include "shell/cursor.h"
 #include "support/fake_session.h"
+#include "support/io_error.h"
 #include "shell/screens.h"
 
 namespace korvo::map {
@@ -107,12 +108,7 @@ TEST_F(CommentBufferTest, GivenASavedBufferWhenLoadedBackThenTheCellsReturn) {
 TEST_F(CommentBufferTest, GivenAFileThatIsNoMemoryBlockWhenLoadedThenItIsRefusedAndTheBufferKept) {
   std::ofstream(session.machine.files.options().workingDir / "TEXT.cmt") << "hello";
   session.map.commentBuffer[0] = 'Q';
-  try {
-    loadCommentFile(session, "TEXT.cmt");
-    FAIL() << "no error";
-  } catch (const common::IoError& error) {
-    EXPECT_EQ(error.number(), common::kBadFileMode);
-  }
+  EXPECT_EQ(testing::ioErrorOf([&] { loadCommentFile(session, "TEXT.cmt"); }), common::kBadFileMode);
   EXPECT_EQ(session.map.commentBuffer[0], 'Q');
 }
 
