@@ -189,8 +189,8 @@ LegendInputs legendInputs(const Session& session) {
     std::replace(shown.begin(), shown.end(), '\0', ' ');
     in.rangeTexts.push_back(shown);
   }
-  in.allOthersShown = shell::settingsWord(session, SettingsWord::AllOthersSwitch) == 0;
-  in.noDataShown = shell::settingsWord(session, SettingsWord::NoDataSwitch) == 0;
+  in.allOthersShown = shell::allOthersShaded(session);
+  in.noDataShown = shell::noDataShaded(session);
   in.patterns.assign(session.output.classKey.patterns.begin(), session.output.classKey.patterns.end());
   return in;
 }

@@ -60,8 +60,8 @@ void showColourName(Session& session, int pattern) {
 std::vector<int> editedEntries(const Session& session) {
   std::vector<int> entries;
   for (int j = 1; j <= session.thematic.ranges.rangeCount && j < kAllOthersEntry; ++j) entries.push_back(j);
-  if (shell::settingsWord(session, shell::SettingsWord::AllOthersSwitch) == 0) entries.push_back(kAllOthersEntry);
-  if (shell::settingsWord(session, shell::SettingsWord::NoDataSwitch) == 0) entries.push_back(kNoDataEntry);
+  if (shell::allOthersShaded(session)) entries.push_back(kAllOthersEntry);
+  if (shell::noDataShaded(session)) entries.push_back(kNoDataEntry);
   return entries;
 }
 

@@ -59,8 +59,8 @@ std::vector<Entry> legendEntries(const Session& session) {
   std::vector<Entry> entries;
   for (int j = 1; j <= classes; ++j) entries.push_back({j, plottedClassText(session, j)});
   if (settingsWord(session, SettingsWord::LegendOrder) != 0) std::reverse(entries.begin(), entries.end());
-  if (settingsWord(session, SettingsWord::AllOthersSwitch) == 0) entries.push_back({kAllOthersEntry, " All Others"});
-  if (settingsWord(session, SettingsWord::NoDataSwitch) == 0) entries.push_back({kNoDataEntry, " No Data"});
+  if (shell::allOthersShaded(session)) entries.push_back({kAllOthersEntry, " All Others"});
+  if (shell::noDataShaded(session)) entries.push_back({kNoDataEntry, " No Data"});
   return entries;
 }
 

@@ -33,8 +33,8 @@ std::vector<int> shadingPens(const Session& session) {
   if (session.output.shaded) {
     const int classes = session.thematic.ranges.rangeCount;
     for (int j = std::min(classes, 20); j >= 1; --j) addPatternPens(session, pens, j);
-    if (shell::settingsWord(session, SettingsWord::AllOthersSwitch) == 0) addPatternPens(session, pens, kAllOthersEntry);
-    if (shell::settingsWord(session, SettingsWord::NoDataSwitch) == 0) addPatternPens(session, pens, kNoDataEntry);
+    if (shell::allOthersShaded(session)) addPatternPens(session, pens, kAllOthersEntry);
+    if (shell::noDataShaded(session)) addPatternPens(session, pens, kNoDataEntry);
   }
   return pens;
 }

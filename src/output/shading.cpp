@@ -18,12 +18,6 @@ namespace korvo::output {
 
 namespace {
 
-constexpr int kShadeGroup = 0;  // the All Others and No Data switches: 0 shade, 1 leave unshaded
-
-bool groupShaded(const Session& session, shell::SettingsWord word) {
-  return shell::settingsWord(session, word) == kShadeGroup;
-}
-
 bool isStoredRegion(const Session& session, int regionIndex) {
   return regionIndex >= 0 && regionIndex < session.map.store.regionCount && regionIndex < map::kMaxRegionsPerFile;
 }
@@ -111,11 +105,11 @@ std::optional<int> patternOfValue(const Session& session, float value) {
   switch (c.group) {
     case thematic::ValueGroup::Class: entry = thematic::classKeyEntryOf(ranges, c.classFromTop); break;
     case thematic::ValueGroup::AllOthers:
-      if (!groupShaded(session, shell::SettingsWord::AllOthersSwitch)) return std::nullopt;
+      if (!shell::allOthersShaded(session)) return std::nullopt;
       entry = kAllOthersEntry;
       break;
     case thematic::ValueGroup::NoData:
-      if (!groupShaded(session, shell::SettingsWord::NoDataSwitch)) return std::nullopt;
+      if (!shell::noDataShaded(session)) return std::nullopt;
       entry = kNoDataEntry;
       break;
   }

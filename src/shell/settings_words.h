@@ -76,6 +76,11 @@ inline int settingsWord(const Session& session, SettingsWord word) {
 // choice (setFieldChoice).
 void setSettingsWord(Session& session, SettingsWord word, int choice);
 
+// The All Others and No Data switches: 0 shades the group's regions and gives
+// it a legend box and a pattern to edit, 1 leaves it out.
+inline bool allOthersShaded(const Session& session) { return settingsWord(session, SettingsWord::AllOthersSwitch) == 0; }
+inline bool noDataShaded(const Session& session) { return settingsWord(session, SettingsWord::NoDataSwitch) == 0; }
+
 inline RangeBasis rangeBasis(const Session& session) {
   return static_cast<RangeBasis>(settingsWord(session, SettingsWord::RangeBasis));
 }

@@ -400,6 +400,41 @@ TEST_F(FieldMenuTest, GivenTheStatisticsScreenWhenAChoiceIsSetFromOutsideThenThe
   EXPECT_TRUE(display.bankB == before);
 }
 
+TEST_F(FieldMenuTest, GivenAWordOfEachMenuWhenSetByNameThenItsFieldIsRepaintedWhereItsMenuIsShown) {
+  using enum ScreenMode;
+  struct Case {
+    const char* name;
+    ScreenMode shown;
+    int cursorField;
+    SettingsWord word;
+    Placement menu;
+    int field;
+    int choice;
+    int oldChoiceAttribute;
+    int newChoiceAttribute;
+  };
+  const Case cases[] = {
+      {"Options A colour, the cursor elsewhere", PlotOptionsA, 5, SettingsWord::CircleColour, kOptionsA, 3, 7,
+       kNormalAttribute, kChosenAttribute},
+      {"Options B word on the Options screen in group A", PlotOptionsA, 4, SettingsWord::LegendOrder, kOptionsB, 4, 1,
+       kNormalAttribute, kChosenAttribute},
+      {"ranges menu switch under the cursor", RangeMenu, 4, SettingsWord::NoDataSwitch, kRanges, 4, 1,
+       kNormalAttribute, kCurrentAttribute},
+      {"device word, the cursor elsewhere", PlotDevice, 0, SettingsWord::BaudRate, kDevice, 3, 5, kNormalAttribute,
+       kChosenAttribute},
+      {"device word while the ranges menu is shown: the word only", RangeMenu, 0, SettingsWord::Parity, kDevice, 4, 2,
+       0x07, 0x07},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    at(c.shown, c.cursorField);
+    setSettingsWord(session, c.word, c.choice);
+    EXPECT_EQ(word(c.word), c.choice);
+    EXPECT_EQ(attributeAt(cellOf(c.menu, c.field, 0)), c.oldChoiceAttribute);
+    EXPECT_EQ(attributeAt(cellOf(c.menu, c.field, c.choice)), c.newChoiceAttribute);
+  }
+}
+
 TEST_F(FieldMenuTest, GivenTheVariableListWhenUpOrDownThenTheHighlightWrapsOverTheListedRows) {
   session.shell.screen.screenMode = ScreenMode::VariableList;
   auto rowAttributes = [&](int screenRow) {
