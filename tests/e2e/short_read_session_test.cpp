@@ -10,8 +10,8 @@
 
 #include "map/map_commands.h"
 #include "platform/short_reads.h"
-#include "shell/trace_reader.h"
 #include "support/fake_session.h"
+#include "support/trace_reader.h"
 
 namespace korvo::e2e {
 namespace {

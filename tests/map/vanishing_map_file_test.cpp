@@ -9,8 +9,8 @@
 #include <string>
 
 #include "map/map_commands.h"
-#include "shell/trace_reader.h"
 #include "support/fake_session.h"
+#include "support/trace_reader.h"
 
 namespace korvo::map {
 namespace {

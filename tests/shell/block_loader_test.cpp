@@ -6,8 +6,8 @@
 #include <fstream>
 
 #include "common/io_error.h"
-#include "shell/trace_reader.h"
 #include "support/fake_session.h"
+#include "support/trace_reader.h"
 
 namespace korvo::shell {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "shell/error_messages.h"
 #include "shell/screens.h"
-#include "shell/trace_reader.h"
 #include "support/fake_session.h"
+#include "support/trace_reader.h"
 
 namespace korvo::shell {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "shell/help_command.h"
 #include "shell/screens.h"
-#include "shell/trace_reader.h"
+#include "support/trace_reader.h"
 
 namespace korvo::shell {
 namespace {

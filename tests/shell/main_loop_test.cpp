@@ -11,8 +11,8 @@
 #include "shell/errors.h"
 #include "shell/screens.h"
 #include "shell/settings_words.h"
-#include "shell/trace_reader.h"
 #include "support/fake_session.h"
+#include "support/trace_reader.h"
 
 namespace korvo::shell {
 namespace {

@@ -8,8 +8,8 @@
 
 #include "common/memory_block.h"
 #include "platform/host.h"
-#include "shell/trace_reader.h"
 #include "support/fake_session.h"
+#include "support/trace_reader.h"
 
 namespace korvo::shell {
 namespace {

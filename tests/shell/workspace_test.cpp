@@ -6,8 +6,8 @@
 
 #include "shell/errors.h"
 #include "shell/quit_command.h"
-#include "shell/trace_reader.h"
 #include "support/fake_session.h"
+#include "support/trace_reader.h"
 
 namespace korvo::shell {
 namespace {
