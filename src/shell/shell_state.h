@@ -41,7 +41,8 @@ inline constexpr int kCommentGrids = 2270;   // 4 words indexed by label size: c
 // where a table starts, how many fields it places and its entries per field
 // (the entry of field f, choice c is number entriesPerField * f + c; three
 // words each: the offsets of the attribute bytes of the choice's first and
-// last cell, and one unused).
+// last cell, and the choice's length in cells, which the screen tool writes
+// and the program does not read).
 struct ChoiceTable {
   int offset;
   int fields;

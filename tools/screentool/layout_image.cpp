@@ -11,6 +11,7 @@ namespace {
 
 constexpr int kChoiceTablesStart = shell::layout::kPlotOptionsAChoices;
 constexpr int kChoiceTablesEnd = shell::layout::kPenStalls;
+constexpr int kLayoutBytes = shell::kLayoutTableBytes;
 
 struct WordRuns {
   std::vector<std::uint8_t> image = std::vector<std::uint8_t>(kLayoutBytes, 0);

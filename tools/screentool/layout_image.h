@@ -1,5 +1,6 @@
 #pragma once
-// The layout tables "korvobin.ibm": 2278 bytes of little-endian words.
+// The layout tables "korvobin.ibm": shell::kLayoutTableBytes (2278) bytes of
+// little-endian words.
 //
 // The table source (data/tables/layout.txt) holds every table that is not a
 // choice table, as runs of words:
@@ -21,8 +22,6 @@
 #include "screentool/source_lines.h"
 
 namespace korvo::screentool {
-
-inline constexpr int kLayoutBytes = 2278;
 
 std::vector<std::uint8_t> buildLayoutImage(const SourceFile& tables, const std::vector<ScreenSource>& menuScreens);
 
