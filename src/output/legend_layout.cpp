@@ -29,8 +29,7 @@ float boundAt(const LegendInputs& in, int k) {
 
 int patternOf(const LegendInputs& in, int entry) {
   if (entry < 0 || entry >= static_cast<int>(in.patterns.size())) return 0;
-  const int p = in.patterns[static_cast<std::size_t>(entry)];
-  return p >= 0 && p < kPatterns ? p : 0;
+  return patternOfKeyNumber(in.patterns[static_cast<std::size_t>(entry)]);
 }
 
 // The entries in legend order.

@@ -71,6 +71,8 @@ enum class EntryEnd { Next, Leave };
 
 EntryEnd editEntry(Session& session, int entry) {
   auto& key = session.output.classKey.patterns[static_cast<std::size_t>(entry)];
+  // An entry off the chart (read from a key file) starts on pattern 0.
+  key = static_cast<std::int16_t>(patternOfKeyNumber(key));
   printAt(session, 1, entryText(session, entry));
   showColourName(session, key);
   toggleCursor(session, key);

@@ -51,6 +51,10 @@ using PatternTableBytes = std::array<std::uint8_t, kPatternTableBytes>;
 PatternTable decodePatternTable(std::span<const std::uint8_t, kPatternTableBytes> bytes);
 PatternTableBytes encodePatternTable(const PatternTable& table);
 
+// The pattern a class key entry stands for: a number outside 0 to 300 is
+// taken as pattern 0.
+constexpr int patternOfKeyNumber(int number) { return number >= 0 && number < kPatterns ? number : 0; }
+
 // The two families of pattern p; a number outside 0 to 300 gives no families.
 HatchPattern decodePattern(const PatternTable& table, int pattern);
 

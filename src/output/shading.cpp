@@ -114,8 +114,7 @@ std::optional<int> patternOfValue(const Session& session, float value) {
       break;
   }
   if (entry < 0 || entry >= kClassKeyEntries) return 0;
-  const int pattern = session.output.classKey.patterns[static_cast<std::size_t>(entry)];
-  return pattern >= 0 && pattern < kPatterns ? pattern : 0;
+  return patternOfKeyNumber(session.output.classKey.patterns[static_cast<std::size_t>(entry)]);
 }
 
 void shadeRegion(Session& session, int regionIndex, int globalOffset, const map::PlotSink* plotSink) {

@@ -77,6 +77,32 @@ TEST_F(SuppliedPatternsTest, GivenTheSuppliedChartsWhenComparedWithTheFillThenTh
   EXPECT_NE(readSupplied("KorvoPCI.Pid"), readSupplied("KorvoPCI.Pic"));
 }
 
+// Key entries off the chart (as a key file may hold them) are taken as pattern
+// 0 when the editor reaches them: Enter keeps 0, an arrow steps from 0.
+TEST_F(SuppliedPatternsTest, GivenKeyEntriesOffTheChartWhenTheEditorReachesThemThenTheyStartOnPatternZero) {
+  fake.machine.files.writeFile("KorvoIBM.Pic", readSupplied("KorvoIBM.Pic"));
+  session.thematic.ranges.rangeCount = 3;
+  auto& key = session.output.classKey.patterns;
+  key[1] = -5;
+  key[2] = 1000;
+  key[3] = 301;
+  key[kAllOthersEntry] = -1;
+  key[kNoDataEntry] = 300;
+  namespace scan = platform::scan;
+  fake.host.pressExtended(scan::kRight);
+  fake.host.typeKeys("\r\r");
+  fake.host.pressExtended(scan::kDown);
+  fake.host.typeKeys("\r");
+  fake.host.pressExtended(scan::kRight);
+  fake.host.typeKeys("\r\r");
+  patternEditor(session);
+  EXPECT_EQ(key[1], 1);
+  EXPECT_EQ(key[2], 0);
+  EXPECT_EQ(key[3], 20);
+  EXPECT_EQ(key[kAllOthersEntry], 1);
+  EXPECT_EQ(key[kNoDataEntry], 300);  // the last pattern is on the key's scale
+}
+
 TEST(PatternEditorMoves, GivenTheChartEdgesWhenTheCursorKeysMoveThenThePatternStaysOnTheChart) {
   namespace scan = platform::scan;
   struct Case {
