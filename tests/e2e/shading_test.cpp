@@ -45,8 +45,11 @@ TEST(Shading, GivenTheGridsVariableWhenShadedByDotsThenTheDotValueIsCheckedAndDo
 
 TEST(Shading, GivenDataLabelsWhenShadedWithoutClearingThenTheHatchGoesOverTheValuesOnTheMap) {
   const RunResult result = runKorvo(
-      "ShadeNoClearOverDataLabels", shadingScript("<F7>HC\n<F6>DL\n<dump large>\n<F7>HC\n<F6>DS\n<dump small>\n<F7>HN\n<dump noclear>\n"));
+      "ShadeNoClearOverDataLabels",
+      shadingScript("<F7>HC\n<F6>DL\n<dump large>\n<F7>HC\n<F6>DM\n<dump medium>\n<F7>HC\n<F6>DS\n<dump small>\n"
+                    "<F7>HN\n<dump noclear>\n"));
   expectMatchesGolden(result.dumpDir / "large.png", "symbols/e2e_labels_data_large.png");
+  expectMatchesGolden(result.dumpDir / "medium.png", "symbols/e2e_labels_data_medium.png");
   expectMatchesGolden(result.dumpDir / "small.png", "symbols/e2e_labels_data_small.png");
   expectMatchesGolden(result.dumpDir / "noclear.png", "symbols/e2e_shading_noclear.png");
 }
