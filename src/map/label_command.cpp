@@ -70,7 +70,7 @@ void labelCommand(Session& session) {
     settings.kind = choice == LabelChoice::Data ? 1 : 0;
     settings.sizeIndex = sizeIndex;
     shell::hideMapCursor(session);
-    if (labelAllRegions(session, currentLabelRun(session))) settings.labelsShown = true;
+    if (labelAllRegions(session, currentLabelRun(session))) settings.labelsShown = settings.labelsOnScreen = true;
     shell::resetMapCursor(session);
     return;
   }

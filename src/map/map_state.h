@@ -117,13 +117,16 @@ struct MapFileCache {
 };
 
 // What the last labelling (F6) drew: its kind and size, which region
-// stepping and the plot repeat, and whether labels and comments stand on the
-// map screen.
+// stepping and the plot repeat, and whether labels and comments were drawn
+// (the plot repeats them). labelsOnScreen says that the labels still stand on
+// the map screen: clearing the screen clears it, and only then can a label be
+// taken and moved.
 struct LabelSettings {
   int kind = 0;       // 0 names, 1 data
   int sizeIndex = 1;  // 0 small, 1 medium, 2 large
   bool labelsShown = false;
   bool commentsShown = false;
+  bool labelsOnScreen = false;
 };
 
 // The colours the map elements are drawn in (0 = not drawn), as the Options

@@ -74,7 +74,7 @@ void enterRegionMarking(Session& session, int step) {
   const auto& set = session.map.mapSet;
   const auto stepRegion = session.shell.hooks.stepLabelledRegion;
   if (c.subMode != MapCursorSubMode::CursorBox || stepRegion == nullptr || set.mapFileCount <= 0 ||
-      set.files.empty() || !session.map.labels.labelsShown || !session.map.tables.labelPointsComputed) {
+      set.files.empty() || !session.map.labels.labelsOnScreen || !session.map.tables.labelPointsComputed) {
     return;
   }
   const int before[] = {c.regionMapFile, c.regionNumber};

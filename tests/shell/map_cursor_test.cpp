@@ -315,6 +315,30 @@ TEST_F(RegionMarkingTest, GivenNoLabelledRegionWhenCtrlRightIsPressedThenTheBoxS
   EXPECT_FALSE(session.shell.keys.cursorRedrawPending);
 }
 
+// Ctrl-Right takes a label only while the labels of F6 stand on the screen:
+// once the map screen is shown cleared (F7 with Clear, the chart, a redraw)
+// the cursor box stays a cursor box, and the plot still repeats the labels.
+TEST_F(RegionMarkingTest, GivenDrawnLabelsWhenTheScreenIsClearedThenCtrlRightNoLongerTakesALabel) {
+  session.shell.hooks.stepLabelledRegion = [](Session&, int) { return true; };
+  struct Case {
+    const char* name;
+    bool screenCleared;
+    MapCursorSubMode expected;
+  };
+  const Case cases[] = {{"labels on the screen", false, MapCursorSubMode::RegionMarking},
+                        {"screen cleared since", true, MapCursorSubMode::CursorBox}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    session.shell.cursor.subMode = MapCursorSubMode::CursorBox;
+    session.map.labels.labelsShown = session.map.labels.labelsOnScreen = true;  // as F6 leaves them
+    session.map.tables.labelPointsComputed = true;
+    if (c.screenCleared) showMapScreen(session);
+    press(session, Key::CtrlRight);
+    EXPECT_EQ(session.shell.cursor.subMode, c.expected);
+    EXPECT_TRUE(session.map.labels.labelsShown);
+  }
+}
+
 // The label inside the first box is lifted at the second draw and carried by
 // exclusive or: after the cursor leaves, the first box's inside is cleared,
 // the label stands inside the last box over the map, and nothing else changed.
