@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "e2e/e2e_support.h"
 
@@ -53,6 +54,19 @@ bool endsWith(const std::string& text, const std::string& tail) {
   return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 bool startsWith(const std::string& text, const std::string& head) { return text.rfind(head, 0) == 0; }
+
+// The attributes of `cells` cells of a dumped row from `column` on (both
+// 1-based), two hex digits each.
+std::string dumpAttributes(const RunResult& result, const std::string& dumpName, int row, int column, int cells) {
+  const std::string attributes = readFile(result.dumpDir / (dumpName + ".attr"));
+  return attributes.substr(static_cast<std::size_t>(row - 1) * 161 + 2 * static_cast<std::size_t>(column - 1),
+                           2 * static_cast<std::size_t>(cells));
+}
+std::string repeated(const std::string& text, int times) {
+  std::string all;
+  for (int i = 0; i < times; ++i) all += text;
+  return all;
+}
 
 // The expected digits come from adding, dividing and subtracting in single
 // precision step by step, outside the program:
@@ -112,12 +126,8 @@ TEST(ThematicSession, GivenATypedBoundOutOfOrderThenAssignMarksTheErrorAndTheFie
   const auto rows = dumpRows(result, "error");
   EXPECT_TRUE(startsWith(rows[2], " ────┼─────── Range Value Error ───┤")) << rows[2];
   EXPECT_NE(rows[3].find(" 99         to 0 "), std::string::npos) << rows[3];
-  const std::string attributes = readFile(result.dumpDir / "error.attr");
-  const auto rowAttributes = [&](int row) { return attributes.substr(static_cast<std::size_t>(row - 1) * 161, 160); };
-  std::string blinking;
-  for (int i = 0; i < 10; ++i) blinking += "CE";
-  EXPECT_EQ(rowAttributes(3).substr(2 * 11, 2), "CE");         // the mark blinks
-  EXPECT_EQ(rowAttributes(4).substr(2 * 11, 20), blinking);     // and so does the field
+  EXPECT_EQ(dumpAttributes(result, "error", 3, 12, 1), "CE");                  // the mark blinks
+  EXPECT_EQ(dumpAttributes(result, "error", 4, 12, 10), repeated("CE", 10));  // and so does the field
 }
 
 TEST(ThematicSession, GivenTheStatisticsScreenWhenHistogramsAreShownThenEscRestoresTheScreenExactly) {
@@ -141,6 +151,70 @@ TEST(ThematicSession, GivenTheStatisticsScreenWhenHistogramsAreShownThenEscResto
   EXPECT_TRUE(endsWith(global[6], "║" + bar14 + std::string(29, ' ') + "║")) << global[6];
   EXPECT_TRUE(startsWith(global[6], "    1│   1  27834.61  to 45021.35  ")) << global[6];
   EXPECT_TRUE(endsWith(dumpRows(result, "window")[1], " Window Histogram Graph, Press ESC to exit  "));
+}
+
+// F5 R S writes the table as the statistics screen shows it; F5 R L puts a
+// file's table on the screen with the counts blanked, the method typed and n
+// in the input colour; F5 R T A takes a text per range, which the legend then
+// shows instead of the numbers.
+TEST(ThematicSession, GivenAssignedRangesWhenSavedLoadedAndGivenTextsThenFileScreenAndLegendShowThem) {
+  RunOptions options = testland(kLoadMap + kLoadPop + kEqualIntervalsOfFive +
+                                "<dump stats>\n<F5>RSMINE<Enter>\n<F5>RLHAND<Enter>\n<dump hand>\n"
+                                "<F5>RLMINE<Enter>\n<dump mine>\n"
+                                "<F5>RTA\n<Up>Low end<Enter>High end\n<dump texts>\n<F7>HC\n<F8>D\n<dump legend>\n");
+  options.files["HAND.ran"] = "300\r\n200,100\r\n0\r\n";
+  options.beforeRun = [](const fs::path& workDir) {
+    fs::copy_file(fs::path(KORVO_SAMPLE) / "Korvo.key", workDir / "Korvo.key");  // the Cyan row, light to dense
+  };
+  const RunResult result = runKorvo("ThematicRangeFilesAndTexts", options);
+  EXPECT_EQ(readFile(result.workDir / "MINE.ran"),
+            " 96581.57 \r\n 79394.83 \r\n 62208.09 \r\n 45021.35 \r\n 27834.61 \r\n 10647.88 \r\n");
+
+  const auto stats = dumpRows(result, "stats");
+  ASSERT_EQ(stats.size(), 25u);
+  const auto withoutCounts = [](const std::string& row) {
+    return "     │    " + row.substr(row.find("│") + std::strlen("│") + 4);
+  };
+  struct Load {
+    const char* dump;
+    std::vector<std::string> rangeRows;  // rows 4 to 8
+    const char* count;
+  };
+  const Load loads[] = {
+      {"hand",
+       {"     │      200       to 300       │", "     │      100       to 200       │",
+        "     │      0         to 100       │", "     │                to           │",
+        "     │                to           │"},
+       "3"},
+      {"mine",
+       {withoutCounts(stats[3]), withoutCounts(stats[4]), withoutCounts(stats[5]), withoutCounts(stats[6]),
+        withoutCounts(stats[7])},
+       "5"},
+  };
+  for (const Load& load : loads) {
+    SCOPED_TRACE(load.dump);
+    const auto rows = dumpRows(result, load.dump);
+    ASSERT_EQ(rows.size(), 25u);
+    for (int k = 0; k < 5; ++k) {
+      EXPECT_TRUE(startsWith(rows[static_cast<std::size_t>(3 + k)], load.rangeRows[static_cast<std::size_t>(k)]))
+          << rows[static_cast<std::size_t>(3 + k)];
+    }
+    EXPECT_TRUE(startsWith(rows[23], "     │     No Data")) << rows[23];  // its counts blanked too
+    EXPECT_NE(rows[7].find(std::string("Ranges: how many, 1 to 20        ") + load.count), std::string::npos) << rows[7];
+    EXPECT_EQ(dumpAttributes(result, load.dump, 8, 63, 17), repeated("3E", 17));  // n in the input colour
+    EXPECT_EQ(dumpAttributes(result, load.dump, 6, 75, 5), repeated("3E", 5));    // the method: Typed
+    EXPECT_EQ(dumpAttributes(result, load.dump, 6, 46, 15), repeated("1E", 15));  // not Equal intervals
+  }
+
+  // The texts at columns 48 to 69 of their ranges' rows, the current one in
+  // yellow on red.
+  const auto texts = dumpRows(result, "texts");
+  ASSERT_EQ(texts.size(), 25u);
+  EXPECT_TRUE(endsWith(texts[3], "║           High end                        ║")) << texts[3];
+  EXPECT_TRUE(endsWith(texts[7], "║           Low end                         ║")) << texts[7];
+  EXPECT_EQ(dumpAttributes(result, "texts", 4, 48, 22), repeated("4E", 22));
+  EXPECT_EQ(dumpAttributes(result, "texts", 8, 48, 22), repeated("3E", 22));
+  expectMatchesGolden(result.dumpDir / "legend.png", "symbols/e2e_range_texts_legend.png");
 }
 
 // A map of 2501 point regions in 13 map files (200 regions a file at most):
