@@ -275,6 +275,8 @@ TEST(PlotSerial, GivenAPlotterThatStopsReadingAndThenGoesAwayMidPlotThenIsPlotte
   EXPECT_GT(written.size(), 256u * 1024);
   EXPECT_TRUE(written.starts_with(firstBytes));
   EXPECT_TRUE(written.ends_with("pu;sp0;pa0,0;\r\n"));
+  if (!toolInstalled("hp2xx")) GTEST_SKIP() << "hp2xx is not installed (make deps installs it)";
+  expectHp2xxDraws(printer);
 }
 
 }  // namespace

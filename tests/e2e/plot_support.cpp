@@ -1,13 +1,10 @@
 #include "e2e/plot_support.h"
 
 #include <png.h>
-#include <sys/wait.h>
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <fstream>
-#include <sstream>
+#include <algorithm>
 
 #include "e2e/e2e_support.h"
 #include "support/scratch_directory.h"
@@ -137,68 +134,6 @@ std::optional<Picture> readPngPicture(const fs::path& path) {
   const auto pixels = readPngPixels(path, picture.width, picture.height);
   if (!pixels) return std::nullopt;
   for (const auto rgb : *pixels) picture.lit.push_back(rgb != 0);
-  return picture;
-}
-
-namespace {
-
-// Binary PBM ("P4"): the header, then rows of bits, 1 = black.
-std::optional<Picture> readPbm(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::string magic;
-  Picture picture;
-  in >> magic >> picture.width >> picture.height;
-  if (magic != "P4" || picture.width <= 0 || picture.height <= 0) return std::nullopt;
-  in.get();
-  const int rowBytes = (picture.width + 7) / 8;
-  std::vector<char> row(static_cast<std::size_t>(rowBytes));
-  for (int y = 0; y < picture.height; ++y) {
-    if (!in.read(row.data(), rowBytes)) return std::nullopt;
-    for (int x = 0; x < picture.width; ++x) {
-      picture.lit.push_back((static_cast<unsigned char>(row[static_cast<std::size_t>(x / 8)]) >> (7 - x % 8)) & 1);
-    }
-  }
-  return picture;
-}
-
-}  // namespace
-
-bool toolInstalled(const std::string& tool) {
-  std::string output;
-  return runCommand("command -v " + tool, output) == 0;
-}
-
-int runCommand(const std::string& command, std::string& output) {
-  output.clear();
-  FILE* pipe = ::popen((command + " 2>&1 </dev/null").c_str(), "r");
-  if (pipe == nullptr) return -1;
-  char buffer[512];
-  while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
-  const int status = ::pclose(pipe);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-std::optional<Picture> renderWithHp2xx(const fs::path& plotFile, int& status, std::string& diagnostics) {
-  fs::path pbm = plotFile;
-  pbm += ".pbm";
-  // The page of a plot file: the screen's corners lie at (0, 300) and (10290, 7950).
-  status = runCommand("hp2xx -m pbm -d 75 -w 120 -h 90 -x 0 -X 10290 -y 300 -Y 7950 -f '" + pbm.string() + "' '" +
-                          plotFile.string() + "'",
-                      diagnostics);
-  if (status != 0) return std::nullopt;
-  return readPbm(pbm);
-}
-
-// hp2xx draws the file without a complaint; the drawing is returned.
-std::optional<Picture> expectHp2xxDraws(const fs::path& plotFile) {
-  int status = 0;
-  std::string diagnostics;
-  auto picture = renderWithHp2xx(plotFile, status, diagnostics);
-  EXPECT_EQ(status, 0) << diagnostics;
-  EXPECT_TRUE(picture.has_value()) << plotFile;
-  if (picture) {
-    EXPECT_GT(std::count(picture->lit.begin(), picture->lit.end(), true), 0) << "hp2xx drew nothing";
-  }
   return picture;
 }
 

@@ -290,7 +290,7 @@ TEST(PlotFile, GivenAnEmptyNameOrAnotherKeyThenNothingIsPlottedAndTheQuestionIsA
   EXPECT_FALSE(tracedStartingWith(result, "file: write"));
 }
 
-TEST(PlotFile, GivenEveryGoldenPlotFileThenHp2xxDrawsItWithoutAComplaint) {
+TEST(PlotFile, GivenEveryGoldenPlotFileThenHp2xxDrawsItWithoutAnError) {
   SKIP_WITHOUT("hp2xx");
   int files = 0;
   for (const auto& entry : fs::recursive_directory_iterator(fixturePath("golden"))) {

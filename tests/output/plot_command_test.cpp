@@ -20,6 +20,7 @@
 #include "output/plot_run.h"
 #include "platform/machine.h"
 #include "support/fake_session.h"
+#include "support/hp2xx.h"
 #include "shell/settings_words.h"
 
 namespace korvo::output {
@@ -90,6 +91,8 @@ TEST(SerialPlot, GivenAPlotterThatSignalsClearToSendThenThePenIsLoadedAndThePlot
   EXPECT_TRUE(sent.starts_with("in;\r\npu;sp0;\r\nvs;\r\npu;sp 1 ;\r\npu;pa")) << sent;
   EXPECT_TRUE(sent.ends_with("pu;\r\npu;sp0;pa0,0;\r\n")) << sent;
   EXPECT_FALSE(plot.session->map.plotting);
+  if (!testing::toolInstalled("hp2xx")) GTEST_SKIP() << "hp2xx is not installed (make deps installs it)";
+  testing::expectHp2xxDraws(plot.dir / "com1.out");
 }
 
 // A printer port whose reader takes nothing: the plot fills the pipe and the
@@ -140,6 +143,11 @@ TEST(PrinterPlot, GivenAPrinterThatStopsTakingBytesMidPlotThenIsPlotterOnAndNoFi
   const std::string trace = fileText(dir / "trace.txt");
   EXPECT_NE(trace.find("error: 24"), std::string::npos) << trace;
   EXPECT_NE(trace.find("prompt: Is Plotter on? Press Enter"), std::string::npos) << trace;
+  // What the printer took, up to its last whole line (the pipe was full in
+  // the middle of a command), is HP-GL all the same.
+  if (!testing::toolInstalled("hp2xx")) GTEST_SKIP() << "hp2xx is not installed (make deps installs it)";
+  std::ofstream(dir / "lpt1.out", std::ios::binary) << sent.substr(0, sent.rfind("\r\n") + 2);
+  testing::expectHp2xxDraws(dir / "lpt1.out");
 }
 
 }  // namespace
