@@ -83,7 +83,8 @@ RunResult runKorvo(const std::string& testName, const RunOptions& options) {
     command += "prlimit --as=" + std::to_string((std::uint64_t{1} << 20) * static_cast<std::uint64_t>(options.addressSpaceLimitMiB)) + " ";
   }
   command += quote(KORVO_BINARY) + " --headless --keys " + quote(keys.string()) + " --dir " +
-             quote(result.workDir.string()) + " --data " + quote(KORVO_DATA) + " --dump-dir " +
+             quote(result.workDir.string()) + " --data " +
+             quote(options.dataDir.empty() ? std::string(KORVO_DATA) : options.dataDir.string()) + " --dump-dir " +
              quote(result.dumpDir.string());
   if (options.trace) command += " --trace " + quote(trace.string());
   for (const auto& argument : options.extraArguments) command += " " + quote(argument);

@@ -17,6 +17,7 @@ struct RunOptions {
   std::vector<std::string> copyData;                // generated data files (the build's data directory) copied in
   bool sampleWorkspace = false;                     // start in a copy of the sample workspace of `make run`
   std::vector<std::string> extraArguments;          // e.g. "--second-bank"
+  std::filesystem::path dataDir;                    // the supplied files (--data); empty: the build's
   bool trace = true;
   // A run still going after this many seconds is ended (killed) and counts as
   // timed out; 0: no limit.

@@ -9,6 +9,7 @@
 
 #include "e2e/e2e_support.h"
 #include "e2e/plot_support.h"
+#include "support/scratch_directory.h"
 
 namespace korvo::e2e {
 namespace {
@@ -96,6 +97,24 @@ TEST(ScreenDump, GivenAnUnknownDriverThenTheHandlersMessageNamesItAndNothingIsPr
       runKorvo("DumpUnknownDriver", dumpRun(kLoadSample + "<F2>S\n", printer, {{"KORVOPRN.DRV", "\"EPSONFX.PRN\",1,0\r\n"}}));
   EXPECT_TRUE(traced(unknown, "prompt: Not Found:EPSONFX.PRN Press Enter"));
   EXPECT_FALSE(fs::exists(printer));
+}
+
+// The supplied files without the driver file, and none in the workspace.
+TEST(ScreenDump, GivenNoDriverFileAnywhereThenNotFoundNamesItNothingIsPrintedAndTheProgramGoesOn) {
+  const fs::path data = testing::scratchDirectory("data-without-driver");
+  for (const auto& entry : fs::directory_iterator(KORVO_DATA)) {
+    if (entry.is_regular_file() && entry.path().filename() != "KORVOPRN.DRV") {
+      fs::copy_file(entry.path(), data / entry.path().filename());
+    }
+  }
+  const fs::path printer = printerFile("missing");
+  RunOptions options = dumpRun(kLoadSample + "<F2>S\n<Enter>\n<F2>S\n", printer);
+  options.dataDir = data;
+  const RunResult result = runKorvo("DumpMissingDriver", options);
+  EXPECT_EQ(result.exitStatus, 0) << result.output;
+  EXPECT_EQ(traceCount(result, "prompt: Not Found:KORVOPRN.DRV Press Enter"), 2) << result.trace;
+  EXPECT_FALSE(fs::exists(printer));
+  EXPECT_FALSE(fs::exists(result.workDir / "Dump01.Png"));
 }
 
 }  // namespace
