@@ -96,6 +96,33 @@ TEST(DiskFaults, GivenAReadOnlyDiskWhenSavedAndQuitThenWriteProtectedIsAskedAndN
   EXPECT_EQ(filesIn(run.result.workDir), run.before);
 }
 
+// A file-size limit stands for a full disk without root: the binary map
+// (some 5 KB) and the picture (some 16 KB) do not fit under 4 KB, the zoom
+// file and the workspace files of Quit do (as does the run's trace, short
+// for these few commands).
+TEST(DiskFaults, GivenAFileSizeLimitWhenTheMapAndPictureAreSavedThenDiskFullTheOldFilesStayAndSmallFilesAreWritten) {
+  RunOptions options;
+  options.keys = kStart + kLoadSample + "<F9>S\n<Enter>\n<F4>SPIC<Enter>Y\n<Enter>\n<F3>SVIEW<Enter>Y\n<F10>Y\n";
+  options.copyFixtures = {"maps/SAMPLE.MAA"};
+  options.files = oldFiles();
+  options.fileSizeLimitBytes = 4096;
+  std::map<std::string, std::string> before;
+  options.beforeRun = [&](const fs::path& dir) { before = filesIn(dir); };
+  const RunResult result = runKorvo("FileSizeLimit", options);
+  EXPECT_EQ(result.exitStatus, 0) << result.output;
+  EXPECT_EQ(traceCount(result, "prompt: Disk Full. Press Enter"), 2) << result.trace;
+  EXPECT_TRUE(traced(result, "exit: 0")) << result.trace;
+  auto after = filesIn(result.workDir);
+  for (const char* name : {"SAMPLE.MAb", "PIC.pic"}) EXPECT_EQ(after[name], before[name]) << name;
+  EXPECT_NE(after["VIEW.Zoo"], before["VIEW.Zoo"]);
+  for (const char* name : {"VIEW.Zoo", "korvobin.win", "Korvo.txt", "Korvo.ran", "Korvo.key"}) {
+    EXPECT_FALSE(after[name].empty()) << name;
+    after.erase(name);
+    before.erase(name);
+  }
+  EXPECT_EQ(after, before);  // no file left half written beside them
+}
+
 // A drive whose directory is gone: every try is "Disk Not Ready." until Abort.
 TEST(DiskFaults, GivenAMissingDriveWhenAZoomIsSavedThereThenDiskNotReadyIsAskedUntilAbort) {
   RunOptions options;

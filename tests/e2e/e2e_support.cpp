@@ -82,6 +82,7 @@ RunResult runKorvo(const std::string& testName, const RunOptions& options) {
   if (options.addressSpaceLimitMiB > 0) {
     command += "prlimit --as=" + std::to_string((std::uint64_t{1} << 20) * static_cast<std::uint64_t>(options.addressSpaceLimitMiB)) + " ";
   }
+  if (options.fileSizeLimitBytes > 0) command += "prlimit --fsize=" + std::to_string(options.fileSizeLimitBytes) + " ";
   command += quote(KORVO_BINARY) + " --headless --keys " + quote(keys.string()) + " --dir " +
              quote(result.workDir.string()) + " --data " +
              quote(options.dataDir.empty() ? std::string(KORVO_DATA) : options.dataDir.string()) + " --dump-dir " +

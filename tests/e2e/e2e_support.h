@@ -1,5 +1,6 @@
 #pragma once
 // Running the real program headless with a key script, for end-to-end tests.
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -26,6 +27,10 @@ struct RunOptions {
   // read that takes memory by the size of its file fails the run; 0: no limit.
   // No use under the address sanitizer, which reserves terabytes at start.
   int addressSpaceLimitMiB = 0;
+  // No file of the run may grow beyond this many bytes (prlimit): a write
+  // past it fails as on a full disk, without root; 0: no limit. The trace
+  // and the dumps count too.
+  std::uint64_t fileSizeLimitBytes = 0;
   // Run on the empty working directory before the files are copied in (to
   // mount a small disk there), and after, just before the program starts.
   std::function<void(const std::filesystem::path&)> prepareWorkDir;
