@@ -2,10 +2,13 @@
 // stop, and the zoom file written there reads back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "e2e/e2e_support.h"
+#include "e2e/plot_support.h"
 
 namespace korvo::e2e {
 namespace {
@@ -40,6 +43,49 @@ TEST(ZoomLimits, GivenZoomInFortyFiveTimesWhenTheViewIsSavedThenItsZoomFileLoads
   line >> left >> top >> width >> height;
   EXPECT_GT(width, 0);
   EXPECT_GT(height, 0);
+}
+
+// A zoom that is taken draws the map again; one that is refused beeps and
+// leaves the screen as it was.
+TEST(ZoomLimits, GivenZoomInPastWhereTheRealsStopThenEachRefusedZoomBeepsAndTheMapStaysAsItWas) {
+  RunOptions options;
+  options.copyFixtures = {"maps/SAMPLE.MAA"};
+  options.copyData = {"sample/korvobin.win"};
+  options.keys = kStart + kLoadSample + repeated(smallestBox() + "<F3>I", 20) + smallestBox() +
+                 "<dump before><F3>I\n<dump after>\n";
+  const RunResult result = runKorvo("ZoomInRefusedBeeps", options);
+  EXPECT_EQ(result.exitStatus, 0) << result.output;
+  const std::string question = "prompt: Zoom : In, Out, Restore, Load or Save?";
+  std::vector<std::size_t> asked;
+  for (std::size_t i = 0; i < result.traceLines.size(); ++i) {
+    if (result.traceLines[i] == question) asked.push_back(i);
+  }
+  ASSERT_EQ(asked.size(), 21u) << result.trace;
+  asked.push_back(result.traceLines.size());
+  int refused = 0;
+  for (std::size_t step = 0; step + 1 < asked.size(); ++step) {
+    const auto from = result.traceLines.begin() + static_cast<std::ptrdiff_t>(asked[step]) + 1;
+    const auto to = result.traceLines.begin() + static_cast<std::ptrdiff_t>(asked[step + 1]);
+    const bool redrawn = std::find(from, to, "screen: map") != to;
+    const auto beeps = std::count_if(from, to, [](const std::string& line) { return line.starts_with("beep"); });
+    // The beep that ends every function-key command, and the refusal's.
+    EXPECT_EQ(beeps, redrawn ? 1 : 2) << "zoom " << step + 1 << "\n" << result.trace;
+    if (!redrawn) ++refused;
+    if (step + 2 == asked.size()) {
+      EXPECT_FALSE(redrawn) << "the last zoom was taken: it is not past the limit";
+    }
+  }
+  EXPECT_GE(refused, 1);
+  // Below the prompt row, the map and the zoom box as before the refused zoom.
+  int width = 0, height = 0, afterWidth = 0, afterHeight = 0;
+  const auto before = readPngPixels(result.dumpDir / "before.png", width, height);
+  const auto after = readPngPixels(result.dumpDir / "after.png", afterWidth, afterHeight);
+  ASSERT_TRUE(before.has_value());
+  ASSERT_TRUE(after.has_value());
+  ASSERT_EQ(width, afterWidth);
+  ASSERT_EQ(height, afterHeight);
+  const auto promptRowPixels = static_cast<std::ptrdiff_t>(8 * width);
+  EXPECT_TRUE(std::equal(before->begin() + promptRowPixels, before->end(), after->begin() + promptRowPixels));
 }
 
 TEST(ZoomLimits, GivenZoomOutFortyFiveTimesThenTheViewStopsAndTheProgramGoesOn) {
