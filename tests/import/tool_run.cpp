@@ -56,10 +56,6 @@ ToolRun runTool(const std::string& program, const std::vector<std::string>& argu
   return run;
 }
 
-ToolRun runImport(const std::vector<std::string>& arguments, const fs::path& directory) {
-  return runTool(KORVO_IMPORT_BINARY, arguments, directory);
-}
-
 std::string featureCollection(const std::vector<std::string>& features, const std::string& crs) {
   std::string text = "{\"type\":\"FeatureCollection\",";
   if (!crs.empty()) text += "\"crs\":{\"type\":\"name\",\"properties\":{\"name\":\"" + crs + "\"}},";

@@ -22,6 +22,7 @@ std::filesystem::path scratchDir(const std::string& testName);
 // Runs the program with the arguments (each quoted) in the directory.
 ToolRun runTool(const std::string& program, const std::vector<std::string>& arguments,
                 const std::filesystem::path& directory);
+// korvo-import (in the tests built with it only).
 ToolRun runImport(const std::vector<std::string>& arguments, const std::filesystem::path& directory);
 
 // GeoJSON text of a feature collection; `crs` names a coordinate system
