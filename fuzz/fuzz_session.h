@@ -1,8 +1,9 @@
 #pragma once
 // The fuzz targets: the whole program, in-process and headless, run by a
 // fixed key script on a workspace where one file (under one or more names)
-// holds the fuzzer's bytes; or, for the key-script target, the bytes are the
-// script itself, run on the sample workspace. Whatever the bytes, the run
+// holds the fuzzer's bytes, or two files share them (splitAtNul); or, for the
+// key-script target, the bytes are the script itself, run on the sample
+// workspace. Whatever the bytes, the run
 // must end by the script running out, by Quit or by the fatal branch, and no
 // sanitizer may object on the way.
 #include <cstddef>
