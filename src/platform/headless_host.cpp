@@ -14,8 +14,12 @@ void HeadlessHost::attachDisplay(const Display& display, std::filesystem::path d
   dumpOptions_ = dumpOptions;
 }
 
-void HeadlessHost::writeDumpsAtFront() {
+void HeadlessHost::passDumpsAndWaitsAtFront() {
   while (!script_.empty() && !script_.frontIsKey()) {
+    if (script_.frontIsWait()) {
+      script_.popFront();
+      continue;
+    }
     if (display_ == nullptr) throw std::logic_error("a screen dump before the display was attached");
     writeHeadlessDump(*display_, dumpDir_, script_.frontDumpName(), dumpOptions_);
     script_.popFront();
@@ -23,7 +27,7 @@ void HeadlessHost::writeDumpsAtFront() {
 }
 
 std::optional<Key> HeadlessHost::pollKey() {
-  writeDumpsAtFront();
+  passDumpsAndWaitsAtFront();
   if (script_.empty()) throw SwitchedOff{};
   const Key key = script_.frontKey();
   script_.popFront();

@@ -50,6 +50,7 @@ constexpr std::array kNamedKeys{
 };
 
 constexpr std::string_view kDumpWord = "dump ";
+constexpr std::string_view kWaitWord = "wait";
 
 struct Decoded {
   char32_t codePoint;
@@ -130,6 +131,7 @@ ScriptStep bracketStep(std::string_view inside, int lineNumber) {
     }
     return ScriptStep::dump(std::string(name));
   }
+  if (inside == kWaitWord) return ScriptStep::wait();
   if (auto key = namedKey(inside)) return ScriptStep::typed(*key);
   throw KeyScriptError(lineNumber, "unknown key " + written);
 }

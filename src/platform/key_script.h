@@ -6,8 +6,10 @@
 // code-page-437 code where the character exists there. Line ends are no keys,
 // and a line starting with "#" is a comment. "<NAME>" is one named key
 // ("<F1>", "<Enter>", "<CtrlPgUp>", ...), "<#N>" the character of code N
-// (1 to 255), "<lt>" a literal "<", and "<dump NAME>" no key but the request
-// to save the screen as NAME at the program's next poll for a key.
+// (1 to 255), "<lt>" a literal "<", "<dump NAME>" no key but the request
+// to save the screen as NAME at the program's next poll for a key, and
+// "<wait>" no key but a hold: the keys after it are handed out only when the
+// program next waits for a key, never to a test for a waiting key.
 #include <cstdint>
 #include <istream>
 #include <optional>
@@ -21,13 +23,14 @@
 namespace korvo::platform {
 
 struct ScriptStep {
-  enum class Kind { Key, Dump };
+  enum class Kind { Key, Dump, Wait };
   Kind kind = Kind::Key;
   Key key{};
   std::string dumpName;  // for a dump
 
   static ScriptStep typed(Key k) { return ScriptStep{Kind::Key, k, {}}; }
   static ScriptStep dump(std::string name) { return ScriptStep{Kind::Dump, Key{}, std::move(name)}; }
+  static ScriptStep wait() { return ScriptStep{Kind::Wait, Key{}, {}}; }
   friend bool operator==(const ScriptStep&, const ScriptStep&) = default;
 };
 
@@ -61,17 +64,19 @@ class KeyScript {
 
   bool empty() const { return position_ == steps_.size(); }
   bool frontIsKey() const;
+  bool frontIsWait() const;
   Key frontKey() const;                       // the front step is a key
   const std::string& frontDumpName() const;   // the front step is a dump
   void popFront();
-  // True when a key comes before the end (dumps do not count).
+  // True when a key comes before the end and before the next wait (dumps do
+  // not count).
   bool keyAhead() const;
-  // Drops the Enter keys at the front up to the first other key; dumps among
-  // them stay at the front in their order.
+  // Drops the Enter keys at the front up to the first other key or wait;
+  // dumps among them stay at the front in their order.
   void dropEnterKeysAtFront();
 
  private:
-  std::vector<std::uint16_t> steps_;  // a key's code, 0x100 + scan code, or kDumpStep
+  std::vector<std::uint16_t> steps_;  // a key's code, 0x100 + scan code, kDumpStep or kWaitStep
   std::size_t position_ = 0;
   std::vector<std::string> dumpNames_;  // in the order of their steps
   std::size_t nextDump_ = 0;

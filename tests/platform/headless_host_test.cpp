@@ -106,5 +106,38 @@ TEST_F(HeadlessHostTest, GivenOtherKeyFirstWhenEnterKeysDiscardedThenNothingIsDr
   EXPECT_EQ(keys.pollKey(), Key::typed(13));
 }
 
+// A check for Escape during a long operation (keyWaiting, then pollKey) takes
+// the keys before a wait and never those after it; the next wait for a key
+// (pollKey alone) passes the wait and the dumps beside it.
+TEST_F(HeadlessHostTest, GivenAWaitWhenKeysAreCheckedForThenTheKeysAfterItComeOnlyToTheNextPoll) {
+  HeadlessHost& keys = hostFor("a<wait><dump held><Esc><Enter>");
+  EXPECT_TRUE(keys.keyWaiting());
+  EXPECT_EQ(keys.pollKey(), Key::typed('a'));
+  for (int check = 0; check < 3; ++check) EXPECT_FALSE(keys.keyWaiting());
+  keys.discardWaitingEnterKeys();
+  EXPECT_FALSE(fs::exists(dumpDir / "held.txt"));
+
+  EXPECT_EQ(waitKey(keys), Key::typed(27));
+  EXPECT_TRUE(fs::exists(dumpDir / "held.txt"));
+  EXPECT_TRUE(keys.keyWaiting());
+  EXPECT_EQ(keys.pollKey(), Key::typed(13));
+}
+
+TEST_F(HeadlessHostTest, GivenEnterKeysBehindAWaitWhenDiscardedThenTheyStay) {
+  HeadlessHost& keys = hostFor("<Enter><wait><Enter><wait><wait>x");
+  keys.discardWaitingEnterKeys();
+  EXPECT_FALSE(keys.keyWaiting());
+  EXPECT_EQ(keys.pollKey(), Key::typed(13));
+  keys.discardWaitingEnterKeys();
+  EXPECT_EQ(keys.pollKey(), Key::typed('x'));
+  EXPECT_THROW(keys.pollKey(), SwitchedOff);
+}
+
+TEST_F(HeadlessHostTest, GivenTheScriptEndingInAWaitWhenPolledThenTheMachineIsSwitchedOff) {
+  HeadlessHost& keys = hostFor("<wait>");
+  EXPECT_FALSE(keys.keyWaiting());
+  EXPECT_THROW(keys.pollKey(), SwitchedOff);
+}
+
 }  // namespace
 }  // namespace korvo::platform

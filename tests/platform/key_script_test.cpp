@@ -39,6 +39,7 @@ TEST(KeyScript, GivenScriptsWhenParsedThenTheyGiveTheirKeysInOrder) {
       {"byte that is no UTF-8 kept", "\x82z", typedBytes("\x82z")},
       {"dump directive", "a<dump first>b", {chr('a'), ScriptStep::dump("first"), chr('b')}},
       {"dumps in a row", "<dump one><dump two>", {ScriptStep::dump("one"), ScriptStep::dump("two")}},
+      {"wait directive", "a<wait><Enter>", {chr('a'), ScriptStep::wait(), chr(13)}},
       {"empty script", "", {}},
   };
   for (const ScriptCase& c : cases) {
@@ -84,6 +85,8 @@ TEST(KeyScript, GivenMalformedScriptsWhenParsedThenTheErrorNamesTheLineAndTheFau
       {"x\n<dump sub/name>", 2, "plain file name"},
       {std::string("<dump a\0b>", 10), 1, "plain file name"},
       {"<dump a\tb>", 1, "plain file name"},
+      {"<wait 5>", 1, "<wait 5>"},
+      {"<Wait>", 1, "<Wait>"},
       // NAME.attr would not fit the file system: refused before the run, not in it.
       {"a\n<dump " + std::string(251, 'n') + ">", 2, "at most 250 characters"},
   };
@@ -108,14 +111,16 @@ TEST(KeyScript, GivenTheLongestDumpNameThenItIsTaken) {
 // The compact script of a run hands out the same steps as the parsed list,
 // read line by line from a stream.
 TEST(KeyScript, GivenAScriptWhenReadCompactlyThenItsStepsComeInTheSameOrder) {
-  const std::string text = "ab<F1><dump one>\r\n# comment\n<Enter><#255><CtrlEnd>\n\n<dump two><dump three>z<Up>";
+  const std::string text =
+      "ab<F1><dump one>\r\n# comment\n<Enter><#255><CtrlEnd>\n\n<dump two><wait><dump three>z<Up><wait>";
   const std::vector<ScriptStep> expected = parseKeyScript(text);
   std::istringstream in(text);
   KeyScript script = readKeyScript(in, text.size());
   std::vector<ScriptStep> taken;
   while (!script.empty()) {
-    taken.push_back(script.frontIsKey() ? ScriptStep::typed(script.frontKey())
-                                        : ScriptStep::dump(script.frontDumpName()));
+    taken.push_back(script.frontIsKey()    ? ScriptStep::typed(script.frontKey())
+                    : script.frontIsWait() ? ScriptStep::wait()
+                                           : ScriptStep::dump(script.frontDumpName()));
     script.popFront();
   }
   EXPECT_EQ(taken, expected);
