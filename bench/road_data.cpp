@@ -100,17 +100,33 @@ void writeLargest(const fs::path& dir) {
   writeVariables(dir, regions, random);
 }
 
+// The counties of each state: 30 to 81 drawn for each, then what each has
+// above 30 scaled so that the states hold kTotalRegions together (the
+// remainder of the scaling one more each for the first states).
+std::vector<int> countiesPerState(int states, int totalRegions, Random& random) {
+  constexpr int kFewest = 30;
+  std::vector<int> perFile(static_cast<std::size_t>(states));
+  long drawnAbove = 0;
+  for (int& count : perFile) {
+    count = random.between(kFewest, 81);
+    drawnAbove += count - kFewest;
+  }
+  const long wantedAbove = totalRegions - static_cast<long>(kFewest) * states;
+  long given = 0;
+  for (int& count : perFile) {
+    count = kFewest + static_cast<int>((count - kFewest) * wantedAbove / drawnAbove);
+    given += count;
+  }
+  for (std::size_t f = 0; given < totalRegions; ++f, ++given) ++perFile[f];
+  return perFile;
+}
+
 // 58 "states" on a grid over a continent of 58 by 24 degrees, each cut into
-// counties of 8 to 37 jittered points; 3231 counties in all.
+// 30 to about 80 counties of 8 to 37 jittered points; 3231 counties in all.
 void writeRealistic(const fs::path& dir) {
   constexpr int kFiles = 58, kTotalRegions = 3231;
   Random random{1991};
-  std::vector<int> perFile(kFiles);
-  int assigned = 0;
-  for (int f = 0; f < kFiles; ++f) {
-    perFile[static_cast<std::size_t>(f)] = f + 1 == kFiles ? kTotalRegions - assigned : random.between(30, 81);
-    assigned += perFile[static_cast<std::size_t>(f)];
-  }
+  const std::vector<int> perFile = countiesPerState(kFiles, kTotalRegions, random);
   std::vector<std::string> files;
   std::vector<RegionRecord> regions;
   for (int f = 0; f < kFiles; ++f) {
