@@ -1,6 +1,8 @@
 #include "map/segment_drawing.h"
 
+#include <array>
 #include <cstddef>
+#include <span>
 
 #include "platform/display.h"
 #include "shell/screens.h"
@@ -15,24 +17,42 @@ int tableEntry(const Session& session, int tableOffset, int colourNumber) {
 }
 
 
+// A row to draw, rounded to whole pixels once for every bank it is drawn in.
+struct PixelRow {
+  int x1, y1, x2, y2;
+  bool border;  // drawn with the second colour's pen
+};
+
 // The last pixel a line ended on, so that the many one-pixel segments of a
 // tiny region are not drawn again on the pixel just drawn.
 struct LastEnd {
   int x = -1, y = -1, value = -1;
 };
 
-void drawRowsInBank(platform::Display& display, const SegmentTable& table, const ScreenPen& outline,
-                    const ScreenPen& second, int ScreenPen::*pixelOfBank) {
-  LastEnd last;
+// The rows that draw (not suppressed, their pen not colour 0), in table order.
+int pixelRows(const SegmentTable& table, const ScreenPen& outline, const ScreenPen& second,
+              std::array<PixelRow, kSegmentTableRows>& rows) {
+  int count = 0;
   for (int i = 0; i < table.rowCount; ++i) {
     const SegmentRow& row = table.rows[static_cast<std::size_t>(i)];
-    const ScreenPen& pen = isBorderRow(table, i) ? second : outline;
-    if (!pen.draws || isSuppressed(row)) continue;
-    const int x1 = roundPixel(row.x1), y1 = roundPixel(row.y1), x2 = roundPixel(row.x2), y2 = roundPixel(row.y2);
-    const int value = pen.*pixelOfBank;
-    const bool onLastPixel = x1 == x2 && y1 == y2 && x2 == last.x && y2 == last.y && value == last.value;
-    if (!onLastPixel) platform::drawLine(display, x1, y1, x2, y2, value);
-    last = {x2, y2, value};
+    const bool border = isBorderRow(table, i);
+    if (!(border ? second : outline).draws || isSuppressed(row)) continue;
+    rows[static_cast<std::size_t>(count++)] = {roundPixel(row.x1), roundPixel(row.y1), roundPixel(row.x2),
+                                               roundPixel(row.y2), border};
+  }
+  return count;
+}
+
+void drawRowsInBank(platform::Display& display, std::span<const PixelRow> rows, const ScreenPen& outline,
+                    const ScreenPen& second, int ScreenPen::*pixelOfBank) {
+  LastEnd last;
+  const int outlineValue = outline.*pixelOfBank, secondValue = second.*pixelOfBank;
+  for (const PixelRow& row : rows) {
+    const int value = row.border ? secondValue : outlineValue;
+    const bool onLastPixel =
+        row.x1 == row.x2 && row.y1 == row.y2 && row.x2 == last.x && row.y2 == last.y && value == last.value;
+    if (!onLastPixel) platform::drawLine(display, row.x1, row.y1, row.x2, row.y2, value);
+    last = {row.x2, row.y2, value};
   }
 }
 
@@ -53,10 +73,13 @@ void drawSegments(Session& session, const SegmentTable& table, int outlineColour
   const ScreenPen second = screenPen(session, secondColour);
   if (!outline.draws && !second.draws) return;
   platform::Display& display = session.machine.display;
+  static std::array<PixelRow, kSegmentTableRows> rows;  // this table's rows to draw, at the front
+  const std::size_t count = static_cast<std::size_t>(pixelRows(table, outline, second, rows));
+  const std::span<const PixelRow> drawn(rows.data(), count);
   const bool sixteenColours = shell::secondBankPresent(session);
   shell::inEveryBank(session, [&](bool bankA) {
     const auto pixel = !sixteenColours ? &ScreenPen::pixel : bankA ? &ScreenPen::pixelBankA : &ScreenPen::pixelBankB;
-    drawRowsInBank(display, table, outline, second, pixel);
+    drawRowsInBank(display, drawn, outline, second, pixel);
   });
 }
 
