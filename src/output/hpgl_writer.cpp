@@ -109,23 +109,44 @@ constexpr std::size_t kCoordinateWidth = 5;
 // number of at most five characters) without the general formatter, which a
 // plot of a large map would otherwise spend most of its time in.
 void appendCoordinate(std::string& out, float plotterUnits) {
-  const double magnitude = std::round(std::fabs(static_cast<double>(plotterUnits)));  // halves away from zero
-  const bool negative = plotterUnits < 0 && magnitude != 0;
-  if (magnitude < (negative ? 1e4 : 1e5)) {
-    // Digits from the right, then the sign, blanks in front.
-    std::array<char, kCoordinateWidth> field;
-    field.fill(' ');
-    auto value = static_cast<unsigned>(magnitude);
-    std::size_t at = kCoordinateWidth;
-    do {
-      field[--at] = static_cast<char>('0' + value % 10);
-      value /= 10;
-    } while (value != 0);
-    if (negative) field[--at] = '-';
-    out.append(field.data(), field.size());
-    return;
+  const double absolute = std::fabs(static_cast<double>(plotterUnits));
+  if (absolute < 1e5) {  // NaN fails too
+    // Halves away from zero: the sum is exact in double for every float below
+    // 1e5, and the conversion takes its floor.
+    auto value = static_cast<unsigned>(absolute + 0.5);
+    const bool negative = plotterUnits < 0 && value != 0;
+    if (value < (negative ? 10000u : 100000u)) {
+      // Digits from the right, then the sign, blanks in front.
+      std::array<char, kCoordinateWidth> field;
+      field.fill(' ');
+      std::size_t at = kCoordinateWidth;
+      do {
+        field[--at] = static_cast<char>('0' + value % 10);
+        value /= 10;
+      } while (value != 0);
+      if (negative) field[--at] = '-';
+      out.append(field.data(), field.size());
+      return;
+    }
   }
   out += common::fieldFormat("#####", plotterUnits);
+}
+
+// A line is written only while the writer is enabled; it starts with the
+// pending text. Returns where the line goes, or nullptr when it is dropped.
+std::string* startLine(HpglWriter& writer) {
+  if (writer.enabled && !writer.enabled()) {
+    writer.pending.clear();
+    return nullptr;
+  }
+  writer.gathered += writer.pending;
+  writer.pending.clear();
+  return &writer.gathered;
+}
+
+void endLine(HpglWriter& writer) {
+  writer.gathered += kLineEnd;
+  if (writer.gathered.size() >= kHpglPieceBytes) flushHpgl(writer);
 }
 
 }  // namespace
@@ -139,25 +160,22 @@ std::string sizeField(float centimetres) { return common::fieldFormat("#.###", c
 std::string radiusField(float plotterUnits) { return common::fieldFormat("###", plotterUnits); }
 
 void writeLine(HpglWriter& writer, std::string_view text) {
-  if (writer.enabled && !writer.enabled()) {
-    writer.pending.clear();
-    return;
-  }
-  writer.gathered += writer.pending;
-  writer.pending.clear();
-  writer.gathered += text;
-  writer.gathered += kLineEnd;
-  if (writer.gathered.size() >= kHpglPieceBytes) flushHpgl(writer);
+  std::string* line = startLine(writer);
+  if (line == nullptr) return;
+  *line += text;
+  endLine(writer);
 }
 
 namespace {
 
-// The shapes of one or two points, built in place: `head` X "," Y ";"
-// (`middle` X "," Y ";") `tail`.
+// The shapes of one or two points, built in place among the gathered lines:
+// `head` X "," Y ";" (`middle` X "," Y ";") `tail`.
 void writePointLine(HpglWriter& writer, std::string_view head, float x1, float y1, std::string_view middle = {},
                     const float* second = nullptr, std::string_view tail = {}) {
-  std::string& line = writer.line;
-  line.assign(head);
+  std::string* out = startLine(writer);
+  if (out == nullptr) return;
+  std::string& line = *out;
+  line += head;
   appendCoordinate(line, x1);
   line += ',';
   appendCoordinate(line, y1);
@@ -170,7 +188,7 @@ void writePointLine(HpglWriter& writer, std::string_view head, float x1, float y
     line += ';';
   }
   line += tail;
-  writeLine(writer, line);
+  endLine(writer);
 }
 
 }  // namespace

@@ -92,7 +92,6 @@ struct HpglWriter {
   std::function<bool()> enabled;
   std::string pending;  // a line that continues
   std::string gathered;  // finished lines not yet handed on
-  std::string line;      // the line being built
 };
 
 // Ends the pending line with `text` and CR LF.
