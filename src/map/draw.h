@@ -42,4 +42,8 @@ struct PreparedRegion {
 };
 PreparedRegion prepareRegion(const Session& session, int regionIndex, SegmentTable& table);
 
+// drawRegion for a region already prepared into `table` (which stays as it is).
+void drawPreparedRegion(Session& session, int regionIndex, int globalOffset, const SegmentTable& table,
+                        const PreparedRegion& region, const PlotSink* plotSink);
+
 }  // namespace korvo::map

@@ -40,6 +40,12 @@ void drawRegion(Session& session, int regionIndex, int globalOffset, const PlotS
   if (!isStoredRegion(session.map.store, regionIndex)) return;
   SegmentTable table;
   const PreparedRegion region = prepareRegion(session, regionIndex, table);
+  drawPreparedRegion(session, regionIndex, globalOffset, table, region, plotSink);
+}
+
+void drawPreparedRegion(Session& session, int regionIndex, int globalOffset, const SegmentTable& table,
+                        const PreparedRegion& region, const PlotSink* plotSink) {
+  if (!isStoredRegion(session.map.store, regionIndex)) return;
   const int global = globalOffset + regionIndex;
   if (isGlobalRegion(global)) {
     RegionTables& tables = session.map.tables;

@@ -1,5 +1,6 @@
 #include "output/shading.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -35,12 +36,22 @@ float plotSpacingFactor(const Session& session, const map::PlotSink* plotSink) {
   return factor > 0 ? factor : 1;
 }
 
+// A region to shade, with its rows as prepared for drawing: the fills work on
+// copies, so that the region is prepared once for its outline, fills and dots.
 struct RegionFill {
   int regionIndex;
   map::RegionStyle style;
   map::Visibility visibility;
   HatchPattern pattern;
+  const map::SegmentTable& prepared;
 };
+
+// The rows in use of a prepared table, copied into a table the fill may rewrite.
+void copyRows(const map::SegmentTable& prepared, map::SegmentTable& copy) {
+  std::copy_n(prepared.rows.begin(), prepared.rowCount, copy.rows.begin());
+  copy.rowCount = prepared.rowCount;
+  copy.regionRowCount = prepared.regionRowCount;
+}
 
 // Tries the kit's area fill; true when it painted the region.
 bool areaFilled(Session& session, const RegionFill& r, const map::PlotSink* plotSink) {
@@ -62,18 +73,16 @@ bool areaFilled(Session& session, const RegionFill& r, const map::PlotSink* plot
 
 void fillFamily(Session& session, const RegionFill& r, const HatchFamily& family, const map::PlotSink* plotSink) {
   if (!fillsNow(family, plotSink)) return;
-  map::SegmentTable table;
-  map::prepareRegion(session, r.regionIndex, table);  // the fill rewrites the rows: built afresh each time
   HatchFillOptions options;
   options.spacingFactor = plotSpacingFactor(session, plotSink);
   options.plotSink = plotSink;
+  map::SegmentTable table;  // the fill rewrites the rows
+  copyRows(r.prepared, table);
   hatchFill(session, table, family, options);
 }
 
-void redrawOutline(Session& session, int regionIndex, const map::RegionStyle& style) {
-  map::SegmentTable table;
-  map::prepareRegion(session, regionIndex, table);
-  map::drawSegments(session, table, style.colour, style.secondColour);
+void redrawOutline(Session& session, const RegionFill& r) {
+  map::drawSegments(session, r.prepared, r.style.colour, r.style.secondColour);
 }
 
 void hatchRegion(Session& session, const RegionFill& r, const map::PlotSink* plotSink) {
@@ -82,7 +91,7 @@ void hatchRegion(Session& session, const RegionFill& r, const map::PlotSink* plo
     fillFamily(session, r, r.pattern.family1, plotSink);
     fillFamily(session, r, r.pattern.family2, plotSink);
   }
-  if (!(kit && r.visibility == map::Visibility::Inside)) redrawOutline(session, r.regionIndex, r.style);
+  if (!(kit && r.visibility == map::Visibility::Inside)) redrawOutline(session, r);
 }
 
 void dotRegion(Session& session, const RegionFill& r, float value, const map::PlotSink* plotSink) {
@@ -91,9 +100,7 @@ void dotRegion(Session& session, const RegionFill& r, float value, const map::Pl
   if (!fillsNow(family, plotSink)) return;
   const int count = dotCount(value, session.output.shade.dotValue);
   if (count == 0) return;
-  map::SegmentTable table;
-  map::prepareRegion(session, r.regionIndex, table);
-  placeDots(session, table, count, {family.colour, session.output.shade.dotSize, plotSink});
+  placeDots(session, r.prepared, count, {family.colour, session.output.shade.dotSize, plotSink});
 }
 
 }  // namespace
@@ -120,15 +127,15 @@ std::optional<int> patternOfValue(const Session& session, float value) {
 void shadeRegion(Session& session, int regionIndex, int globalOffset, const map::PlotSink* plotSink) {
   if (!isStoredRegion(session, regionIndex)) return;
   // The outline as drawing does it, which also sets the on-screen flag.
-  map::drawRegion(session, regionIndex, globalOffset, nullptr);
   map::SegmentTable table;
   const map::PreparedRegion prepared = map::prepareRegion(session, regionIndex, table);
+  map::drawPreparedRegion(session, regionIndex, globalOffset, table, prepared, nullptr);
   if (prepared.visibility == map::Visibility::OffScreen || prepared.style.kind != map::RegionKind::Outline) return;
   const float value = thematic::getValue(session.thematic.values, globalOffset + regionIndex);
   const std::optional<int> pattern = patternOfValue(session, value);
   if (!pattern) return;
   const RegionFill fill{regionIndex, prepared.style, prepared.visibility,
-                        decodePattern(session.output.patternTable, *pattern)};
+                        decodePattern(session.output.patternTable, *pattern), table};
   if (session.output.shade.method == ShadeMethod::Dots) {
     dotRegion(session, fill, value, plotSink);
   } else {
