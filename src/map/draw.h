@@ -43,7 +43,12 @@ struct PreparedRegion {
 PreparedRegion prepareRegion(const Session& session, int regionIndex, SegmentTable& table);
 
 // drawRegion for a region already prepared into `table` (which stays as it is).
+// With ScreenDrawing::Skip the screen is left as it is (the flags and the plot
+// sink are served all the same): for a plot pass that would draw on the screen
+// only what is there already.
+enum class ScreenDrawing { Draw, Skip };
 void drawPreparedRegion(Session& session, int regionIndex, int globalOffset, const SegmentTable& table,
-                        const PreparedRegion& region, const PlotSink* plotSink);
+                        const PreparedRegion& region, const PlotSink* plotSink,
+                        ScreenDrawing screen = ScreenDrawing::Draw);
 
 }  // namespace korvo::map

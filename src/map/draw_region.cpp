@@ -44,7 +44,7 @@ void drawRegion(Session& session, int regionIndex, int globalOffset, const PlotS
 }
 
 void drawPreparedRegion(Session& session, int regionIndex, int globalOffset, const SegmentTable& table,
-                        const PreparedRegion& region, const PlotSink* plotSink) {
+                        const PreparedRegion& region, const PlotSink* plotSink, ScreenDrawing screen) {
   if (!isStoredRegion(session.map.store, regionIndex)) return;
   const int global = globalOffset + regionIndex;
   if (isGlobalRegion(global)) {
@@ -53,7 +53,7 @@ void drawPreparedRegion(Session& session, int regionIndex, int globalOffset, con
     if (!region.style.shown) tables.labelPoints[static_cast<std::size_t>(global)] = {};
   }
   if (region.visibility == Visibility::OffScreen || !region.style.shown) return;
-  drawSegments(session, table, region.style.colour, region.style.secondColour);
+  if (screen == ScreenDrawing::Draw) drawSegments(session, table, region.style.colour, region.style.secondColour);
   if (plotSink != nullptr) plotSegments(*plotSink, table, region.style.colour, region.style.secondColour);
 }
 

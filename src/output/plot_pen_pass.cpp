@@ -94,12 +94,47 @@ void plotLabelsAndComments(Session& session, PlotRun& run) {
   if (labels.commentsShown && plotting(session, run)) map::drawComments(session, &sink);
 }
 
+namespace {
+
+// The colour numbers a region's drawing uses, gathered over a pass: while it
+// is one (or none), every pixel the pass draws gets that colour.
+struct PassColours {
+  int colour = 0;
+  bool several = false;
+  void add(int c) {
+    if (c == 0 || c == colour) return;
+    several = several || colour != 0;
+    colour = c;
+  }
+  void add(const map::PreparedRegion& region, const map::SegmentTable& table) {
+    if (region.visibility == map::Visibility::OffScreen || !region.style.shown) return;
+    if (table.regionRowCount > 0) add(region.style.colour);
+    if (table.rowCount > table.regionRowCount) add(region.style.secondColour);
+  }
+};
+
+}  // namespace
+
+// Every outline pass of a plot draws the same lines on the screen. When the
+// last one drew them all in one colour, ran to its end, and nothing has
+// changed the screen since, drawing them again would set every pixel to the
+// colour it has (even when the pass is cut short), so this pass only plots.
 void plotOutlines(Session& session, PlotRun& run) {
   const map::PlotSink sink = penSink(session, run);
-  map::runMapPass(session, map::MapPassOperation::Draw, [&](Session& s, int region, int offset, int) {
+  const platform::Display& display = session.machine.display;
+  const bool drawnAlready = run.outlineScreen && run.outlineScreen->shownOn(display);
+  const map::ScreenDrawing screen = drawnAlready ? map::ScreenDrawing::Skip : map::ScreenDrawing::Draw;
+  PassColours colours;
+  const auto plotRegion = [&](Session& s, int region, int offset, int) {
     if (!plotting(s, run)) return;
-    map::drawRegion(s, region, offset, &sink);
-  });
+    map::SegmentTable table;
+    const map::PreparedRegion prepared = map::prepareRegion(s, region, table);
+    colours.add(prepared, table);
+    map::drawPreparedRegion(s, region, offset, table, prepared, &sink, screen);
+  };
+  const bool completed = map::runMapPass(session, map::MapPassOperation::Draw, plotRegion);
+  run.outlineScreen.reset();
+  if (completed && plotting(session, run) && !colours.several) run.outlineScreen = OutlineScreen::of(display);
 }
 
 void plotFrame(PlotRun& run) { plotRectangle(run.writer, run.geometry.full, 0, 0, kLastColumn, kLastRow); }

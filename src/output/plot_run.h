@@ -3,10 +3,31 @@
 // plotter, and whether the user stopped the plot with Escape. The plot command
 // makes one for each plot; the pen pass and the drawing routines that emit
 // plotter output while the plotting flag is on write through it.
+#include <array>
+#include <cstdint>
+#include <optional>
+
 #include "output/hpgl_writer.h"
+#include "platform/display.h"
 #include "session/session.h"
 
 namespace korvo::output {
+
+// The screen as an outline pass of the plot left it, kept when that pass
+// drew every line in one colour and ran to its end (plot_pen_pass.cpp).
+struct OutlineScreen {
+  std::array<std::uint8_t, platform::kBankBytes> bankB, bankA;
+  bool cpuSeesSecondBank = false;
+  platform::VideoMode mode = platform::VideoMode::Graphics;
+
+  static OutlineScreen of(const platform::Display& display) {
+    return {display.bankB, display.bankA, display.cpuSeesSecondBank, display.mode};
+  }
+  bool shownOn(const platform::Display& display) const {
+    return mode == display.mode && cpuSeesSecondBank == display.cpuSeesSecondBank && bankB == display.bankB &&
+           bankA == display.bankA;
+  }
+};
 
 struct PlotRun {
   HpglWriter writer;
@@ -14,6 +35,7 @@ struct PlotRun {
   int penColour = 0;     // the colour of the pen in the plotter; 0 before the first pen
   bool stopped = false;  // Escape during a fill or a label: nothing more is written
   int labelSizeWritten = -1;  // the label size of the last character size line of this pass
+  std::optional<OutlineScreen> outlineScreen;  // after the last outline pass, when it can be trusted
 };
 
 // Looks for a waiting Escape (the key is read, as any key typed during a plot

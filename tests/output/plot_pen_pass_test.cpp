@@ -1,8 +1,17 @@
-// The parts of the pen pass that need no map: the frame and the titles.
+// The parts of the pen pass: the frame and the titles, which need no map, and
+// the outline passes of a plot over a map.
 #include "output/plot_pen_pass.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "common/memory_block.h"
+#include "map/map_loader.h"
+#include "shell/screens.h"
 #include "support/fake_session.h"
 
 namespace korvo::output {
@@ -58,6 +67,59 @@ TEST(PlotFrame, GivenAPlacementBoxThenTheFrameIsTheWholeGridThroughTheFullTransf
             "pa10290,    0;\r\n"
             "pa    0,    0;\r\n"
             "pa    0, 7650;\r\n");
+}
+
+namespace fs = std::filesystem;
+
+// PLOT.MAA plotted with the supplied layout tables (the screen colours), its
+// outlines in colour 15.
+struct OutlinePlot {
+  explicit OutlinePlot(const std::string& name) : fake(name) {
+    Session& session = fake.session;
+    std::ifstream in(fs::path(KORVO_DATA) / "korvobin.ibm", std::ios::binary);
+    const std::vector<std::uint8_t> layout((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    common::copyMemoryBlock(layout, session.shell.workspace.layoutTables);
+    const fs::path work = session.machine.files.options().workingDir;
+    fs::copy_file(fs::path(KORVO_FIXTURES) / "maps" / "PLOT.MAA", work / "PLOT.MAA");
+    EXPECT_TRUE(map::loadMap(session, "PLOT.MAA", map::MapFileKind::Ascii));
+    session.map.colours.outlineColour = 15;
+    run.writer.output = [this](std::string_view lines) { text += lines; };
+    run.writer.enabled = [this] { return plotting(fake.session, run); };
+    run.geometry = plotGeometry(plotPage(0, true, {}), PlotPlacement{}, 1, false);
+    shell::showMapScreen(session);
+    map::setPlotting(session.map, true);
+  }
+  std::string outlinePass(int pen) {
+    text.clear();
+    run.penColour = pen;
+    plotOutlines(fake.session, run);
+    flushHpgl(run.writer);
+    return text;
+  }
+  testing::FakeSession fake;
+  PlotRun run;
+  std::string text;
+};
+
+// A second outline pass in the same pen plots the same segments and leaves
+// the screen as the first left it, whatever was drawn over it in between.
+TEST(PlotOutlines, GivenASecondOutlinePassThenItPlotsTheSameAndTheScreenShowsTheOutlinesAsAfterTheFirst) {
+  struct Case {
+    const char* what;
+    bool clearedBetween;
+  };
+  for (const Case c : {Case{"screen untouched", false}, Case{"screen cleared in between", true}}) {
+    OutlinePlot plot(c.clearedBetween ? "outlines_cleared" : "outlines_untouched");
+    platform::Display& display = plot.fake.session.machine.display;
+    const std::string first = plot.outlinePass(15);
+    ASSERT_NE(first.find("pd;pa"), std::string::npos) << c.what;
+    const platform::Display afterFirst = display;
+    ASSERT_NE(afterFirst.bankB, platform::Display{}.bankB) << c.what;
+    if (c.clearedBetween) display.bankB.fill(0);
+    EXPECT_EQ(plot.outlinePass(15), first) << c.what;
+    EXPECT_EQ(display.bankB, afterFirst.bankB) << c.what;
+    EXPECT_EQ(display.bankA, afterFirst.bankA) << c.what;
+  }
 }
 
 }  // namespace
