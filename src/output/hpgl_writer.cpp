@@ -105,31 +105,37 @@ namespace {
 
 constexpr std::size_t kCoordinateWidth = 5;
 
-// The "#####" field of a coordinate, appended; the common case (a whole
-// number of at most five characters) without the general formatter, which a
-// plot of a large map would otherwise spend most of its time in.
-void appendCoordinate(std::string& out, float plotterUnits) {
+// The "#####" field of a coordinate when it is a whole number of at most five
+// characters, written into `field` without the general formatter, which a
+// plot of a large map would otherwise spend most of its time in. False for
+// any other value (the general formatter's case).
+bool shortCoordinate(float plotterUnits, std::array<char, kCoordinateWidth>& field) {
   const double absolute = std::fabs(static_cast<double>(plotterUnits));
-  if (absolute < 1e5) {  // NaN fails too
-    // Halves away from zero: the sum is exact in double for every float below
-    // 1e5, and the conversion takes its floor.
-    auto value = static_cast<unsigned>(absolute + 0.5);
-    const bool negative = plotterUnits < 0 && value != 0;
-    if (value < (negative ? 10000u : 100000u)) {
-      // Digits from the right, then the sign, blanks in front.
-      std::array<char, kCoordinateWidth> field;
-      field.fill(' ');
-      std::size_t at = kCoordinateWidth;
-      do {
-        field[--at] = static_cast<char>('0' + value % 10);
-        value /= 10;
-      } while (value != 0);
-      if (negative) field[--at] = '-';
-      out.append(field.data(), field.size());
-      return;
-    }
+  if (!(absolute < 1e5)) return false;  // NaN too
+  // Halves away from zero: the sum is exact in double for every float below
+  // 1e5, and the conversion takes its floor.
+  auto value = static_cast<unsigned>(absolute + 0.5);
+  const bool negative = plotterUnits < 0 && value != 0;
+  if (value >= (negative ? 10000u : 100000u)) return false;
+  // Digits from the right, then the sign, blanks in front.
+  field.fill(' ');
+  std::size_t at = kCoordinateWidth;
+  do {
+    field[--at] = static_cast<char>('0' + value % 10);
+    value /= 10;
+  } while (value != 0);
+  if (negative) field[--at] = '-';
+  return true;
+}
+
+// The "#####" field of a coordinate, appended.
+void appendCoordinate(std::string& out, float plotterUnits) {
+  std::array<char, kCoordinateWidth> field;
+  if (shortCoordinate(plotterUnits, field)) {
+    out.append(field.data(), field.size());
+  } else {
+    out += common::fieldFormat("#####", plotterUnits);
   }
-  out += common::fieldFormat("#####", plotterUnits);
 }
 
 // A line is written only while the writer is enabled; it starts with the
@@ -139,8 +145,10 @@ std::string* startLine(HpglWriter& writer) {
     writer.pending.clear();
     return nullptr;
   }
-  writer.gathered += writer.pending;
-  writer.pending.clear();
+  if (!writer.pending.empty()) {
+    writer.gathered += writer.pending;
+    writer.pending.clear();
+  }
   return &writer.gathered;
 }
 
@@ -172,6 +180,41 @@ namespace {
 // `head` X "," Y ";" (`middle` X "," Y ";") `tail`.
 void writePointLine(HpglWriter& writer, std::string_view head, float x1, float y1, std::string_view middle = {},
                     const float* second = nullptr, std::string_view tail = {}) {
+  // The common case, every coordinate a short field: built in a small buffer
+  // and appended at once.
+  constexpr std::size_t kTextsRoom = 24;
+  std::array<std::array<char, kCoordinateWidth>, 4> fields;
+  const bool shortFields = head.size() + middle.size() + tail.size() <= kTextsRoom &&
+                           shortCoordinate(x1, fields[0]) && shortCoordinate(y1, fields[1]) &&
+                           (second == nullptr || (shortCoordinate(second[0], fields[2]) &&
+                                                  shortCoordinate(second[1], fields[3])));
+  if (shortFields) {
+    std::array<char, kTextsRoom + 4 * kCoordinateWidth + 4> text;
+    std::size_t size = 0;
+    const auto put = [&](std::string_view piece) {
+      std::copy(piece.begin(), piece.end(), text.begin() + static_cast<std::ptrdiff_t>(size));
+      size += piece.size();
+    };
+    using Field = std::array<char, kCoordinateWidth>;
+    const auto putPoint = [&](const Field& x, const Field& y) {
+      put({x.data(), x.size()});
+      put(",");
+      put({y.data(), y.size()});
+      put(";");
+    };
+    put(head);
+    putPoint(fields[0], fields[1]);
+    if (second != nullptr) {
+      put(middle);
+      putPoint(fields[2], fields[3]);
+    }
+    put(tail);
+    std::string* out = startLine(writer);
+    if (out == nullptr) return;
+    out->append(text.data(), size);
+    endLine(writer);
+    return;
+  }
   std::string* out = startLine(writer);
   if (out == nullptr) return;
   std::string& line = *out;
