@@ -71,27 +71,32 @@ bool areaFilled(Session& session, const RegionFill& r, const map::PlotSink* plot
   return true;
 }
 
-void fillFamily(Session& session, const RegionFill& r, const HatchFamily& family, const map::PlotSink* plotSink) {
-  if (!fillsNow(family, plotSink)) return;
+// The hatch lines drawn.
+int fillFamily(Session& session, const RegionFill& r, const HatchFamily& family, const map::PlotSink* plotSink) {
+  if (!fillsNow(family, plotSink)) return 0;
   HatchFillOptions options;
   options.spacingFactor = plotSpacingFactor(session, plotSink);
   options.plotSink = plotSink;
   map::SegmentTable table;  // the fill rewrites the rows
   copyRows(r.prepared, table);
-  hatchFill(session, table, family, options);
+  return hatchFill(session, table, family, options);
 }
 
 void redrawOutline(Session& session, const RegionFill& r) {
   map::drawSegments(session, r.prepared, r.style.colour, r.style.secondColour);
 }
 
+// The outline is drawn again over the fill. When nothing was filled, the
+// screen shows the outline as just drawn, and drawing it again would change
+// no pixel.
 void hatchRegion(Session& session, const RegionFill& r, const map::PlotSink* plotSink) {
   const bool kit = areaFilled(session, r, plotSink);
+  bool filled = kit;
   if (!kit) {
-    fillFamily(session, r, r.pattern.family1, plotSink);
-    fillFamily(session, r, r.pattern.family2, plotSink);
+    filled = fillFamily(session, r, r.pattern.family1, plotSink) > 0;
+    filled = fillFamily(session, r, r.pattern.family2, plotSink) > 0 || filled;
   }
-  if (!(kit && r.visibility == map::Visibility::Inside)) redrawOutline(session, r);
+  if (filled && !(kit && r.visibility == map::Visibility::Inside)) redrawOutline(session, r);
 }
 
 void dotRegion(Session& session, const RegionFill& r, float value, const map::PlotSink* plotSink) {
