@@ -105,6 +105,16 @@ namespace {
 
 constexpr std::size_t kCoordinateWidth = 5;
 
+// "00", "01", ... "99": the two digits of each number below 100.
+constexpr std::array<char, 200> kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (std::size_t n = 0; n < 100; ++n) {
+    pairs[2 * n] = static_cast<char>('0' + n / 10);
+    pairs[2 * n + 1] = static_cast<char>('0' + n % 10);
+  }
+  return pairs;
+}();
+
 // The "#####" field of a coordinate when it is a whole number of at most five
 // characters, written into `field` without the general formatter, which a
 // plot of a large map would otherwise spend most of its time in. False for
@@ -117,13 +127,16 @@ bool shortCoordinate(float plotterUnits, std::array<char, kCoordinateWidth>& fie
   auto value = static_cast<unsigned>(absolute + 0.5);
   const bool negative = plotterUnits < 0 && value != 0;
   if (value >= (negative ? 10000u : 100000u)) return false;
-  // Digits from the right, then the sign, blanks in front.
+  // Digits from the right, two at a time, then the sign, blanks in front.
   field.fill(' ');
   std::size_t at = kCoordinateWidth;
-  do {
-    field[--at] = static_cast<char>('0' + value % 10);
-    value /= 10;
-  } while (value != 0);
+  while (value >= 10) {
+    const std::size_t pair = 2 * static_cast<std::size_t>(value % 100);
+    value /= 100;
+    field[--at] = kDigitPairs[pair + 1];
+    field[--at] = kDigitPairs[pair];
+  }
+  if (value != 0 || at == kCoordinateWidth) field[--at] = static_cast<char>('0' + value);
   if (negative) field[--at] = '-';
   return true;
 }

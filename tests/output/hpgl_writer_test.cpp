@@ -44,6 +44,12 @@ TEST(HpglFields, GivenCoordinatesThenEachIsRoundedIntoFiveColumnsOrWrittenWholeA
   for (float v = -12000.25f; v < 120000; v += 37.125f) {
     ASSERT_EQ(coordinateField(v), common::fieldFormat("#####", v)) << v;
   }
+  // Every whole number around the field's width, and the halves between them.
+  for (int n = -10001; n <= 100001; ++n) {
+    const float whole = static_cast<float>(n), half = static_cast<float>(n) + 0.5f;
+    ASSERT_EQ(coordinateField(whole), common::fieldFormat("#####", whole)) << whole;
+    ASSERT_EQ(coordinateField(half), common::fieldFormat("#####", half)) << half;
+  }
   for (const float v : {-0.4f, -0.5f, 0.5f, 99999.4f, 99999.5f, -9999.5f, 1e9f, -1e12f}) {
     EXPECT_EQ(coordinateField(v), common::fieldFormat("#####", v)) << v;
   }
