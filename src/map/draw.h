@@ -47,6 +47,10 @@ PreparedRegion prepareRegion(const Session& session, int regionIndex, SegmentTab
 // sink are served all the same): for a plot pass that would draw on the screen
 // only what is there already.
 enum class ScreenDrawing { Draw, Skip };
+// The flags that drawing a prepared region sets (on screen, and the label
+// point cleared for a region switched off); false for an index the store does
+// not hold, which drawing passes over.
+bool noteRegionFlags(Session& session, int regionIndex, int globalOffset, const PreparedRegion& region);
 void drawPreparedRegion(Session& session, int regionIndex, int globalOffset, const SegmentTable& table,
                         const PreparedRegion& region, const PlotSink* plotSink,
                         ScreenDrawing screen = ScreenDrawing::Draw);

@@ -43,15 +43,20 @@ void drawRegion(Session& session, int regionIndex, int globalOffset, const PlotS
   drawPreparedRegion(session, regionIndex, globalOffset, table, region, plotSink);
 }
 
-void drawPreparedRegion(Session& session, int regionIndex, int globalOffset, const SegmentTable& table,
-                        const PreparedRegion& region, const PlotSink* plotSink, ScreenDrawing screen) {
-  if (!isStoredRegion(session.map.store, regionIndex)) return;
+bool noteRegionFlags(Session& session, int regionIndex, int globalOffset, const PreparedRegion& region) {
+  if (!isStoredRegion(session.map.store, regionIndex)) return false;
   const int global = globalOffset + regionIndex;
   if (isGlobalRegion(global)) {
     RegionTables& tables = session.map.tables;
     tables.onScreen[static_cast<std::size_t>(global)] = region.visibility == Visibility::Inside;
     if (!region.style.shown) tables.labelPoints[static_cast<std::size_t>(global)] = {};
   }
+  return true;
+}
+
+void drawPreparedRegion(Session& session, int regionIndex, int globalOffset, const SegmentTable& table,
+                        const PreparedRegion& region, const PlotSink* plotSink, ScreenDrawing screen) {
+  if (!noteRegionFlags(session, regionIndex, globalOffset, region)) return;
   if (region.visibility == Visibility::OffScreen || !region.style.shown) return;
   if (screen == ScreenDrawing::Draw) drawSegments(session, table, region.style.colour, region.style.secondColour);
   if (plotSink != nullptr) plotSegments(*plotSink, table, region.style.colour, region.style.secondColour);

@@ -106,10 +106,10 @@ struct PassColours {
     several = several || colour != 0;
     colour = c;
   }
-  void add(const map::PreparedRegion& region, const map::SegmentTable& table) {
-    if (region.visibility == map::Visibility::OffScreen || !region.style.shown) return;
-    if (table.regionRowCount > 0) add(region.style.colour);
-    if (table.rowCount > table.regionRowCount) add(region.style.secondColour);
+  void add(const RegionSummary& region) {
+    if (region.prepared.visibility == map::Visibility::OffScreen || !region.prepared.style.shown) return;
+    if (region.regionRows) add(region.prepared.style.colour);
+    if (region.borderRows) add(region.prepared.style.secondColour);
   }
 };
 
@@ -118,23 +118,42 @@ struct PassColours {
 // Every outline pass of a plot draws the same lines on the screen. When the
 // last one drew them all in one colour, ran to its end, and nothing has
 // changed the screen since, drawing them again would set every pixel to the
-// colour it has (even when the pass is cut short), so this pass only plots.
+// colour it has (even when the pass is cut short), so this pass only plots;
+// a region that plots nothing in this pen then needs only its flags, as the
+// last pass found them.
 void plotOutlines(Session& session, PlotRun& run) {
   const map::PlotSink sink = penSink(session, run);
   const platform::Display& display = session.machine.display;
   const bool drawnAlready = run.outlineScreen && run.outlineScreen->shownOn(display);
   const map::ScreenDrawing screen = drawnAlready ? map::ScreenDrawing::Skip : map::ScreenDrawing::Draw;
+  std::vector<RegionSummary> summaries = std::move(run.regionSummaries);
+  if (!drawnAlready) summaries.clear();
+  summaries.resize(map::kMaxRegions);
   PassColours colours;
   const auto plotRegion = [&](Session& s, int region, int offset, int) {
     if (!plotting(s, run)) return;
+    const int global = offset + region;
+    const bool numbered = global >= 0 && global < map::kMaxRegions;
+    RegionSummary* summary = numbered ? &summaries[static_cast<std::size_t>(global)] : nullptr;
+    if (drawnAlready && summary != nullptr && summary->known && !summary->plotsIn(sink.penColour)) {
+      colours.add(*summary);
+      map::noteRegionFlags(s, region, offset, summary->prepared);
+      return;
+    }
     map::SegmentTable table;
     const map::PreparedRegion prepared = map::prepareRegion(s, region, table);
-    colours.add(prepared, table);
+    const RegionSummary found{true, prepared, table.regionRowCount > 0, table.rowCount > table.regionRowCount};
+    colours.add(found);
+    if (summary != nullptr) *summary = found;
     map::drawPreparedRegion(s, region, offset, table, prepared, &sink, screen);
   };
   const bool completed = map::runMapPass(session, map::MapPassOperation::Draw, plotRegion);
   run.outlineScreen.reset();
-  if (completed && plotting(session, run) && !colours.several) run.outlineScreen = OutlineScreen::of(display);
+  run.regionSummaries.clear();
+  if (completed && plotting(session, run) && !colours.several) {
+    run.outlineScreen = OutlineScreen::of(display);
+    run.regionSummaries = std::move(summaries);
+  }
 }
 
 void plotFrame(PlotRun& run) { plotRectangle(run.writer, run.geometry.full, 0, 0, kLastColumn, kLastRow); }

@@ -6,12 +6,26 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
+#include "map/draw.h"
 #include "output/hpgl_writer.h"
 #include "platform/display.h"
 #include "session/session.h"
 
 namespace korvo::output {
+
+// A region as an outline pass prepared it: enough to know, in a later pass
+// that leaves the screen alone, whether it plots anything in that pen.
+struct RegionSummary {
+  bool known = false;
+  map::PreparedRegion prepared;
+  bool regionRows = false;  // rows of the region itself, in its colour
+  bool borderRows = false;  // rows along the screen edges, in the second colour
+  bool plotsIn(int pen) const {
+    return (regionRows && prepared.style.colour == pen) || (borderRows && prepared.style.secondColour == pen);
+  }
+};
 
 // The screen as an outline pass of the plot left it, kept when that pass
 // drew every line in one colour and ran to its end (plot_pen_pass.cpp).
@@ -36,6 +50,7 @@ struct PlotRun {
   bool stopped = false;  // Escape during a fill or a label: nothing more is written
   int labelSizeWritten = -1;  // the label size of the last character size line of this pass
   std::optional<OutlineScreen> outlineScreen;  // after the last outline pass, when it can be trusted
+  std::vector<RegionSummary> regionSummaries;  // by global region, from the last outline pass that ran to its end
 };
 
 // Looks for a waiting Escape (the key is read, as any key typed during a plot

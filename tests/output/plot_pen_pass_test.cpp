@@ -122,5 +122,18 @@ TEST(PlotOutlines, GivenASecondOutlinePassThenItPlotsTheSameAndTheScreenShowsThe
   }
 }
 
+// A pass in a pen that no outline has plots nothing and sets the on-screen
+// flags as drawing does; the outline pen's pass after it plots as before.
+TEST(PlotOutlines, GivenAPassInAnotherPenBetweenThenItPlotsNothingAndTheFlagsAndTheOutlinesStay) {
+  OutlinePlot plot("outlines_other_pen");
+  auto& onScreen = plot.fake.session.map.tables.onScreen;
+  const std::string first = plot.outlinePass(15);
+  const auto flags = onScreen;
+  onScreen.fill(false);
+  EXPECT_EQ(plot.outlinePass(9), "");
+  EXPECT_EQ(onScreen, flags);
+  EXPECT_EQ(plot.outlinePass(15), first);
+}
+
 }  // namespace
 }  // namespace korvo::output
