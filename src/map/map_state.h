@@ -173,6 +173,8 @@ inline void shiftLabelPoint(RegionTables& tables, int region, int dxPixels, int 
   point.y = static_cast<std::uint8_t>(std::clamp(point.y + dyPixels, 0, 0xFF));
 }
 inline void setPlotting(MapState& map, bool on) { map.plotting = on; }
+// The map screen shown cleared: the labels no longer stand on it.
+inline void labelsCleared(MapState& map) { map.labels.labelsOnScreen = false; }
 inline void setColours(MapState& map, const MapColours& colours) { map.colours = colours; }
 
 }  // namespace korvo::map

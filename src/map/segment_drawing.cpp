@@ -73,7 +73,7 @@ void drawSegments(Session& session, const SegmentTable& table, int outlineColour
   const ScreenPen second = screenPen(session, secondColour);
   if (!outline.draws && !second.draws) return;
   platform::Display& display = session.machine.display;
-  static std::array<PixelRow, kSegmentTableRows> rows;  // this table's rows to draw, at the front
+  std::array<PixelRow, kSegmentTableRows> rows;  // this table's rows to draw, at the front (left uninitialised)
   const std::size_t count = static_cast<std::size_t>(pixelRows(table, outline, second, rows));
   const std::span<const PixelRow> drawn(rows.data(), count);
   const bool sixteenColours = shell::secondBankPresent(session);

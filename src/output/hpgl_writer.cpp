@@ -193,41 +193,6 @@ namespace {
 // `head` X "," Y ";" (`middle` X "," Y ";") `tail`.
 void writePointLine(HpglWriter& writer, std::string_view head, float x1, float y1, std::string_view middle = {},
                     const float* second = nullptr, std::string_view tail = {}) {
-  // The common case, every coordinate a short field: built in a small buffer
-  // and appended at once.
-  constexpr std::size_t kTextsRoom = 24;
-  std::array<std::array<char, kCoordinateWidth>, 4> fields;
-  const bool shortFields = head.size() + middle.size() + tail.size() <= kTextsRoom &&
-                           shortCoordinate(x1, fields[0]) && shortCoordinate(y1, fields[1]) &&
-                           (second == nullptr || (shortCoordinate(second[0], fields[2]) &&
-                                                  shortCoordinate(second[1], fields[3])));
-  if (shortFields) {
-    std::array<char, kTextsRoom + 4 * kCoordinateWidth + 4> text;
-    std::size_t size = 0;
-    const auto put = [&](std::string_view piece) {
-      std::copy(piece.begin(), piece.end(), text.begin() + static_cast<std::ptrdiff_t>(size));
-      size += piece.size();
-    };
-    using Field = std::array<char, kCoordinateWidth>;
-    const auto putPoint = [&](const Field& x, const Field& y) {
-      put({x.data(), x.size()});
-      put(",");
-      put({y.data(), y.size()});
-      put(";");
-    };
-    put(head);
-    putPoint(fields[0], fields[1]);
-    if (second != nullptr) {
-      put(middle);
-      putPoint(fields[2], fields[3]);
-    }
-    put(tail);
-    std::string* out = startLine(writer);
-    if (out == nullptr) return;
-    out->append(text.data(), size);
-    endLine(writer);
-    return;
-  }
   std::string* out = startLine(writer);
   if (out == nullptr) return;
   std::string& line = *out;

@@ -4,8 +4,9 @@
 
 // The compact key script: one 16-bit step per key, dump or wait. A typed key
 // is its code (0 to 255), an extended key 0x100 plus its scan code, a dump the
-// mark kDumpStep, a wait the mark kWaitStep; the dump names follow in a list of their own, in script order,
-// which no step ever changes (dropping Enter keys keeps the dumps in order).
+// mark kDumpStep, a wait the mark kWaitStep; the dump names follow in a list
+// of their own, in script order, which no step ever changes (dropping Enter
+// keys keeps the dumps in order).
 namespace korvo::platform {
 
 namespace {

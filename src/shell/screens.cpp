@@ -51,7 +51,7 @@ void showMapScreen(Session& session) {
   screen.sizeScreenActive = 0;
   screen.mapCursorShown = 0;
   screen.clearBeforeShading = 1;
-  session.map.labels.labelsOnScreen = false;
+  map::labelsCleared(session.map);
   clearBothBanks(session);
   session.machine.trace.event("screen: map");
 }
