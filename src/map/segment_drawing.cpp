@@ -1,7 +1,9 @@
 #include "map/segment_drawing.h"
 
-#include <array>
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 
 #include "platform/display.h"
@@ -16,44 +18,48 @@ int tableEntry(const Session& session, int tableOffset, int colourNumber) {
   return shell::layoutWord(session, tableOffset + 2 * colourNumber) & kPixelMask;
 }
 
-
-// A row to draw, rounded to whole pixels once for every bank it is drawn in.
-struct PixelRow {
-  int x1, y1, x2, y2;
-  bool border;  // drawn with the second colour's pen
-};
-
-// The last pixel a line ended on, so that the many one-pixel segments of a
-// tiny region are not drawn again on the pixel just drawn.
+// The end of the last row drawn, in the table and in whole pixels, with its
+// pixel value: a row that starts where it ended takes its rounded end instead
+// of rounding the same point again, and a row that goes on from that pixel in
+// the same value leaves it alone (the many one-pixel rows of a tiny region then
+// draw nothing at all).
 struct LastEnd {
+  float column = std::nanf(""), row = std::nanf("");  // equal to no coordinate
   int x = -1, y = -1, value = -1;
 };
 
-// The rows that draw (not suppressed, their pen not colour 0), in table order.
-int pixelRows(const SegmentTable& table, const ScreenPen& outline, const ScreenPen& second,
-              std::array<PixelRow, kSegmentTableRows>& rows) {
-  int count = 0;
-  for (int i = 0; i < table.rowCount; ++i) {
+// Draws rows [from, to) of the table in one pixel value, passing over the
+// suppressed ones; returns the end of the last row drawn.
+LastEnd drawRowRange(std::span<std::uint8_t, platform::kBankBytes> bank, const SegmentTable& table, int from, int to,
+                     int value, LastEnd last) {
+  for (int i = from; i < to; ++i) {
     const SegmentRow& row = table.rows[static_cast<std::size_t>(i)];
-    const bool border = isBorderRow(table, i);
-    if (!(border ? second : outline).draws || isSuppressed(row)) continue;
-    rows[static_cast<std::size_t>(count++)] = {roundPixel(row.x1), roundPixel(row.y1), roundPixel(row.x2),
-                                               roundPixel(row.y2), border};
+    if (isSuppressed(row)) continue;
+    const bool fromLastEnd = row.x1 == last.column && row.y1 == last.row;
+    const int x1 = fromLastEnd ? last.x : roundPixel(row.x1);
+    const int y1 = fromLastEnd ? last.y : roundPixel(row.y1);
+    const int x2 = roundPixel(row.x2), y2 = roundPixel(row.y2);
+    // The last end's pixel holds the last value: no other line is drawn in between.
+    const bool goesOn = x1 == last.x && y1 == last.y && value == last.value;
+    if (!goesOn) {
+      platform::drawLine(bank, x1, y1, x2, y2, value, platform::LineStart::Draw);
+    } else if (x2 != x1 || y2 != y1) {
+      platform::drawLine(bank, x1, y1, x2, y2, value, platform::LineStart::AlreadyDrawn);
+    }
+    last = {row.x2, row.y2, x2, y2, value};
   }
-  return count;
+  return last;
 }
 
-void drawRowsInBank(platform::Display& display, std::span<const PixelRow> rows, const ScreenPen& outline,
+// The table's rows in one bank: region rows in the outline's value, border
+// rows in the second colour's, each only when its pen draws.
+void drawRowsInBank(platform::Display& display, const SegmentTable& table, const ScreenPen& outline,
                     const ScreenPen& second, int ScreenPen::*pixelOfBank) {
+  const auto bank = platform::cpuMemory(display);
+  const int regionRows = std::clamp(table.regionRowCount, 0, std::max(table.rowCount, 0));
   LastEnd last;
-  const int outlineValue = outline.*pixelOfBank, secondValue = second.*pixelOfBank;
-  for (const PixelRow& row : rows) {
-    const int value = row.border ? secondValue : outlineValue;
-    const bool onLastPixel =
-        row.x1 == row.x2 && row.y1 == row.y2 && row.x2 == last.x && row.y2 == last.y && value == last.value;
-    if (!onLastPixel) platform::drawLine(display, row.x1, row.y1, row.x2, row.y2, value);
-    last = {row.x2, row.y2, value};
-  }
+  if (outline.draws) last = drawRowRange(bank, table, 0, regionRows, outline.*pixelOfBank, last);
+  if (second.draws) drawRowRange(bank, table, regionRows, table.rowCount, second.*pixelOfBank, last);
 }
 
 }  // namespace
@@ -73,13 +79,10 @@ void drawSegments(Session& session, const SegmentTable& table, int outlineColour
   const ScreenPen second = screenPen(session, secondColour);
   if (!outline.draws && !second.draws) return;
   platform::Display& display = session.machine.display;
-  std::array<PixelRow, kSegmentTableRows> rows;  // this table's rows to draw, at the front (left uninitialised)
-  const std::size_t count = static_cast<std::size_t>(pixelRows(table, outline, second, rows));
-  const std::span<const PixelRow> drawn(rows.data(), count);
   const bool sixteenColours = shell::secondBankPresent(session);
   shell::inEveryBank(session, [&](bool bankA) {
     const auto pixel = !sixteenColours ? &ScreenPen::pixel : bankA ? &ScreenPen::pixelBankA : &ScreenPen::pixelBankB;
-    drawRowsInBank(display, drawn, outline, second, pixel);
+    drawRowsInBank(display, table, outline, second, pixel);
   });
 }
 

@@ -58,18 +58,14 @@ void fillRow(detail::Bank bank, int xFrom, int xTo, int y, int colour) {
   for (int x = std::max(xFrom, 0); x <= std::min(xTo, kScreenWidth - 1); ++x) detail::writePixel(bank, x, y, colour);
 }
 
-}  // namespace
-
-int pixelAt(const Display& display, int x, int y) { return detail::readPixel(cpuMemory(display), x, y); }
-
-void setPixel(Display& display, int x, int y, int colour) { detail::writePixel(cpuMemory(display), x, y, colour); }
-
 // Bresenham's line over the steps whose major coordinate lies on the screen:
 // pixel `step` from (x1, y1) along the major axis has the minor offset nearest
 // the true line, halves rounded up, that is floor((2 step minorSpan +
 // majorSpan) / (2 majorSpan)). The first on-screen step is placed exactly,
 // then the error term carries the offset from step to step.
-void drawLine(Display& display, int x1, int y1, int x2, int y2, int colour) {
+// The first step is left out when the start is already drawn (firstStep 1).
+[[gnu::noinline]]  // out of line, so that the short lines' path saves no registers
+void drawClippedLine(detail::Bank bank, int x1, int y1, int x2, int y2, int colour, int firstStep) {
   const long long dx = static_cast<long long>(x2) - x1;
   const long long dy = static_cast<long long>(y2) - y1;
   const bool xMajor = std::llabs(dx) >= std::llabs(dy);
@@ -79,12 +75,13 @@ void drawLine(Display& display, int x1, int y1, int x2, int y2, int colour) {
   const long long majorStart = xMajor ? x1 : y1;
   const long long minorStart = xMajor ? y1 : x1;
   if (majorSpan == 0) {
-    setPixel(display, x1, y1, colour);
+    if (firstStep == 0) detail::writePixel(bank, x1, y1, colour);
     return;
   }
   long long first = 0;
   long long last = 0;
   stepsInside(majorStart, majorDirection, majorSpan, xMajor ? kScreenWidth : kScreenHeight, first, last);
+  first = std::max<long long>(first, firstStep);
   if (first > last) return;
   const long long twiceMajor = 2 * majorSpan;
   const long long errorStep = 2 * minorSpan;  // |errorStep| <= twiceMajor: the offset moves by one at most
@@ -97,7 +94,6 @@ void drawLine(Display& display, int x1, int y1, int x2, int y2, int colour) {
   }
   long long major = majorStart + majorDirection * first;
   const long long minorLimit = xMajor ? kScreenHeight : kScreenWidth;
-  const auto bank = cpuMemory(display);
   for (long long step = first; step <= last; ++step) {
     if (minor >= 0 && minor < minorLimit) {
       const int m = static_cast<int>(major);
@@ -113,6 +109,79 @@ void drawLine(Display& display, int x1, int y1, int x2, int y2, int colour) {
       error += twiceMajor;
       --minor;
     }
+  }
+}
+
+// writePixel for a pixel known to be on the screen: no check, and the byte and
+// bit of pixelByteOffset and pixelShift taken in unsigned arithmetic, which
+// needs no correction for negative values.
+void writeOnScreenPixel(detail::Bank bank, int x, int y, int colour) {
+  const auto column = static_cast<unsigned>(x);
+  const auto row = static_cast<unsigned>(y);
+  const unsigned offset = detail::kBytesPerPixelRow * (row / 2) + column / detail::kPixelsPerByte +
+                          (row % 2) * detail::kOddRowsOffset;
+  const unsigned shift = 6 - 2 * (column % detail::kPixelsPerByte);
+  std::uint8_t& byte = bank[offset];
+  byte = static_cast<std::uint8_t>((byte & ~(3U << shift)) | ((static_cast<unsigned>(colour) & 3U) << shift));
+}
+
+// The same steps as drawClippedLine for a line with both ends on the screen,
+// where every step is on the screen: the first step is the start itself (error
+// majorSpan, offset 0), and no step needs clipping. XMajor picks the axis.
+template <bool XMajor>
+[[gnu::noinline]]  // as drawClippedLine
+void drawOnScreenLine(detail::Bank bank, int x1, int y1, int x2, int y2, int colour, int firstStep) {
+  const int majorDelta = XMajor ? x2 - x1 : y2 - y1;
+  const int minorDelta = XMajor ? y2 - y1 : x2 - x1;
+  const int majorSpan = std::abs(majorDelta);
+  const int majorDirection = majorDelta < 0 ? -1 : 1;
+  const int twiceMajor = 2 * majorSpan;
+  const int errorStep = 2 * minorDelta;
+  int major = XMajor ? x1 : y1;
+  int minor = XMajor ? y1 : x1;
+  int error = majorSpan;
+  for (int step = 0; step <= majorSpan; ++step) {
+    if (step >= firstStep) writeOnScreenPixel(bank, XMajor ? major : minor, XMajor ? minor : major, colour);
+    major += majorDirection;
+    error += errorStep;
+    if (error >= twiceMajor) {
+      error -= twiceMajor;
+      ++minor;
+    } else if (error < 0) {
+      error += twiceMajor;
+      --minor;
+    }
+  }
+}
+
+}  // namespace
+
+int pixelAt(const Display& display, int x, int y) { return detail::readPixel(cpuMemory(display), x, y); }
+
+void setPixel(Display& display, int x, int y, int colour) { detail::writePixel(cpuMemory(display), x, y, colour); }
+
+void drawLine(Display& display, int x1, int y1, int x2, int y2, int colour) {
+  drawLine(cpuMemory(display), x1, y1, x2, y2, colour, LineStart::Draw);
+}
+
+// Most lines of a map's outlines lie on the screen and are a pixel or two
+// long: they skip the clipping and its wide arithmetic, and a line whose ends
+// touch (major span 0 or 1) is just its two ends, which is what the steps give.
+void drawLine(std::span<std::uint8_t, kBankBytes> bank, int x1, int y1, int x2, int y2, int colour, LineStart start) {
+  const int firstStep = start == LineStart::AlreadyDrawn ? 1 : 0;
+  if (!detail::onScreen(x1, y1) || !detail::onScreen(x2, y2)) {
+    drawClippedLine(bank, x1, y1, x2, y2, colour, firstStep);
+    return;
+  }
+  const int xSpan = std::abs(x2 - x1);
+  const int ySpan = std::abs(y2 - y1);
+  if (xSpan <= 1 && ySpan <= 1) {
+    if (firstStep == 0) writeOnScreenPixel(bank, x1, y1, colour);
+    writeOnScreenPixel(bank, x2, y2, colour);  // the start again for a single pixel, which changes nothing
+  } else if (xSpan >= ySpan) {
+    drawOnScreenLine<true>(bank, x1, y1, x2, y2, colour, firstStep);
+  } else {
+    drawOnScreenLine<false>(bank, x1, y1, x2, y2, colour, firstStep);
   }
 }
 

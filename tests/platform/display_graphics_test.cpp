@@ -230,6 +230,47 @@ TEST(GraphicsPrimitives, GivenRandomSegmentsNearAndFarWhenDrawnThenThePixelsAreT
   EXPECT_EQ(mismatches, 0);
 }
 
+// Lines of 0 to 3 steps in every direction from the corners, the edges, just
+// inside and just outside them, in either bank and with the first pixel drawn
+// or already there: a line with both ends on the screen takes a shorter way
+// than one that needs clipping, and must set the same pixels.
+TEST(GraphicsPrimitives, GivenShortLinesAtTheScreenEdgesWhenDrawnThenThePixelsAreThoseOfTheReferenceLine) {
+  struct Start {
+    const char* where;
+    int x, y;
+  };
+  const Start starts[] = {{"top left", 0, 0},        {"top right", 319, 0},    {"bottom left", 0, 199},
+                          {"bottom right", 319, 199}, {"left edge", 0, 100},    {"right edge", 319, 100},
+                          {"top edge", 160, 0},       {"bottom edge", 160, 199}, {"inside top left", 1, 1},
+                          {"inside bottom right", 318, 198}, {"middle", 160, 100}, {"left of", -1, 50},
+                          {"right of", 320, 50},      {"above", 50, -1},        {"below", 50, 200}};
+  auto drawn = std::make_unique<Display>();
+  auto expected = std::make_unique<Display>();
+  for (const Start& start : starts) {
+    for (int dx = -3; dx <= 3; ++dx) {
+      for (int dy = -3; dy <= 3; ++dy) {
+        for (const bool bankA : {false, true}) {
+          for (const LineStart first : {LineStart::Draw, LineStart::AlreadyDrawn}) {
+            SCOPED_TRACE(testing::Message() << start.where << " by " << dx << "," << dy << (bankA ? " bank A" : "")
+                                            << (first == LineStart::AlreadyDrawn ? " start drawn" : ""));
+            for (Display* d : {drawn.get(), expected.get()}) {
+              d->bankA.fill(0);
+              d->bankB.fill(0);
+              d->secondBankFitted = bankA;
+              d->cpuSeesSecondBank = bankA;
+              if (first == LineStart::AlreadyDrawn) setPixel(*d, start.x, start.y, 2);
+            }
+            drawLine(cpuMemory(*drawn), start.x, start.y, start.x + dx, start.y + dy, 2, first);
+            referenceLine(*expected, start.x, start.y, start.x + dx, start.y + dy, 2);
+            EXPECT_EQ(drawn->bankA, expected->bankA);
+            EXPECT_EQ(drawn->bankB, expected->bankB);
+          }
+        }
+      }
+    }
+  }
+}
+
 TEST(GraphicsPrimitives, GivenARectangleReachingPastTheScreenWhenReadThenTheBlockIsItsOnScreenPart) {
   Display display;
   const PixelBlock block = getBlock(display, 310, 190, 400, 250);
