@@ -15,20 +15,35 @@ void rotateBack(ScanRotation r, float xr, float yr, float& x, float& y) {
   y = xr * r.sinAngle + yr * r.cosAngle;
 }
 
-// Turns each rotated row into a scan edge: x1 = xa' and x2 = xb' (xa' <= xb'),
-// y1 = slope x spacing, y2 = the row's y' on the scan position `startX`.
-void makeScanEdges(SegmentTable& table, float startX, float spacingPx) {
+// Turns the rotated rows that a scan line can reach into scan edges, packed
+// from row 0 up in table order: x1 = xa' and x2 = xb' (xa' <= xb'), y1 = slope
+// x spacing, y2 = the row's y' on the scan position `startX`. A row with
+// xb' <= firstScanX lies at or before every scan line (they only move on), so
+// the sweep would pass over it each time: it is left out. Returns the number
+// of edges.
+int makeScanEdges(SegmentTable& table, float startX, float firstScanX, float spacingPx) {
+  int edges = 0;
   for (int i = 0; i < table.rowCount; ++i) {
-    SegmentRow& row = table.rows[static_cast<std::size_t>(i)];
+    const SegmentRow row = table.rows[static_cast<std::size_t>(i)];
+    const float xb = std::max(row.x1, row.x2);
+    if (xb <= firstScanX) continue;
     const float m = row.x1 == row.x2 ? kVerticalSlope : (row.y1 - row.y2) / (row.x1 - row.x2);
     const float b = row.y1 - m * row.x1;
-    const float xa = std::min(row.x1, row.x2);
-    const float xb = std::max(row.x1, row.x2);
-    row.x1 = xa;
-    row.x2 = xb;
-    row.y1 = m * spacingPx;
-    row.y2 = m * startX + b;
+    table.rows[static_cast<std::size_t>(edges++)] = {std::min(row.x1, row.x2), m * spacingPx, xb, m * startX + b};
   }
+  return edges;
+}
+
+// The row rotated: x' = x cos a + y sin a and y' = y cos a + x (-sin a),
+// which is y cos a - x sin a to the last bit; written alike for the four
+// values, so that the compiler can work on them side by side.
+SegmentRow rotatedRow(const SegmentRow& row, ScanRotation r) {
+  const std::array<float, 4> values{row.x1, row.y1, row.x2, row.y2};
+  const std::array<float, 4> partners{row.y1, row.x1, row.y2, row.x2};
+  const std::array<float, 4> sines{r.sinAngle, -r.sinAngle, r.sinAngle, -r.sinAngle};
+  std::array<float, 4> rotated{};
+  for (std::size_t k = 0; k < rotated.size(); ++k) rotated[k] = values[k] * r.cosAngle + partners[k] * sines[k];
+  return {rotated[0], rotated[1], rotated[2], rotated[3]};
 }
 
 }  // namespace
@@ -40,8 +55,7 @@ RotatedExtent rotateRows(SegmentTable& table, ScanRotation r, bool countEveryRow
   for (int i = 0; i < table.rowCount; ++i) {
     SegmentRow& row = table.rows[static_cast<std::size_t>(i)];
     const bool counts = countEveryRow || row.x1 >= 0;
-    row = {row.x1 * r.cosAngle + row.y1 * r.sinAngle, row.y1 * r.cosAngle - row.x1 * r.sinAngle,
-           row.x2 * r.cosAngle + row.y2 * r.sinAngle, row.y2 * r.cosAngle - row.x2 * r.sinAngle};
+    row = rotatedRow(row, r);
     if (!counts) continue;
     extent.minX = std::min(extent.minX, row.x2);
     extent.maxX = std::max(extent.maxX, row.x2);
@@ -53,9 +67,10 @@ RotatedExtent rotateRows(SegmentTable& table, ScanRotation r, bool countEveryRow
 
 void sweepScanLines(SegmentTable& table, const RotatedExtent& extent, float spacingPx, ScanRotation rotation,
                     const std::function<void(const ScanChord&)>& onChord) {
-  makeScanEdges(table, extent.minX, spacingPx);
-  std::array<float, kSegmentTableRows> crossings;  // at most one per row; filled before use
   float c = extent.minX;
+  if (!(c < extent.maxX) || !(c + spacingPx > c)) return;  // not even one scan line
+  const int edges = makeScanEdges(table, extent.minX, c + spacingPx, spacingPx);
+  std::array<float, kSegmentTableRows> crossings;  // at most one per row; filled before use
   int scanLine = 0;
   while (c < extent.maxX) {
     const float next = c + spacingPx;
@@ -63,7 +78,7 @@ void sweepScanLines(SegmentTable& table, const RotatedExtent& extent, float spac
     c = next;
     ++scanLine;
     std::size_t found = 0;
-    for (int i = 0; i < table.rowCount; ++i) {
+    for (int i = 0; i < edges; ++i) {
       SegmentRow& edge = table.rows[static_cast<std::size_t>(i)];
       if (edge.x2 <= c) continue;
       edge.y2 += edge.y1;

@@ -11,8 +11,9 @@
 // the area. Each row's crossing is kept incrementally (it moves by m x spacing
 // from one scan line to the next), so nothing is recomputed from scratch.
 //
-// The sweep rewrites the rows in place (rotated points, then per row its
-// rotated x range, slope step and crossing); rebuild the table before reuse.
+// The sweep rewrites the rows in place (rotated points, then, packed at the
+// front, per row that a scan line reaches its rotated x range, slope step and
+// crossing); rebuild the table before reuse.
 #include <functional>
 
 #include "map/segment_table.h"

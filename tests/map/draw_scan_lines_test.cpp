@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "common/angles.h"
@@ -58,6 +59,44 @@ TEST(ScanLinesTest, GivenAngle45_WhenSwept_ThenChordsRunFromLowerLeftToUpperRigh
   const std::vector<ScanChord> chords = sweep(*table, 45, 5);
   ASSERT_FALSE(chords.empty());
   for (const ScanChord& c : chords) EXPECT_NEAR(c.x1 + c.y1, c.x2 + c.y2, 1e-2);
+}
+
+std::unique_ptr<SegmentTable> polygon(const std::vector<std::pair<float, float>>& points) {
+  auto table = std::make_unique<SegmentTable>();
+  clearSegments(*table);
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const auto [x1, y1] = points[i];
+    const auto [x2, y2] = points[(i + 1) % points.size()];
+    appendRegionRow(*table, {x1, y1, x2, y2});
+  }
+  return table;
+}
+
+// Rows that end at or before the first scan line take no part in the sweep;
+// a row starting on a scan line does not cross it.
+TEST(ScanLinesTest, GivenRowsEndingOnOrBeforeTheFirstScanLine_WhenSwept_ThenOnlyRowsReachingPastItGiveChords) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<float, float>> points;
+    float spacingPx;
+    std::vector<float> chordColumns;  // one chord per column, from its low to its high crossing
+    float lowRow, highRow;            // of the first chord
+  };
+  const Case cases[] = {
+      {"VertexOnTheFirstScanLine", {{10, 50}, {20, 40}, {40, 50}, {20, 60}}, 10, {30}, 45, 55},
+      {"NarrowerThanTheSpacing", {{10, 50}, {14, 40}, {18, 50}, {14, 60}}, 10, {}, 0, 0},
+      {"FirstScanLineJustInside", {{10, 50}, {20, 40}, {40, 50}, {20, 60}}, 8, {18, 26, 34}, 42, 58},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto table = polygon(c.points);
+    const std::vector<ScanChord> chords = sweep(*table, 0, c.spacingPx);
+    ASSERT_EQ(chords.size(), c.chordColumns.size());
+    for (std::size_t i = 0; i < chords.size(); ++i) EXPECT_FLOAT_EQ(chords[i].scanX, c.chordColumns[i]);
+    if (chords.empty()) continue;
+    EXPECT_NEAR(chords[0].lowY, c.lowRow, 1e-3);
+    EXPECT_NEAR(chords[0].highY, c.highRow, 1e-3);
+  }
 }
 
 TEST(ScanLinesTest, GivenSpacingThatCannotMoveTheScanLine_WhenSwept_ThenTheSweepEnds) {
