@@ -16,8 +16,6 @@ void addToBox(ScreenBox& box, ScreenPoint p) {
   box.maxRow = std::max(box.maxRow, p.row);
 }
 
-bool samePosition(ScreenPoint a, ScreenPoint b) { return a.column == b.column && a.row == b.row; }
-
 SegmentRow rowBetween(ScreenPoint a, ScreenPoint b) { return {a.column, a.row, b.column, b.row}; }
 
 // The region's points that can be read: those within the used coordinate
@@ -33,27 +31,42 @@ ScreenPoint pointAt(const RegionStore& store, const ViewWindow& window, int slot
                       store.slots[static_cast<std::size_t>(slot) + 1]);
 }
 
+// The first point after point 0 that lies where point 0 lies (the end of the
+// first ring), or -1, read from the rows built: row j - 1 ends on point j. A
+// loop of its own costs less than a test on every point while building.
+int firstRingEnd(const SegmentTable& table, int pointCount) {
+  const SegmentRow& first = table.rows[0];
+  for (int j = 1; j < pointCount; ++j) {
+    const SegmentRow& row = table.rows[static_cast<std::size_t>(j - 1)];
+    if (row.x2 == first.x1 && row.y2 == first.y1) return j;
+  }
+  return -1;
+}
+
 // Rows of a polyline through the points first..first+count-1, optionally
-// closing back to the first point. Returns the first point after point 0 that
-// lies where point 0 lies (the end of the first ring), or -1.
+// closing back to the first point. Returns firstRingEnd. The window and
+// the box are worked on as local copies: the rows written could otherwise be
+// the same memory, as far as the compiler knows, and each point would read and
+// write them again.
 int buildPolylineRows(const RegionStore& store, const ViewWindow& window, int firstSlot, int pointCount,
                       bool closed, SegmentTable& table, ScreenBox& box) {
-  const ScreenPoint first = pointAt(store, window, firstSlot);
-  addToBox(box, first);
-  int ringEnd = -1;
+  const ViewWindow view = window;
+  ScreenBox extent = box;
+  const ScreenPoint first = pointAt(store, view, firstSlot);
+  addToBox(extent, first);
   ScreenPoint previous = first;
   int row = 0;
   for (int j = 1; j < pointCount; ++j) {
-    const ScreenPoint p = pointAt(store, window, firstSlot + 2 * j);
-    addToBox(box, p);
-    if (ringEnd < 0 && samePosition(p, first)) ringEnd = j;
+    const ScreenPoint p = pointAt(store, view, firstSlot + 2 * j);
+    addToBox(extent, p);
     table.rows[static_cast<std::size_t>(row++)] = rowBetween(previous, p);
     previous = p;
   }
   if (closed) table.rows[static_cast<std::size_t>(row++)] = rowBetween(previous, first);
   table.rowCount = row;
   table.regionRowCount = row;
-  return ringEnd;
+  box = extent;
+  return firstRingEnd(table, pointCount);
 }
 
 // Every row from the end of the first ring on that starts or ends at point 0
