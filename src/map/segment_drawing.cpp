@@ -42,9 +42,9 @@ LastEnd drawRowRange(std::span<std::uint8_t, platform::kBankBytes> bank, const S
     // The last end's pixel holds the last value: no other line is drawn in between.
     const bool goesOn = x1 == last.x && y1 == last.y && value == last.value;
     if (!goesOn) {
-      platform::drawLine(bank, x1, y1, x2, y2, value, platform::LineStart::Draw);
+      platform::drawLine(bank, x1, y1, x2, y2, value);
     } else if (x2 != x1 || y2 != y1) {
-      platform::drawLine(bank, x1, y1, x2, y2, value, platform::LineStart::AlreadyDrawn);
+      platform::continueLine(bank, x1, y1, x2, y2, value);
     }
     last = {row.x2, row.y2, x2, y2, value};
   }

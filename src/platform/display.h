@@ -107,12 +107,11 @@ int pixelAt(const Display& display, int x, int y);
 void setPixel(Display& display, int x, int y, int colour);
 void drawLine(Display& display, int x1, int y1, int x2, int y2, int colour);
 // The same on the memory cpuMemory gave, for a caller that draws many lines
-// on one bank and looks the bank up once. A line that goes on from the last
-// pixel drawn, in its own colour, may leave that first pixel alone
-// (LineStart::AlreadyDrawn): the screen ends up the same.
-enum class LineStart { Draw, AlreadyDrawn };
-void drawLine(std::span<std::uint8_t, kBankBytes> bank, int x1, int y1, int x2, int y2, int colour,
-              LineStart start);
+// on one bank and looks the bank up once.
+void drawLine(std::span<std::uint8_t, kBankBytes> bank, int x1, int y1, int x2, int y2, int colour);
+// A line that goes on from the last pixel drawn, (x1, y1), which holds the
+// line's colour already: the same screen as drawLine, that pixel left alone.
+void continueLine(std::span<std::uint8_t, kBankBytes> bank, int x1, int y1, int x2, int y2, int colour);
 void drawBox(Display& display, int x1, int y1, int x2, int y2, int colour, bool filled);
 // A circle of the given radius in pixels; the adapter's pixels are taller than
 // wide, so rows are drawn at 5/6 of the radius as the old graphics did.

@@ -161,27 +161,40 @@ int pixelAt(const Display& display, int x, int y) { return detail::readPixel(cpu
 void setPixel(Display& display, int x, int y, int colour) { detail::writePixel(cpuMemory(display), x, y, colour); }
 
 void drawLine(Display& display, int x1, int y1, int x2, int y2, int colour) {
-  drawLine(cpuMemory(display), x1, y1, x2, y2, colour, LineStart::Draw);
+  drawLine(cpuMemory(display), x1, y1, x2, y2, colour);
 }
 
 // Most lines of a map's outlines lie on the screen and are a pixel or two
 // long: they skip the clipping and its wide arithmetic, and a line whose ends
 // touch (major span 0 or 1) is just its two ends, which is what the steps give.
-void drawLine(std::span<std::uint8_t, kBankBytes> bank, int x1, int y1, int x2, int y2, int colour, LineStart start) {
-  const int firstStep = start == LineStart::AlreadyDrawn ? 1 : 0;
+void drawLine(std::span<std::uint8_t, kBankBytes> bank, int x1, int y1, int x2, int y2, int colour) {
   if (!detail::onScreen(x1, y1) || !detail::onScreen(x2, y2)) {
-    drawClippedLine(bank, x1, y1, x2, y2, colour, firstStep);
+    drawClippedLine(bank, x1, y1, x2, y2, colour, 0);
     return;
   }
   const int xSpan = std::abs(x2 - x1);
   const int ySpan = std::abs(y2 - y1);
   if (xSpan <= 1 && ySpan <= 1) {
-    if (firstStep == 0) writeOnScreenPixel(bank, x1, y1, colour);
+    writeOnScreenPixel(bank, x1, y1, colour);
     writeOnScreenPixel(bank, x2, y2, colour);  // the start again for a single pixel, which changes nothing
   } else if (xSpan >= ySpan) {
-    drawOnScreenLine<true>(bank, x1, y1, x2, y2, colour, firstStep);
+    drawOnScreenLine<true>(bank, x1, y1, x2, y2, colour, 0);
   } else {
-    drawOnScreenLine<false>(bank, x1, y1, x2, y2, colour, firstStep);
+    drawOnScreenLine<false>(bank, x1, y1, x2, y2, colour, 0);
+  }
+}
+
+// Of a line whose ends touch only the end is left to set, if it is on the
+// screen (wherever the start lies, the steps give the end as the last pixel).
+void continueLine(std::span<std::uint8_t, kBankBytes> bank, int x1, int y1, int x2, int y2, int colour) {
+  if (std::abs(x2 - x1) <= 1 && std::abs(y2 - y1) <= 1) {
+    detail::writePixel(bank, x2, y2, colour);
+  } else if (!detail::onScreen(x1, y1) || !detail::onScreen(x2, y2)) {
+    drawClippedLine(bank, x1, y1, x2, y2, colour, 1);
+  } else if (std::abs(x2 - x1) >= std::abs(y2 - y1)) {
+    drawOnScreenLine<true>(bank, x1, y1, x2, y2, colour, 1);
+  } else {
+    drawOnScreenLine<false>(bank, x1, y1, x2, y2, colour, 1);
   }
 }
 

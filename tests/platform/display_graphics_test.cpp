@@ -231,9 +231,10 @@ TEST(GraphicsPrimitives, GivenRandomSegmentsNearAndFarWhenDrawnThenThePixelsAreT
 }
 
 // Lines of 0 to 3 steps in every direction from the corners, the edges, just
-// inside and just outside them, in either bank and with the first pixel drawn
-// or already there: a line with both ends on the screen takes a shorter way
-// than one that needs clipping, and must set the same pixels.
+// inside and just outside them, in either bank, drawn whole or continued from
+// a first pixel already there: a line with both ends on the screen, or ends
+// that touch, takes a shorter way than one that needs clipping, and must set
+// the same pixels.
 TEST(GraphicsPrimitives, GivenShortLinesAtTheScreenEdgesWhenDrawnThenThePixelsAreThoseOfTheReferenceLine) {
   struct Start {
     const char* where;
@@ -250,17 +251,21 @@ TEST(GraphicsPrimitives, GivenShortLinesAtTheScreenEdgesWhenDrawnThenThePixelsAr
     for (int dx = -3; dx <= 3; ++dx) {
       for (int dy = -3; dy <= 3; ++dy) {
         for (const bool bankA : {false, true}) {
-          for (const LineStart first : {LineStart::Draw, LineStart::AlreadyDrawn}) {
+          for (const bool continued : {false, true}) {
             SCOPED_TRACE(testing::Message() << start.where << " by " << dx << "," << dy << (bankA ? " bank A" : "")
-                                            << (first == LineStart::AlreadyDrawn ? " start drawn" : ""));
+                                            << (continued ? " continued" : ""));
             for (Display* d : {drawn.get(), expected.get()}) {
               d->bankA.fill(0);
               d->bankB.fill(0);
               d->secondBankFitted = bankA;
               d->cpuSeesSecondBank = bankA;
-              if (first == LineStart::AlreadyDrawn) setPixel(*d, start.x, start.y, 2);
+              if (continued) setPixel(*d, start.x, start.y, 2);
             }
-            drawLine(cpuMemory(*drawn), start.x, start.y, start.x + dx, start.y + dy, 2, first);
+            if (continued) {
+              continueLine(cpuMemory(*drawn), start.x, start.y, start.x + dx, start.y + dy, 2);
+            } else {
+              drawLine(cpuMemory(*drawn), start.x, start.y, start.x + dx, start.y + dy, 2);
+            }
             referenceLine(*expected, start.x, start.y, start.x + dx, start.y + dy, 2);
             EXPECT_EQ(drawn->bankA, expected->bankA);
             EXPECT_EQ(drawn->bankB, expected->bankB);
