@@ -6,11 +6,14 @@
 // turns it into plotter units and HP-GL:
 //
 // - a segment that does not start where the previous one ended, the first of
-//   a region, and every border segment: joined = false, written as the move
-//   and draw "pu;pa" x1 "," y1 ";pd;pa" x2 "," y2 ";";
-// - a segment that continues the previous one: joined = true, written as the
-//   draw "pa" x2 "," y2 ";";
+//   a region, and every border segment: written as the move and draw
+//   "pu;pa" x1 "," y1 ";pd;pa" x2 "," y2 ";";
+// - a segment that continues the previous one: written as the draw
+//   "pa" x2 "," y2 ";";
 // - after a region that sent segments: penUp, written as "pu;".
+// The segments reach the sink in chains, one call for each run of table rows
+// in which every row continues the one before it, so that a region costs a
+// call per ring rather than one per segment.
 //
 // Shading, labels and comments hand their shapes to the sink as well, each
 // only when its colour is the sink's pen (the writer owns their HP-GL):
@@ -24,14 +27,19 @@
 //
 // Without a sink (no plot in progress) nothing is sent.
 #include <functional>
+#include <span>
 #include <string>
 
 #include "map/segment_table.h"
 
 namespace korvo::map {
 
-struct PlotSegment {
-  float x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // screen pixels
+// A chain of segments: rows of the table, in screen pixels, each after the
+// first starting where the one before it ended (a border row is a chain of its
+// own). `joined`: the first row continues the previous chain as well (a ring
+// that starts where the one before it closed).
+struct PlotChain {
+  std::span<const SegmentRow> rows;
   int colour = 0;
   bool joined = false;
 };
@@ -56,7 +64,7 @@ struct PlotLabel {
 
 struct PlotSink {
   int penColour = 0;  // the colour number of the pen in the plotter; 0 sends nothing
-  std::function<void(const PlotSegment&)> segment;
+  std::function<void(const PlotChain&)> chain;
   std::function<void()> penUp;
   std::function<void(const PlotHatchLine&)> hatchLine;
   std::function<void(const PlotDot&)> dot;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 #include "common/number_format.h"
 
@@ -104,6 +105,22 @@ float plotY(const PlotFrame& frame, float yPixels) { return frame.oy - yPixels *
 namespace {
 
 constexpr std::size_t kCoordinateWidth = 5;
+using CoordinateField = std::array<char, kCoordinateWidth>;
+// X "," Y ";" of short fields.
+constexpr std::size_t kPointBytes = 2 * kCoordinateWidth + 2;
+
+// The "#####" field of a whole number of at most five characters, by the
+// rule: right-aligned, blanks in front, "-" just before the first digit.
+constexpr CoordinateField wholeField(unsigned value, bool negative) {
+  CoordinateField field{' ', ' ', ' ', ' ', ' '};
+  std::size_t at = kCoordinateWidth;
+  do {
+    field[--at] = static_cast<char>('0' + value % 10);
+    value /= 10;
+  } while (value != 0);
+  if (negative) field[--at] = '-';
+  return field;
+}
 
 // "00", "01", ... "99": the two digits of each number below 100.
 constexpr std::array<char, 200> kDigitPairs = [] {
@@ -115,120 +132,163 @@ constexpr std::array<char, 200> kDigitPairs = [] {
   return pairs;
 }();
 
+// The field of a number from 100 to 99999 is the first three characters of
+// the field of its hundreds times 100, then its last two digits: the first
+// four characters of that field for each count of hundreds (the fourth, a
+// "0", is written over by the last two digits).
+constexpr std::size_t kHundredsLimit = 1000;
+constexpr std::array<std::array<char, 4>, kHundredsLimit> kHundredsHeads = [] {
+  std::array<std::array<char, 4>, kHundredsLimit> heads{};
+  for (unsigned h = 1; h < kHundredsLimit; ++h) {
+    const CoordinateField field = wholeField(h * 100, false);
+    for (std::size_t i = 0; i < 4; ++i) heads[h][i] = field[i];
+  }
+  return heads;
+}();
+
 // The "#####" field of a coordinate when it is a whole number of at most five
-// characters, written into `field` without the general formatter, which a
-// plot of a large map would otherwise spend most of its time in. False for
-// any other value (the general formatter's case).
-bool shortCoordinate(float plotterUnits, std::array<char, kCoordinateWidth>& field) {
+// characters, written at `at` (five characters) without the general
+// formatter, which a plot of a large map would otherwise spend most of its
+// time in. False for any other value (the general formatter's case), with
+// nothing written. Inline: it is most of the cost of a point.
+inline bool shortCoordinate(float plotterUnits, char* at) {
   const double absolute = std::fabs(static_cast<double>(plotterUnits));
   if (!(absolute < 1e5)) return false;  // NaN too
   // Halves away from zero: the sum is exact in double for every float below
   // 1e5, and the conversion takes its floor.
-  auto value = static_cast<unsigned>(absolute + 0.5);
+  const auto value = static_cast<unsigned>(absolute + 0.5);
   const bool negative = plotterUnits < 0 && value != 0;
   if (value >= (negative ? 10000u : 100000u)) return false;
-  // Digits from the right, two at a time, then the sign, blanks in front.
-  field.fill(' ');
-  std::size_t at = kCoordinateWidth;
-  while (value >= 10) {
-    const std::size_t pair = 2 * static_cast<std::size_t>(value % 100);
-    value /= 100;
-    field[--at] = kDigitPairs[pair + 1];
-    field[--at] = kDigitPairs[pair];
+  const unsigned hundreds = value / 100;
+  if (negative || hundreds == 0) {  // off the page or at its edge: seldom
+    const CoordinateField field = wholeField(value, negative);
+    std::memcpy(at, field.data(), kCoordinateWidth);
+    return true;
   }
-  if (value != 0 || at == kCoordinateWidth) field[--at] = static_cast<char>('0' + value);
-  if (negative) field[--at] = '-';
+  std::memcpy(at, kHundredsHeads[hundreds].data(), 4);
+  std::memcpy(at + 3, &kDigitPairs[2 * static_cast<std::size_t>(value % 100)], 2);
   return true;
 }
 
-// The "#####" field of a coordinate, appended.
-void appendCoordinate(std::string& out, float plotterUnits) {
-  std::array<char, kCoordinateWidth> field;
-  if (shortCoordinate(plotterUnits, field)) {
-    out.append(field.data(), field.size());
-  } else {
-    out += common::fieldFormat("#####", plotterUnits);
-  }
+char* put(char* at, std::string_view text) { return std::copy(text.begin(), text.end(), at); }
+
+// X "," Y ";" in short fields at `at`; nullptr when either does not fit (what
+// was put there then is not counted: the general line takes its place).
+inline char* putShortPoint(char* at, float x, float y) {
+  if (!shortCoordinate(x, at) || !shortCoordinate(y, at + kCoordinateWidth + 1)) return nullptr;
+  at[kCoordinateWidth] = ',';
+  at[2 * kCoordinateWidth + 1] = ';';
+  return at + kPointBytes;
+}
+
+void growGathered(HpglWriter& writer, std::size_t bytes) {
+  writer.gathered.resize(writer.gatheredBytes + bytes + kHpglPieceBytes);
+}
+
+// Room for `bytes` more after the gathered lines.
+inline char* roomFor(HpglWriter& writer, std::size_t bytes) {
+  if (writer.gathered.size() - writer.gatheredBytes < bytes) growGathered(writer, bytes);
+  return writer.gathered.data() + writer.gatheredBytes;
 }
 
 // A line is written only while the writer is enabled; it starts with the
-// pending text. Returns where the line goes, or nullptr when it is dropped.
-std::string* startLine(HpglWriter& writer) {
+// pending text. False when it is dropped.
+bool startLine(HpglWriter& writer) {
   if (writer.enabled && !writer.enabled()) {
     writer.pending.clear();
-    return nullptr;
+    return false;
   }
   if (!writer.pending.empty()) {
-    writer.gathered += writer.pending;
+    put(roomFor(writer, writer.pending.size()), writer.pending);
+    writer.gatheredBytes += writer.pending.size();
     writer.pending.clear();
   }
-  return &writer.gathered;
+  return true;
 }
 
-void endLine(HpglWriter& writer) {
-  writer.gathered += kLineEnd;
-  if (writer.gathered.size() >= kHpglPieceBytes) flushHpgl(writer);
+// Ends the line put in up to `end` (within the room asked for) with CR LF; a
+// full piece is handed on. True when it was: the next line asks `enabled`.
+bool endLine(HpglWriter& writer, char* end) {
+  end = put(end, kLineEnd);
+  writer.gatheredBytes = static_cast<std::size_t>(end - writer.gathered.data());
+  if (writer.gatheredBytes < kHpglPieceBytes) return false;
+  flushHpgl(writer);
+  return true;
+}
+
+// `text` as a line, after startLine.
+bool putLine(HpglWriter& writer, std::string_view text) {
+  return endLine(writer, put(roomFor(writer, text.size() + kLineEnd.size()), text));
+}
+
+// The shapes of one or two points: `head` X "," Y ";" (`middle` X "," Y ";") `tail`.
+std::string generalPointLine(std::string_view head, float x1, float y1, std::string_view middle, const float* second,
+                             std::string_view tail) {
+  std::string line(head);
+  line.append(coordinateField(x1)).append(",").append(coordinateField(y1)).append(";");
+  if (second != nullptr) {
+    line.append(middle).append(coordinateField(second[0])).append(",").append(coordinateField(second[1]));
+    line.append(";");
+  }
+  return line.append(tail);
+}
+
+// The same after startLine, put straight among the gathered lines while every
+// coordinate is a short field.
+bool putPointLine(HpglWriter& writer, std::string_view head, float x1, float y1, std::string_view middle,
+                  const float* second, std::string_view tail) {
+  const std::size_t points = second == nullptr ? 1 : 2;
+  char* at = roomFor(writer, head.size() + middle.size() + tail.size() + points * kPointBytes + kLineEnd.size());
+  at = putShortPoint(put(at, head), x1, y1);
+  if (at != nullptr && second != nullptr) at = putShortPoint(put(at, middle), second[0], second[1]);
+  if (at == nullptr) return putLine(writer, generalPointLine(head, x1, y1, middle, second, tail));
+  return endLine(writer, put(at, tail));
+}
+
+void writePointLine(HpglWriter& writer, std::string_view head, float x1, float y1, std::string_view middle = {},
+                    const float* second = nullptr, std::string_view tail = {}) {
+  if (startLine(writer)) putPointLine(writer, head, x1, y1, middle, second, tail);
+}
+
+// The draw "pa" X "," Y ";" after startLine, the line of nearly every point of
+// a map: putPointLine with the lengths of its texts known.
+constexpr std::string_view kDrawHead = "pa";
+inline bool putDrawLine(HpglWriter& writer, float x, float y) {
+  char* at = putShortPoint(put(roomFor(writer, kDrawHead.size() + kPointBytes + kLineEnd.size()), kDrawHead), x, y);
+  return at != nullptr ? endLine(writer, at) : putPointLine(writer, kDrawHead, x, y, {}, nullptr, {});
 }
 
 }  // namespace
 
 std::string coordinateField(float plotterUnits) {
-  std::string field;
-  appendCoordinate(field, plotterUnits);
-  return field;
+  CoordinateField field;
+  if (shortCoordinate(plotterUnits, field.data())) return {field.data(), field.size()};
+  return common::fieldFormat("#####", plotterUnits);
 }
 std::string sizeField(float centimetres) { return common::fieldFormat("#.###", centimetres); }
 std::string radiusField(float plotterUnits) { return common::fieldFormat("###", plotterUnits); }
 
 void writeLine(HpglWriter& writer, std::string_view text) {
-  std::string* line = startLine(writer);
-  if (line == nullptr) return;
-  *line += text;
-  endLine(writer);
+  if (startLine(writer)) putLine(writer, text);
 }
-
-namespace {
-
-// The shapes of one or two points, built in place among the gathered lines:
-// `head` X "," Y ";" (`middle` X "," Y ";") `tail`.
-void writePointLine(HpglWriter& writer, std::string_view head, float x1, float y1, std::string_view middle = {},
-                    const float* second = nullptr, std::string_view tail = {}) {
-  std::string* out = startLine(writer);
-  if (out == nullptr) return;
-  std::string& line = *out;
-  line += head;
-  appendCoordinate(line, x1);
-  line += ',';
-  appendCoordinate(line, y1);
-  line += ';';
-  if (second != nullptr) {
-    line += middle;
-    appendCoordinate(line, second[0]);
-    line += ',';
-    appendCoordinate(line, second[1]);
-    line += ';';
-  }
-  line += tail;
-  endLine(writer);
-}
-
-}  // namespace
 
 void flushHpgl(HpglWriter& writer) {
-  if (writer.gathered.empty()) return;
+  if (writer.gatheredBytes == 0) return;
   // The lines are gone once handed on, whether the output took them or failed.
   struct Emptied {
-    std::string& lines;
-    ~Emptied() { lines.clear(); }
-  } emptied{writer.gathered};
-  if (writer.output) writer.output(writer.gathered);
+    std::size_t& bytes;
+    ~Emptied() { bytes = 0; }
+  } emptied{writer.gatheredBytes};
+  if (writer.output) writer.output({writer.gathered.data(), writer.gatheredBytes});
 }
 
 void continueLine(HpglWriter& writer, std::string_view text) { writer.pending += text; }
 
 void hpglInitialise(HpglWriter& writer) { writeLine(writer, "in;"); }
 void hpglMove(HpglWriter& writer, float x, float y) { writePointLine(writer, "pu;pa", x, y); }
-void hpglDrawTo(HpglWriter& writer, float x, float y) { writePointLine(writer, "pa", x, y); }
+void hpglDrawTo(HpglWriter& writer, float x, float y) {
+  if (startLine(writer)) putDrawLine(writer, x, y);
+}
 void hpglMoveAndDraw(HpglWriter& writer, float x1, float y1, float x2, float y2) {
   const float second[] = {x2, y2};
   writePointLine(writer, "pu;pa", x1, y1, "pd;pa", second);
@@ -290,6 +350,13 @@ void plotMove(HpglWriter& writer, const PlotFrame& frame, float x, float y) {
 }
 void plotDrawTo(HpglWriter& writer, const PlotFrame& frame, float x, float y) {
   hpglDrawTo(writer, plotX(frame, x), plotY(frame, y));
+}
+void plotDrawsToEnds(HpglWriter& writer, const PlotFrame& frame, std::span<const map::SegmentRow> rows) {
+  bool startNext = true;  // the first line, and each after a piece handed on
+  for (const map::SegmentRow& row : rows) {
+    if (startNext && !startLine(writer)) return;
+    startNext = putDrawLine(writer, plotX(frame, row.x2), plotY(frame, row.y2));
+  }
 }
 void plotMoveAndDraw(HpglWriter& writer, const PlotFrame& frame, float x1, float y1, float x2, float y2) {
   hpglMoveAndDraw(writer, plotX(frame, x1), plotY(frame, y1), plotX(frame, x2), plotY(frame, y2));

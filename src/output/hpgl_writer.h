@@ -23,6 +23,9 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "map/segment_table.h"
 
 namespace korvo::output {
 
@@ -91,7 +94,11 @@ struct HpglWriter {
   // While it says false, lines are dropped (a plot stopped or switched off).
   std::function<bool()> enabled;
   std::string pending;  // a line that continues
-  std::string gathered;  // finished lines not yet handed on
+  // Finished lines not yet handed on: the first gatheredBytes of `gathered`.
+  // The buffer is kept larger than its lines, so that a line is put in after
+  // one check of its room instead of a growth check for every piece of it.
+  std::vector<char> gathered;
+  std::size_t gatheredBytes = 0;
 };
 
 // Ends the pending line with `text` and CR LF.
@@ -126,6 +133,10 @@ void hpglParkAtEnd(HpglWriter& writer);                   // pu;sp0;pa0,0;
 // --- the same in screen pixels through a frame ------------------------------
 void plotMove(HpglWriter& writer, const PlotFrame& frame, float x, float y);
 void plotDrawTo(HpglWriter& writer, const PlotFrame& frame, float x, float y);
+// plotDrawTo to the end (x2, y2) of each row in turn: the same lines, with
+// `enabled` asked at the first and again after each piece handed on (nothing
+// else between the lines can change its answer).
+void plotDrawsToEnds(HpglWriter& writer, const PlotFrame& frame, std::span<const map::SegmentRow> rows);
 void plotMoveAndDraw(HpglWriter& writer, const PlotFrame& frame, float x1, float y1, float x2, float y2);
 void plotHatchSegment(HpglWriter& writer, const PlotFrame& frame, float x1, float y1, float x2, float y2);
 void plotLeaderLine(HpglWriter& writer, const PlotFrame& frame, float x1, float y1, float x2, float y2);

@@ -1,6 +1,7 @@
 #include "output/plot_pen_pass.h"
 
 #include <algorithm>
+#include <span>
 #include <string>
 
 #include "common/text.h"
@@ -56,12 +57,14 @@ map::PlotSink penSink(Session& session, PlotRun& run) {
   const PlotFrame& frame = run.geometry.map;
   map::PlotSink sink;
   sink.penColour = run.penColour;
-  sink.segment = [&run, &frame](const map::PlotSegment& s) {
-    if (s.joined) {
-      plotDrawTo(run.writer, frame, s.x2, s.y2);
-    } else {
-      plotMoveAndDraw(run.writer, frame, s.x1, s.y1, s.x2, s.y2);
+  sink.chain = [&run, &frame](const map::PlotChain& chain) {
+    std::span<const map::SegmentRow> draws = chain.rows;
+    if (!chain.joined && !draws.empty()) {
+      const map::SegmentRow& first = draws.front();
+      plotMoveAndDraw(run.writer, frame, first.x1, first.y1, first.x2, first.y2);
+      draws = draws.subspan(1);
     }
+    plotDrawsToEnds(run.writer, frame, draws);
   };
   sink.penUp = [&run] { hpglPenUp(run.writer); };
   // Escape stops a plot during a fill or a label.

@@ -25,14 +25,17 @@ class PlotHookTest : public DrawTest {
 
   void SetUp() override {
     DrawTest::SetUp();
-    sink.segment = [this](const PlotSegment& s) {
-      if (s.joined) {
-        sent << "pa" << roundPixel(s.x2) << "," << roundPixel(s.y2) << ";";
-      } else {
-        sent << "pu;pa" << roundPixel(s.x1) << "," << roundPixel(s.y1) << ";pd;pa" << roundPixel(s.x2) << ","
-             << roundPixel(s.y2) << ";";
+    sink.chain = [this](const PlotChain& chain) {
+      for (std::size_t i = 0; i < chain.rows.size(); ++i) {
+        const SegmentRow& s = chain.rows[i];
+        if (i > 0 || chain.joined) {
+          sent << "pa" << roundPixel(s.x2) << "," << roundPixel(s.y2) << ";";
+        } else {
+          sent << "pu;pa" << roundPixel(s.x1) << "," << roundPixel(s.y1) << ";pd;pa" << roundPixel(s.x2) << ","
+               << roundPixel(s.y2) << ";";
+        }
+        sent << "|";
       }
-      sent << "|";
     };
     sink.penUp = [this] { sent << "pu;|"; };
   }
@@ -81,6 +84,29 @@ TEST_F(PlotHookTest, GivenOpenLine_WhenPlottedInTheLineColour_ThenItIsOneMoveAnd
   addRegion(store, -3, {10, 10, 20, 10, 20, 30});
   drawRegion(session, 0, 0, &sink);
   EXPECT_EQ(sent.str(), "pu;pa10,10;pd;pa20,10;|pa20,30;|pu;|");
+}
+
+// The table as drawing hands it over: a suppressed row breaks the run of
+// rows, but the row after it still continues the last row sent when it starts
+// where that one ended; border rows never continue.
+TEST_F(PlotHookTest, GivenASuppressedRowBetweenTwoThatMeet_WhenPlotted_ThenTheSecondIsStillADraw) {
+  SegmentTable table;
+  appendRegionRow(table, {10, 10, 50, 10});
+  SegmentRow join{};
+  suppress(join);
+  appendRegionRow(table, join);
+  appendRegionRow(table, {50, 10, 50, 40});
+  appendRegionRow(table, {60, 60, 70, 60});
+  appendBorderRow(table, {70, 60, 70, 80});
+  appendBorderRow(table, {70, 80, 90, 80});
+  sink.penColour = kOutline;
+  plotSegments(sink, table, kOutline, kOutline);
+  EXPECT_EQ(sent.str(),
+            "pu;pa10,10;pd;pa50,10;|pa50,40;|pu;pa60,60;pd;pa70,60;|"
+            "pu;pa70,60;pd;pa70,80;|pu;pa70,80;pd;pa90,80;|pu;|");
+  sent.str("");
+  plotSegments(sink, table, kSecond, kOutline);  // only the border rows are of the pen
+  EXPECT_EQ(sent.str(), "pu;pa70,60;pd;pa70,80;|pu;pa70,80;pd;pa90,80;|pu;|");
 }
 
 }  // namespace

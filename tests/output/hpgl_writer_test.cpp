@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "common/number_format.h"
+#include "map/segment_table.h"
 
 namespace korvo::output {
 namespace {
@@ -50,9 +53,16 @@ TEST(HpglFields, GivenCoordinatesThenEachIsRoundedIntoFiveColumnsOrWrittenWholeA
     ASSERT_EQ(coordinateField(whole), common::fieldFormat("#####", whole)) << whole;
     ASSERT_EQ(coordinateField(half), common::fieldFormat("#####", half)) << half;
   }
-  for (const float v : {-0.4f, -0.5f, 0.5f, 99999.4f, 99999.5f, -9999.5f, 1e9f, -1e12f}) {
-    EXPECT_EQ(coordinateField(v), common::fieldFormat("#####", v)) << v;
-  }
+  // The values next to the short form's edges: just below a half, zero of
+  // either sign, the hundreds and digit boundaries, the far corner of the
+  // largest page (13840 + 1180 wide), off the page, and no number at all.
+  const float inf = std::numeric_limits<float>::infinity();
+  const float edges[] = {-0.4f, -0.5f, 0.5f, 99999.4f, 99999.5f, -9999.5f, 1e9f, -1e12f,
+                         -0.0f, std::nextafter(0.5f, 0.0f), std::nextafter(-0.5f, 0.0f), std::nextafter(99.5f, 0.0f),
+                         99.5f, 100, 999.5f, std::nextafter(9999.5f, 0.0f), -std::nextafter(9999.5f, 0.0f),
+                         std::nextafter(1e5f, 0.0f), 15020, 10290.5f, -99.5f, -0.5001f, 3.4e38f, -3.4e38f,
+                         1e-30f, -1e-30f, inf, -inf, std::numeric_limits<float>::quiet_NaN()};
+  for (const float v : edges) EXPECT_EQ(coordinateField(v), common::fieldFormat("#####", v)) << v;
   EXPECT_EQ(sizeField(0.372f), "0.372");
   EXPECT_EQ(sizeField(0.18604f), "0.186");
   EXPECT_EQ(radiusField(38.44f), " 38");
@@ -146,6 +156,59 @@ TEST(HpglWriterOutput, GivenManyLinesThenTheyReachTheOutputInPiecesOfWholeLinesA
   for (const auto& piece : pieces) all += piece;
   EXPECT_EQ(all.size(), 8000u * 19);
   EXPECT_TRUE(writer.pending.empty());
+}
+
+// A writer whose output may switch the plot off when a piece reaches it (as a
+// failing device does).
+struct SwitchedPlot {
+  HpglWriter writer;
+  std::string text;
+  bool on = true;
+  explicit SwitchedPlot(bool offAtFirstPiece) {
+    writer.output = [this, offAtFirstPiece](std::string_view lines) {
+      text += lines;
+      if (offAtFirstPiece) on = false;
+    };
+    writer.enabled = [this] { return on; };
+  }
+};
+
+TEST(HpglWriterOutput, GivenRowsDrawnInOneRunThenTheOutputIsThatOfOneDrawAtATime) {
+  // Ends on and off the short form: wide, negative, halves; more than a piece
+  // of lines, after a continuing line.
+  const PlotFrame frame{32.25f, 38.5f, 100, 7950};
+  std::vector<map::SegmentRow> rows;
+  for (int i = 0; i < 6000; ++i) {
+    const float x = static_cast<float>(i % 337) * 0.5f + (i % 1000 == 7 ? 4000.0f : 0.0f);
+    const float y = static_cast<float>(i % 211) + (i % 500 == 3 ? 300.0f : 0.0f) + (i % 3 == 0 ? 0.25f : 0.0f);
+    rows.push_back({0, 0, x, y});
+  }
+  for (const bool offAtFirstPiece : {false, true}) {
+    SwitchedPlot one(offAtFirstPiece), run(offAtFirstPiece);
+    hpglCharacterSize(one.writer, 0.5f, 0.72f);
+    hpglCharacterSize(run.writer, 0.5f, 0.72f);
+    for (const auto& row : rows) plotDrawTo(one.writer, frame, row.x2, row.y2);
+    plotDrawsToEnds(run.writer, frame, rows);
+    hpglPenUp(one.writer);
+    hpglPenUp(run.writer);
+    flushHpgl(one.writer);
+    flushHpgl(run.writer);
+    EXPECT_EQ(run.text, one.text) << offAtFirstPiece;
+    // The wide and the negative fields are among them.
+    EXPECT_NE(one.text.find("pa%129213,"), std::string::npos);
+    EXPECT_NE(one.text.find(",-3725;"), std::string::npos);
+    EXPECT_EQ(one.text.size() < 6000 * 16, offAtFirstPiece);  // switched off: the rest is dropped
+  }
+}
+
+TEST(HpglWriterOutput, GivenALineLongerThanAPieceThenItReachesTheOutputWholeBetweenTheOthers) {
+  CapturedPlot plot;
+  const std::string text(2 * kHpglPieceBytes + 5, 'x');
+  hpglPenUp(plot.writer);
+  hpglLabel(plot.writer, text);
+  hpglDrawTo(plot.writer, 1, 2);
+  const std::vector<std::string> expected = {"pu;\r\n", "lb" + text + "\x03;\r\n", "pa    1,    2;\r\n"};
+  EXPECT_EQ(plot.lines(), expected);
 }
 
 TEST(HpglShapes, GivenAModelWithAPaperCommandThenItIsWrittenAndOtherwiseNothing) {
