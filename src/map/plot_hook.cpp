@@ -1,38 +1,27 @@
 #include "map/plot_hook.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace korvo::map {
 
 namespace {
 
-// The rows of the sink's pen, gathered into chains and handed on a chain at a time.
-class ChainGathering {
- public:
-  ChainGathering(const PlotSink& sink, const SegmentTable& table) : sink_(sink), table_(table) {}
+// `next` continues `previous`: it is drawn and starts where `previous` ended.
+bool continues(const SegmentRow& previous, const SegmentRow& next) {
+  return next.x1 == previous.x2 && next.y1 == previous.y2 && !isSuppressed(next);
+}
 
-  // Row `i` is plotted: it continues the open chain, or starts a new one.
-  void add(int i, bool joined) {
-    if (!joined || start_ < 0) {
-      handOn(i);
-      start_ = i;
-      startJoined_ = joined;
-    }
+// The end of the chain that starts at row `start`: the region rows after it
+// while each continues the one before (a border row is a chain of its own).
+int chainEnd(const SegmentTable& table, int start, int end) {
+  const int last = std::min(end, table.regionRowCount);
+  int i = start + 1;
+  while (i < last && continues(table.rows[static_cast<std::size_t>(i - 1)], table.rows[static_cast<std::size_t>(i)])) {
+    ++i;
   }
-  // The chain open before row `end` is complete.
-  void handOn(int end) {
-    if (start_ < 0) return;
-    const auto first = table_.rows.begin() + start_;
-    sink_.chain({{first, static_cast<std::size_t>(end - start_)}, sink_.penColour, startJoined_});
-    start_ = -1;
-  }
-
- private:
-  const PlotSink& sink_;
-  const SegmentTable& table_;
-  int start_ = -1;  // the first row of the open chain; -1 for none
-  bool startJoined_ = false;
-};
+  return i;
+}
 
 }  // namespace
 
@@ -42,21 +31,22 @@ void plotSegments(const PlotSink& sink, const SegmentTable& table, int outlineCo
   // the second colour: only the rows of the pen are looked at.
   const int first = outlineColour == sink.penColour ? 0 : table.regionRowCount;
   const int end = secondColour == sink.penColour ? table.rowCount : table.regionRowCount;
-  ChainGathering chains(sink, table);
   bool sent = false;
-  float lastX = 0, lastY = 0;
-  for (int i = first; i < end; ++i) {
+  float lastX = 0, lastY = 0;  // where the last row sent ends
+  for (int i = first; i < end;) {
     const SegmentRow& row = table.rows[static_cast<std::size_t>(i)];
     if (isSuppressed(row)) {
-      chains.handOn(i);
+      ++i;
       continue;
     }
-    chains.add(i, sent && !isBorderRow(table, i) && row.x1 == lastX && row.y1 == lastY);
+    const bool joined = sent && !isBorderRow(table, i) && row.x1 == lastX && row.y1 == lastY;
+    const int stop = chainEnd(table, i, end);
+    sink.chain({{&row, static_cast<std::size_t>(stop - i)}, sink.penColour, joined});
     sent = true;
-    lastX = row.x2;
-    lastY = row.y2;
+    lastX = table.rows[static_cast<std::size_t>(stop - 1)].x2;
+    lastY = table.rows[static_cast<std::size_t>(stop - 1)].y2;
+    i = stop;
   }
-  chains.handOn(end);
   if (sent && sink.penUp) sink.penUp();
 }
 
