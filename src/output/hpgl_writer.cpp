@@ -258,6 +258,30 @@ inline bool putDrawLine(HpglWriter& writer, float x, float y) {
   return at != nullptr ? endLine(writer, at) : putPointLine(writer, kDrawHead, x, y, {}, nullptr, {});
 }
 
+// The draw lines of `rows` in turn after startLine, while their coordinates
+// are short fields, up to the line that fills the piece; with room asked for
+// all of them at once and the place kept in locals (a store through a char
+// pointer could change the writer, as far as the compiler knows, so it would
+// read it again for each line). Returns how many were put in.
+std::size_t putShortDraws(HpglWriter& writer, const PlotFrame& frame, std::span<const map::SegmentRow> rows) {
+  constexpr std::size_t kDrawLineBytes = kDrawHead.size() + kPointBytes + kLineEnd.size();
+  char* const start = roomFor(writer, rows.size() * kDrawLineBytes);
+  // The pending text may have filled the piece already: then one line still goes in.
+  const char* const pieceEnd = start + (kHpglPieceBytes - std::min(writer.gatheredBytes, kHpglPieceBytes));
+  char* at = start;
+  std::size_t count = 0;
+  while (count < rows.size()) {
+    const map::SegmentRow& row = rows[count];
+    char* const end = putShortPoint(put(at, kDrawHead), plotX(frame, row.x2), plotY(frame, row.y2));
+    if (end == nullptr) break;
+    at = put(end, kLineEnd);
+    ++count;
+    if (at >= pieceEnd) break;
+  }
+  writer.gatheredBytes += static_cast<std::size_t>(at - start);
+  return count;
+}
+
 }  // namespace
 
 std::string coordinateField(float plotterUnits) {
@@ -353,9 +377,18 @@ void plotDrawTo(HpglWriter& writer, const PlotFrame& frame, float x, float y) {
 }
 void plotDrawsToEnds(HpglWriter& writer, const PlotFrame& frame, std::span<const map::SegmentRow> rows) {
   bool startNext = true;  // the first line, and each after a piece handed on
-  for (const map::SegmentRow& row : rows) {
+  std::size_t next = 0;
+  while (next < rows.size()) {
     if (startNext && !startLine(writer)) return;
-    startNext = putDrawLine(writer, plotX(frame, row.x2), plotY(frame, row.y2));
+    const std::size_t shortLines = putShortDraws(writer, frame, rows.subspan(next));
+    next += shortLines;
+    if (shortLines != 0) {  // up to a full piece, a row off the short form or the last row
+      startNext = writer.gatheredBytes >= kHpglPieceBytes;
+      if (startNext) flushHpgl(writer);
+    } else {  // a row off the short form
+      const map::SegmentRow& row = rows[next++];
+      startNext = putDrawLine(writer, plotX(frame, row.x2), plotY(frame, row.y2));
+    }
   }
 }
 void plotMoveAndDraw(HpglWriter& writer, const PlotFrame& frame, float x1, float y1, float x2, float y2) {

@@ -183,8 +183,22 @@ TEST(HpglWriterOutput, GivenRowsDrawnInOneRunThenTheOutputIsThatOfOneDrawAtATime
     const float y = static_cast<float>(i % 211) + (i % 500 == 3 ? 300.0f : 0.0f) + (i % 3 == 0 ? 0.25f : 0.0f);
     rows.push_back({0, 0, x, y});
   }
-  for (const bool offAtFirstPiece : {false, true}) {
+  // Before them: nothing, or a line that leaves the piece short of full by
+  // less than the continuing text (the piece is then full before the first
+  // draw, which is short or wide).
+  struct Case {
+    bool offAtFirstPiece;
+    std::size_t labelBytes;
+    float firstX;
+  };
+  const Case cases[] = {{false, 0, 0}, {true, 0, 0}, {true, kHpglPieceBytes - 16, 0}, {true, kHpglPieceBytes - 16, 4000}};
+  for (const auto& [offAtFirstPiece, labelBytes, firstX] : cases) {
+    rows[0].x2 = firstX;
     SwitchedPlot one(offAtFirstPiece), run(offAtFirstPiece);
+    if (labelBytes != 0) {
+      hpglLabel(one.writer, std::string(labelBytes, 'x'));
+      hpglLabel(run.writer, std::string(labelBytes, 'x'));
+    }
     hpglCharacterSize(one.writer, 0.5f, 0.72f);
     hpglCharacterSize(run.writer, 0.5f, 0.72f);
     for (const auto& row : rows) plotDrawTo(one.writer, frame, row.x2, row.y2);
@@ -193,11 +207,15 @@ TEST(HpglWriterOutput, GivenRowsDrawnInOneRunThenTheOutputIsThatOfOneDrawAtATime
     hpglPenUp(run.writer);
     flushHpgl(one.writer);
     flushHpgl(run.writer);
-    EXPECT_EQ(run.text, one.text) << offAtFirstPiece;
-    // The wide and the negative fields are among them.
-    EXPECT_NE(one.text.find("pa%129213,"), std::string::npos);
-    EXPECT_NE(one.text.find(",-3725;"), std::string::npos);
-    EXPECT_EQ(one.text.size() < 6000 * 16, offAtFirstPiece);  // switched off: the rest is dropped
+    // Compared whole, without printing tens of kilobytes on a mismatch.
+    EXPECT_EQ(run.text.size(), one.text.size()) << offAtFirstPiece << " " << labelBytes << " " << firstX;
+    EXPECT_TRUE(run.text == one.text) << offAtFirstPiece << " " << labelBytes << " " << firstX;
+    if (labelBytes == 0) {
+      // The wide and the negative fields are among them.
+      EXPECT_NE(one.text.find("pa%129213,"), std::string::npos);
+      EXPECT_NE(one.text.find(",-3725;"), std::string::npos);
+    }
+    EXPECT_EQ(one.text.size() < labelBytes + 6000 * 16, offAtFirstPiece);  // switched off: the rest is dropped
   }
 }
 
