@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "map/draw_test_support.h"
 
@@ -11,6 +13,8 @@ namespace korvo::map {
 namespace {
 
 using drawtest::DrawTest;
+using drawtest::kOutline;
+using drawtest::kSecond;
 using drawtest::setLayoutWord;
 
 struct RoundCase {
@@ -81,6 +85,52 @@ TEST_F(SegmentDrawingTest, GivenColourZeroOrPastTheTables_WhenDrawn_ThenNothingI
   drawSegments(session, *table, 17, -1);
   drawColourLine(session, 10, 50, 20, 50, 0);
   EXPECT_EQ(litPixels(), 0);
+}
+
+// Chains of rows that stay on one pixel or step off it at the edges of the
+// rounding (halves, column 0, negative and clamped values, NaN), change
+// colour on the same pixel, or pass a suppressed row: drawing skips rows it
+// can tell draw nothing, and must leave the screen as drawing every row whole
+// between its rounded ends does.
+TEST_F(SegmentDrawingTest, GivenChainsAtTheEdgesOfRounding_WhenDrawn_ThenTheScreenIsThatOfEveryRowDrawnWhole) {
+  const float nan = std::nanf("");
+  struct Case {
+    const char* name;
+    std::vector<std::pair<float, float>> points;  // row k from point k to point k + 1
+    int firstBorderRow;                           // rows from here on are border rows
+    int suppressedRow;                            // -1 for none
+  };
+  const Case cases[] = {
+      {"HalvesAroundOnePixel", {{10.5f, 20.5f}, {11.49f, 21.2f}, {10.5f, 20.5f}, {11.4999f, 21.49999f}, {11.5f, 21}}, 9, -1},
+      {"AroundColumnZero", {{0.2f, 5}, {-0.2f, 5}, {0.49999997f, 5.3f}, {-0.5f, 5}, {0.5f, 5}, {-0.0f, 5}}, 9, -1},
+      {"HalfOffColumnZeroThenAway", {{0.2f, 50}, {0.3f, 50}, {-0.5f, 50}, {10, 45}}, 9, -1},
+      {"NegativeAndClamped", {{-3.5f, 10}, {-3.4f, 10}, {1e30f, 10}, {32766.4f, 10}, {32766.6f, 10}, {5, 10}}, 9, -1},
+      {"NotANumber", {{5, 5}, {nan, 5}, {5.2f, 5.1f}, {5.3f, nan}, {5.1f, 4.9f}}, 9, -1},
+      {"ColourChangeOnOnePixel", {{40, 40}, {40.2f, 40.1f}, {40.3f, 39.8f}, {39.7f, 40.4f}, {40.1f, 40}}, 2, -1},
+      {"PastTheBottomRight", {{318.6f, 198.6f}, {319.4f, 199.4f}, {319.5f, 199.5f}, {319.2f, 199.1f}}, 9, -1},
+      {"SuppressedOnOnePixel", {{60, 60}, {60.2f, 60.2f}, {60.3f, 60.1f}, {60.1f, 60.3f}, {61.2f, 60}}, 9, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform::setMode(display, platform::VideoMode::Graphics);
+    auto expected = std::make_unique<platform::Display>();
+    clearSegments(*table);
+    for (std::size_t k = 0; k + 1 < c.points.size(); ++k) {
+      SegmentRow row{c.points[k].first, c.points[k].second, c.points[k + 1].first, c.points[k + 1].second};
+      const bool border = static_cast<int>(k) >= c.firstBorderRow;
+      if (static_cast<int>(k) == c.suppressedRow) suppress(row);
+      if (border) {
+        appendBorderRow(*table, row);
+      } else {
+        appendRegionRow(*table, row);
+      }
+      if (isSuppressed(row)) continue;
+      platform::drawLine(*expected, roundPixel(row.x1), roundPixel(row.y1), roundPixel(row.x2), roundPixel(row.y2),
+                         border ? kSecond : kOutline);
+    }
+    drawSegments(session, *table, kOutline, kSecond);
+    EXPECT_EQ(display.bankB, expected->bankB);
+  }
 }
 
 TEST_F(SegmentDrawingTest, GivenSecondBank_WhenDrawn_ThenEachBankGetsItsOwnTableAndBankBIsSelectedAfter) {
