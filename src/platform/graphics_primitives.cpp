@@ -58,6 +58,20 @@ void fillRow(detail::Bank bank, int xFrom, int xTo, int y, int colour) {
   for (int x = std::max(xFrom, 0); x <= std::min(xTo, kScreenWidth - 1); ++x) detail::writePixel(bank, x, y, colour);
 }
 
+// The error term carried to the next step: the minor offset moves by one
+// when the error leaves [0, twiceMajor).
+template <typename Int>
+void stepError(Int& error, Int& minor, Int errorStep, Int twiceMajor) {
+  error += errorStep;
+  if (error >= twiceMajor) {
+    error -= twiceMajor;
+    ++minor;
+  } else if (error < 0) {
+    error += twiceMajor;
+    --minor;
+  }
+}
+
 // Bresenham's line over the steps whose major coordinate lies on the screen:
 // pixel `step` from (x1, y1) along the major axis has the minor offset nearest
 // the true line, halves rounded up, that is floor((2 step minorSpan +
@@ -101,14 +115,7 @@ void drawClippedLine(detail::Bank bank, int x1, int y1, int x2, int y2, int colo
       detail::writePixel(bank, xMajor ? m : n, xMajor ? n : m, colour);
     }
     major += majorDirection;
-    error += errorStep;
-    if (error >= twiceMajor) {
-      error -= twiceMajor;
-      ++minor;
-    } else if (error < 0) {
-      error += twiceMajor;
-      --minor;
-    }
+    stepError(error, minor, errorStep, twiceMajor);
   }
 }
 
@@ -143,14 +150,7 @@ void drawOnScreenLine(detail::Bank bank, int x1, int y1, int x2, int y2, int col
   for (int step = 0; step <= majorSpan; ++step) {
     if (step >= firstStep) writeOnScreenPixel(bank, XMajor ? major : minor, XMajor ? minor : major, colour);
     major += majorDirection;
-    error += errorStep;
-    if (error >= twiceMajor) {
-      error -= twiceMajor;
-      ++minor;
-    } else if (error < 0) {
-      error += twiceMajor;
-      --minor;
-    }
+    stepError(error, minor, errorStep, twiceMajor);
   }
 }
 
