@@ -108,6 +108,7 @@ struct Replacement {
   int fd = -1;
   std::filesystem::path target;
   std::filesystem::path temporary;
+  bool targetExisted = false;
   Replacement() = default;
   Replacement(const Replacement&) = delete;
   Replacement& operator=(const Replacement&) = delete;
@@ -117,7 +118,8 @@ struct Replacement {
   // a directory is write-protected (70), anything else a bad file (54).
   void begin(const std::filesystem::path& target, bool keepOldBytes, std::source_location where);
   // Renames the temporary file over the target, flushing it out to the disk
-  // first unless `durable` is off.
+  // first unless `durable` is off. A durable file whose bytes are those of the
+  // old plain file is dropped instead, and the old file left as it is.
   void finish(std::source_location where, bool durable = true);
   void abandon() noexcept;
   bool active() const { return fd >= 0; }

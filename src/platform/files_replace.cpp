@@ -2,7 +2,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <string>
 #include <system_error>
 
@@ -50,7 +52,8 @@ int createTemporary(const fs::path& dir, fs::path& temporary, std::source_locati
   static unsigned counter = 0;
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
     temporary = dir / (".korvo-" + std::to_string(::getpid()) + "-" + std::to_string(++counter) + ".tmp");
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+    // Readable as well: finishing compares what was written with the old file.
+    const int fd = ::open(temporary.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
     if (fd >= 0) return fd;
     if (errno != EEXIST) throw IoError(diskErrorNumber(errno, Access::Write), where);
   }
@@ -79,6 +82,48 @@ void copyOldBytes(const fs::path& target, int fd, std::source_location where) {
   }
 }
 
+// Reads `size` bytes from `offset` on; false when fewer are there.
+bool readExactly(int fd, char* bytes, std::size_t size, off_t offset) {
+  while (size > 0) {
+    const ssize_t count = ::pread(fd, bytes, size, offset);
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) return false;
+    bytes += count;
+    size -= static_cast<std::size_t>(count);
+    offset += count;
+  }
+  return true;
+}
+
+bool sameBytes(int a, int b, off_t size) {
+  std::string chunkA(kCopyChunkBytes, '\0'), chunkB(kCopyChunkBytes, '\0');
+  for (off_t offset = 0; offset < size;) {
+    const auto count = static_cast<std::size_t>(std::min<off_t>(size - offset, kCopyChunkBytes));
+    if (!readExactly(a, chunkA.data(), count, offset) || !readExactly(b, chunkB.data(), count, offset) ||
+        std::memcmp(chunkA.data(), chunkB.data(), count) != 0) {
+      return false;
+    }
+    offset += static_cast<off_t>(count);
+  }
+  return true;
+}
+
+// True when the target is a plain file holding exactly the bytes of the
+// temporary file. Anything that cannot be read or examined counts as a
+// difference, so that the file is replaced as usual. The target is opened
+// without waiting, in case it has become a FIFO since it was checked.
+bool targetHoldsSameBytes(int fd, const fs::path& target) {
+  struct stat written {};
+  if (::fstat(fd, &written) != 0) return false;
+  const int old = ::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (old < 0) return false;
+  struct stat status {};
+  const bool same = ::fstat(old, &status) == 0 && S_ISREG(status.st_mode) && status.st_size == written.st_size &&
+                    sameBytes(fd, old, written.st_size);
+  ::close(old);
+  return same;
+}
+
 }  // namespace
 
 void writeAll(int fd, std::string_view bytes, std::source_location where) {
@@ -102,6 +147,7 @@ void Replacement::begin(const fs::path& targetIn, bool keepOldBytes, std::source
   const int newFd = createTemporary(dir, temp, where);
   fd = newFd;
   target = final;
+  targetExisted = oldMode.has_value();
   temporary = temp;
   if (oldMode) (void)::fchmod(fd, *oldMode);
   try {
@@ -114,6 +160,12 @@ void Replacement::begin(const fs::path& targetIn, bool keepOldBytes, std::source
 
 void Replacement::finish(std::source_location where, bool durable) {
   if (fd < 0) return;
+  // A file written again as it was stays as it is: nothing needs to reach the
+  // disk, and only its modification time differs from a replacement's.
+  if (durable && targetExisted && targetHoldsSameBytes(fd, target)) {
+    abandon();
+    return;
+  }
   int hostError = 0;
   if (durable && ::fdatasync(fd) != 0 && errno != EINVAL && errno != EROFS) hostError = errno;
   if (::close(fd) != 0 && hostError == 0 && errno != EINTR) hostError = errno;
@@ -130,6 +182,7 @@ void Replacement::finish(std::source_location where, bool durable) {
 void Replacement::abandon() noexcept {
   if (fd >= 0) ::close(fd);
   fd = -1;
+  targetExisted = false;
   if (!temporary.empty()) ::unlink(temporary.c_str());
   temporary.clear();
 }

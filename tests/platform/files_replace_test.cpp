@@ -189,5 +189,43 @@ TEST_F(FileReplace, GivenManyShortPrintsThenAllArriveAndAFullDiskOnALaterPieceFa
   EXPECT_EQ(contentOf(options.workingDir / "Old.bin"), kOld);
 }
 
+// A file written again with the bytes it holds is left as it is (the same
+// file, not a copy put in its place); any other content replaces it.
+TEST_F(FileReplace, GivenTheOldBytesWrittenAgainThenTheOldFileStaysElseItIsReplaced) {
+  struct Case {
+    std::string old;
+    std::string written;
+    bool printed;  // through a numbered file, else as a whole file
+  };
+  const std::string big(100 * 1024, 'b');
+  std::string bigChangedAtEnd = big;
+  bigChangedAtEnd.back() = 'c';
+  const Case cases[] = {
+      {"same", "same", false},       {"same", "same", true},       {"", "", false},
+      {big, big, true},              {big, bigChangedAtEnd, true}, {"same", "SAME", false},
+      {"same", "same and more", true}, {"same and more", "same", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.old + " -> " + c.written.substr(0, 20));
+    const fs::path path = options.workingDir / "Work.txt";
+    std::ofstream(path, std::ios::binary) << c.old;
+    struct stat before {};
+    ASSERT_EQ(::stat(path.c_str(), &before), 0);
+    FileSystem files(options, trace);
+    if (c.printed) {
+      files.open(1, "WORK.TXT", FileMode::Output);
+      files.print(1, c.written);
+      files.close(1);
+    } else {
+      files.writeFile("work.txt", {reinterpret_cast<const std::uint8_t*>(c.written.data()), c.written.size()});
+    }
+    struct stat after {};
+    ASSERT_EQ(::stat(path.c_str(), &after), 0);
+    EXPECT_EQ(contentOf(path), c.written);
+    EXPECT_EQ(after.st_ino == before.st_ino, c.old == c.written);
+    EXPECT_EQ(namesInDirectory(), (std::vector<std::string>{"Old.bin", "Work.txt"}));
+  }
+}
+
 }  // namespace
 }  // namespace korvo::platform
