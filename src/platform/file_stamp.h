@@ -11,13 +11,8 @@
 
 namespace korvo::platform {
 
-struct FileStamp {
-  std::uintmax_t sizeBytes = 0;
-  std::int64_t modifiedNs = 0;  // modification time, nanoseconds since 1970
-  friend bool operator==(const FileStamp&, const FileStamp&) = default;
-};
-
-// Nothing when the file does not exist or cannot be examined.
+// Nothing when the file does not exist or cannot be examined. The stamp is
+// FileSystem::stampForReading's (FileStamp is declared in files.h).
 std::optional<FileStamp> stat(FileSystem& files, std::string_view name);
 
 }  // namespace korvo::platform

@@ -49,15 +49,49 @@ int openHostFile(const std::filesystem::path& path, FileMode mode, std::source_l
     if (directory) throw IoError(access == Access::Read ? common::kFileNotFound : common::kWriteProtected, where);
     throw IoError(common::kBadFileMode, where);
   }
-  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  // The status flags are known: those opened with, less O_NONBLOCK (access
+  // mode and creation flags are ignored here), so no F_GETFL is needed.
+  ::fcntl(fd, F_SETFL, openFlagsFor(mode));
   return fd;
 }
 
 std::filesystem::path pathForReadingOrThrow(const FileSystemOptions& options, files_detail::DirectoryListings& listings,
                                             const ParsedName& parsed, std::source_location where) {
-  auto path = files_detail::findForReading(options, listings, parsed, where);
-  if (!path) throw IoError(common::kFileNotFound, where);
-  return *path;
+  auto file = files_detail::findForReading(options, listings, parsed, where);
+  if (!file) throw IoError(common::kFileNotFound, where);
+  return file->path();
+}
+
+// The temporary file of a replacement appears beside its target; a target
+// reached through a link is elsewhere, and its directory is listed afresh.
+void beginReplacement(files_detail::DirectoryListings& listings, FileSystem::OpenFile& file, bool keepOldBytes,
+                      std::source_location where) {
+  files_detail::Replacement& replacement = file.replacement;
+  const std::filesystem::path target = file.written.path();
+  listings.ownChange(
+      file.written.dir, [&] { replacement.begin(target, keepOldBytes, where); },
+      [&](files_detail::DirectoryListings::Listing& listing) {
+        if (replacement.target != target) return false;
+        listing.add(replacement.temporary.filename());
+        return true;
+      });
+}
+
+// The temporary file takes the target's name (or is dropped when the target
+// already held its bytes): the listing loses the one and has the other.
+void finishReplacement(files_detail::DirectoryListings& listings, FileSystem::OpenFile& file, bool durable,
+                       std::source_location where) {
+  files_detail::Replacement& replacement = file.replacement;
+  const bool besideTarget = replacement.target == file.written.path();
+  const std::string temporary = replacement.temporary.filename();
+  listings.ownChange(
+      file.written.dir, [&] { replacement.finish(where, durable); },
+      [&](files_detail::DirectoryListings::Listing& listing) {
+        if (!besideTarget) return false;
+        listing.remove(temporary);
+        listing.add(file.written.name);
+        return true;
+      });
 }
 
 std::unique_ptr<FileSystem::OpenFile> openDevice(const FileSystemOptions& options, const ParsedName& parsed,
@@ -89,16 +123,17 @@ std::unique_ptr<FileSystem::OpenFile> openDiskFile(const FileSystemOptions& opti
   if (mode != FileMode::Input && files_detail::hasWildcards(parsed.fileName)) {
     throw IoError(common::kBadFileName, where);
   }
-  const auto path = mode == FileMode::Input ? pathForReadingOrThrow(options, listings, parsed, where)
-                                            : files_detail::pathForWriting(options, listings, parsed, where);
-  // The file written (and the temporary file beside it) changes the directory.
-  if (mode != FileMode::Input) listings.forgetAll();
   auto file = std::make_unique<FileSystem::OpenFile>();
   file->mode = mode;
   if (mode == FileMode::Output || mode == FileMode::Append) {
-    file->replacement.begin(path, mode == FileMode::Append, where);
+    file->written = files_detail::pathForWriting(options, listings, parsed, where);
+    beginReplacement(listings, *file, mode == FileMode::Append, where);
     return file;
   }
+  const auto path = mode == FileMode::Input ? pathForReadingOrThrow(options, listings, parsed, where)
+                                            : files_detail::pathForWriting(options, listings, parsed, where).path();
+  // A file opened for random access may be created, and is written in place.
+  if (mode == FileMode::Random) listings.forgetAll();
   file->fd = openHostFile(path, mode, where);
   file->reader = files_detail::TextReader(file->fd);
   return file;
@@ -139,11 +174,14 @@ void FileSystem::close(int number, std::source_location where) {
   if (found == files_.end()) return;
   std::unique_ptr<OpenFile> file = std::move(found->second);
   files_.erase(found);
-  // Putting a written file in place (or dropping it) changes its directory.
-  if (file->mode != FileMode::Input && !file->isDevice) listings_->forgetAll();
-  if (file->failedWith != 0) return;
-  if (file->replacement.active() && !file->unwritten.empty()) writeUnwritten(*file, where);
-  file->replacement.finish(where);
+  if (file->mode == FileMode::Random) listings_->forgetAll();  // written in place
+  if (!file->replacement.active()) {
+    // A replacement dropped after a failed write has changed its directory.
+    if (file->failedWith != 0) listings_->forgetAll();
+    return;
+  }
+  if (!file->unwritten.empty()) writeUnwritten(*file, where);
+  finishReplacement(*listings_, *file, true, where);
 }
 
 void FileSystem::closeAll() {
@@ -168,11 +206,14 @@ void FileSystem::print(int number, std::string_view text, std::source_location w
   OpenFile& file = openFile(number, where);
   if (file.mode == FileMode::Input) throw IoError(common::kBadFileMode, where);
   if (file.isDevice) {
+    // A device path may be a plain file: it is examined again.
+    listings_->forgetStamps();
     files_detail::writeDevice(file.port, text, where);
     return;
   }
   if (file.failedWith != 0) throw IoError(file.failedWith, where);
   if (!file.replacement.active()) {
+    listings_->forgetStamps();
     files_detail::writeAll(file.fd, text, where);  // random access: read back at once
     return;
   }
@@ -187,6 +228,7 @@ void FileSystem::writeUnwritten(OpenFile& file, std::source_location where) {
   } catch (const IoError& error) {
     file.failedWith = error.number();
     file.replacement.abandon();
+    listings_->forgetAll();
     throw;
   }
 }
@@ -209,10 +251,10 @@ std::optional<std::vector<std::uint8_t>> FileSystem::readFile(std::string_view n
   readError = 0;
   const ParsedName parsed = files_detail::parseName(name, false, where);
   if (parsed.kind != NameKind::DiskFile) throw IoError(common::kBadFileMode, where);
-  const auto path = files_detail::findForReading(options_, *listings_, parsed, where);
-  if (!path) return std::nullopt;
+  const auto found = files_detail::findForReading(options_, *listings_, parsed, where);
+  if (!found) return std::nullopt;
   OpenFile file;
-  file.fd = openHostFile(*path, FileMode::Input, where);
+  file.fd = openHostFile(found->path(), FileMode::Input, where);
   traceOpen(trace_, name, true);
   std::vector<std::uint8_t> bytes;
   std::vector<char> chunk(65536);
@@ -248,12 +290,19 @@ void FileSystem::writeWhole(std::string_view name, std::span<const std::uint8_t>
   traceOpen(trace_, name, false);
   const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   if (file->isDevice) {
+    listings_->forgetStamps();
     files_detail::writeDevice(file->port, text, where);
     return;
   }
-  // A failure abandons the replacement with the record: the old file stays.
-  files_detail::writeAll(file->replacement.fd, text, where);
-  file->replacement.finish(where, durable);
+  try {
+    files_detail::writeAll(file->replacement.fd, text, where);
+  } catch (const IoError&) {
+    // The replacement is abandoned with the record: the old file stays.
+    file.reset();
+    listings_->forgetAll();
+    throw;
+  }
+  finishReplacement(*listings_, *file, durable, where);
 }
 
 bool FileSystem::exists(std::string_view name) {
@@ -280,7 +329,21 @@ std::optional<std::filesystem::path> FileSystem::hostPathForReading(std::string_
   try {
     const ParsedName parsed = files_detail::parseName(name, false, std::source_location::current());
     if (parsed.kind != NameKind::DiskFile) return std::nullopt;
-    return files_detail::findForReading(options_, *listings_, parsed, std::source_location::current());
+    const auto found = files_detail::findForReading(options_, *listings_, parsed, std::source_location::current());
+    if (!found) return std::nullopt;
+    return found->path();
+  } catch (const IoError&) {
+    return std::nullopt;
+  }
+}
+
+std::optional<FileStamp> FileSystem::stampForReading(std::string_view name) {
+  try {
+    const ParsedName parsed = files_detail::parseName(name, false, std::source_location::current());
+    if (parsed.kind != NameKind::DiskFile) return std::nullopt;
+    const auto found = files_detail::findForReading(options_, *listings_, parsed, std::source_location::current());
+    if (!found) return std::nullopt;
+    return listings_->stampOf(found->dir, found->name);
   } catch (const IoError&) {
     return std::nullopt;
   }

@@ -76,6 +76,13 @@ class DirectoryListings;
 
 enum class FileMode { Input, Output, Append, Random };
 
+// The size and modification time of a file (file_stamp.h).
+struct FileStamp {
+  std::uintmax_t sizeBytes = 0;
+  std::int64_t modifiedNs = 0;  // modification time, nanoseconds since 1970
+  friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+
 struct DevicePaths {
   std::string com1 = "/dev/ttyS0";
   std::string com2 = "/dev/ttyS1";
@@ -173,11 +180,16 @@ class FileSystem {
   // The host file a name is read from (as opening it for input finds it);
   // nothing when there is none or the name is no disk file's. Never throws.
   std::optional<std::filesystem::path> hostPathForReading(std::string_view name);
+  // The stamp of that file; nothing when there is none or it is no plain
+  // file. Never throws. While the listing of its directory is kept, a file is
+  // examined once: changed in place (not renamed or created) by another
+  // program during a command, it shows its new stamp from the next command on.
+  std::optional<FileStamp> stampForReading(std::string_view name);
 
   // Directories are listed once and the listing kept while the directory is
-  // unchanged; the program's own writes drop every listing, and so does this
-  // call, made when a command begins, so that a command sees the files as
-  // they are when it starts.
+  // unchanged; the program's own writes update the listing of their directory
+  // (see DirectoryListings), and this call, made when a command begins, drops
+  // every listing, so that a command sees the files as they are when it starts.
   void forgetListings();
 
   const FileSystemOptions& options() const { return options_; }

@@ -101,6 +101,13 @@ void writeDevice(DevicePort& port, std::string_view bytes, std::source_location 
 // Writes every byte to a disk file; a failure throws its disk error number.
 void writeAll(int fd, std::string_view bytes, std::source_location where);
 
+// A file as listed: the directory looked in (as given) and its host name.
+struct HostFile {
+  std::filesystem::path dir;
+  std::string name;
+  std::filesystem::path path() const { return dir / name; }
+};
+
 // A disk file being written: a temporary file beside the target that takes the
 // target's place only when finished. Abandoning it (or destroying it
 // unfinished) removes the temporary file and leaves the target as it was.
@@ -138,6 +145,7 @@ struct FileSystem::OpenFile {
   // Disk output goes through a replacement; after a failed write the file
   // takes no more bytes and is never finished (the error number is kept).
   files_detail::Replacement replacement;
+  files_detail::HostFile written;  // the file the replacement takes the place of, as listed
   int failedWith = 0;
   // Printed to the replacement and not yet written: written in pieces of
   // kOutputPieceBytes and at close, so that a plot of many short lines is not
@@ -175,20 +183,40 @@ std::filesystem::path directoryFor(const FileSystemOptions& options, const Parse
                                    std::source_location where);
 // The plain files of the directories looked in. A directory is listed once
 // and its listing kept while the directory keeps its modification time (and
-// identity), until forgetAll: when the program writes a file and when a
-// command begins. A listing taken within two clock ticks of the directory's
-// last change (two seconds where times are whole seconds) is not kept, as a
-// change in the same tick would leave that time as it was.
+// identity), until forgetAll: when a command begins. A listing taken within
+// two clock ticks of the directory's last change (two seconds where times
+// are whole seconds) is not kept, as a change in the same tick would leave
+// that time as it was. The program's own changes (a temporary file created,
+// renamed over its target or removed) edit a kept listing instead, when it was
+// current just before: the directory is not listed again for them. So an
+// outside change to that directory within a clock tick after one of the
+// program's own changes, during the same command, is seen from the next
+// command on.
 class DirectoryListings {
  public:
   struct Listing {
-    std::vector<std::string> names;                                // in directory order
+    std::vector<std::string> names;                                // in directory order, then as added
     std::vector<std::pair<std::string, std::string>> byUpperName;  // (upper-cased name, name), sorted
+    // The files examined while the listing is kept, by host name; nothing
+    // for a name that was no plain file.
+    std::map<std::string, std::optional<FileStamp>, std::less<>> stamps;
+    void add(const std::string& name);
+    void remove(const std::string& name);
   };
   // The listing of dir; a directory that cannot be read lists no files. The
   // reference holds until the next call.
   const Listing& of(const std::filesystem::path& dir);
+  // The stamp of a file of dir, just looked up with of(): examined once while
+  // the listing is kept.
+  std::optional<FileStamp> stampOf(const std::filesystem::path& dir, const std::string& hostName);
+  // Makes the program's own change of dir: a kept listing current just before
+  // follows it through `edit` (false: the change went elsewhere), else, or
+  // when the change fails, every listing is dropped.
+  void ownChange(const std::filesystem::path& dir, const std::function<void()>& change,
+                 const std::function<bool(Listing&)>& edit);
   void forgetAll() { kept_.clear(); }
+  // After a write in place: the files are examined again.
+  void forgetStamps();
 
  private:
   struct Kept {
@@ -207,13 +235,13 @@ std::optional<std::string> findInDirectory(DirectoryListings& listings, const st
 // Host names in dir matching a pattern, sorted without regard to case.
 std::vector<std::string> matchingNames(DirectoryListings& listings, const std::filesystem::path& dir,
                                        std::string_view pattern);
-// The path to read a name from (working or drive directory, then the data
+// The file to read a name from (working or drive directory, then the data
 // directory when no drive is given); nothing when there is no such file.
-std::optional<std::filesystem::path> findForReading(const FileSystemOptions& options, DirectoryListings& listings,
-                                                    const ParsedName& parsed, std::source_location where);
-// The path to write a name to: an existing file of any case, or a new one as given.
-std::filesystem::path pathForWriting(const FileSystemOptions& options, DirectoryListings& listings,
-                                     const ParsedName& parsed, std::source_location where);
+std::optional<HostFile> findForReading(const FileSystemOptions& options, DirectoryListings& listings,
+                                       const ParsedName& parsed, std::source_location where);
+// The file to write a name to: an existing file of any case, or a new one as given.
+HostFile pathForWriting(const FileSystemOptions& options, DirectoryListings& listings, const ParsedName& parsed,
+                        std::source_location where);
 
 // Host errno values as old error numbers.
 enum class Access { Read, Write };

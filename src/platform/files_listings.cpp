@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <functional>
 #include <chrono>
 #include <ctime>
 
@@ -48,6 +49,7 @@ bool isDirectoryEntry(int dirFd, const dirent& entry) {
 void listPlainFiles(const fs::path& dir, DirectoryListings::Listing& listing) {
   listing.names.clear();
   listing.byUpperName.clear();
+  listing.stamps.clear();
   if (DIR* const stream = ::opendir(dir.c_str())) {
     while (const dirent* entry = ::readdir(stream)) {
       const std::string_view name = entry->d_name;
@@ -60,7 +62,63 @@ void listPlainFiles(const fs::path& dir, DirectoryListings::Listing& listing) {
   std::sort(listing.byUpperName.begin(), listing.byUpperName.end());
 }
 
+std::optional<FileStamp> examine(const fs::path& path) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+  return FileStamp{static_cast<std::uintmax_t>(status.st_size), nanoseconds(status.st_mtim)};
+}
+
 }  // namespace
+
+void DirectoryListings::Listing::add(const std::string& name) {
+  stamps.erase(name);
+  if (std::find(names.begin(), names.end(), name) != names.end()) return;
+  names.push_back(name);
+  std::pair<std::string, std::string> entry(upperCase(name), name);
+  byUpperName.insert(std::lower_bound(byUpperName.begin(), byUpperName.end(), entry), std::move(entry));
+}
+
+void DirectoryListings::Listing::remove(const std::string& name) {
+  stamps.erase(name);
+  std::erase(names, name);
+  std::erase_if(byUpperName, [&](const auto& entry) { return entry.second == name; });
+}
+
+std::optional<FileStamp> DirectoryListings::stampOf(const fs::path& dir, const std::string& hostName) {
+  const auto found = kept_.find(dir.native());
+  if (found == kept_.end()) return examine(dir / hostName);
+  auto& stamps = found->second.listing.stamps;
+  if (const auto known = stamps.find(hostName); known != stamps.end()) return known->second;
+  const auto stamp = examine(dir / hostName);
+  stamps.emplace(hostName, stamp);
+  return stamp;
+}
+
+void DirectoryListings::ownChange(const fs::path& dir, const std::function<void()>& change,
+                                  const std::function<bool(Listing&)>& edit) {
+  struct stat before {};
+  const auto found = kept_.find(dir.native());
+  const bool current = found != kept_.end() && ::stat(dir.c_str(), &before) == 0 &&
+                       nanoseconds(before.st_mtim) == found->second.modifiedNs &&
+                       before.st_dev == found->second.device && before.st_ino == found->second.inode;
+  try {
+    change();
+  } catch (...) {
+    forgetAll();
+    throw;
+  }
+  struct stat after {};
+  if (!current || ::stat(dir.c_str(), &after) != 0 || after.st_dev != before.st_dev ||
+      after.st_ino != before.st_ino || !edit(found->second.listing)) {
+    forgetAll();
+    return;
+  }
+  found->second.modifiedNs = nanoseconds(after.st_mtim);
+}
+
+void DirectoryListings::forgetStamps() {
+  for (auto& [dir, kept] : kept_) kept.listing.stamps.clear();
+}
 
 const DirectoryListings::Listing& DirectoryListings::of(const fs::path& dir) {
   struct stat status {};

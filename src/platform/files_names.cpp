@@ -135,20 +135,22 @@ std::optional<std::string> findInDirectory(DirectoryListings& listings, const fs
   return found;
 }
 
-std::optional<fs::path> findForReading(const FileSystemOptions& options, DirectoryListings& listings,
+std::optional<HostFile> findForReading(const FileSystemOptions& options, DirectoryListings& listings,
                                        const ParsedName& parsed, std::source_location where) {
-  const fs::path dir = directoryFor(options, parsed, where);
-  if (auto hostName = findInDirectory(listings, dir, parsed.fileName)) return dir / *hostName;
+  fs::path dir = directoryFor(options, parsed, where);
+  if (auto hostName = findInDirectory(listings, dir, parsed.fileName)) return HostFile{std::move(dir), *hostName};
   if (parsed.drive || options.dataDir.empty()) return std::nullopt;
-  if (auto hostName = findInDirectory(listings, options.dataDir, parsed.fileName)) return options.dataDir / *hostName;
+  if (auto hostName = findInDirectory(listings, options.dataDir, parsed.fileName)) {
+    return HostFile{options.dataDir, *hostName};
+  }
   return std::nullopt;
 }
 
-fs::path pathForWriting(const FileSystemOptions& options, DirectoryListings& listings, const ParsedName& parsed,
+HostFile pathForWriting(const FileSystemOptions& options, DirectoryListings& listings, const ParsedName& parsed,
                         std::source_location where) {
-  const fs::path dir = directoryFor(options, parsed, where);
-  if (auto hostName = findInDirectory(listings, dir, parsed.fileName)) return dir / *hostName;
-  return dir / parsed.fileName;
+  fs::path dir = directoryFor(options, parsed, where);
+  if (auto hostName = findInDirectory(listings, dir, parsed.fileName)) return {std::move(dir), *hostName};
+  return {std::move(dir), parsed.fileName};
 }
 
 }  // namespace korvo::platform::files_detail

@@ -111,5 +111,53 @@ TEST_F(FileListings, GivenDirectoriesAndLinksThenOnlyWhatOpensAsAFileIsListed) {
   EXPECT_FALSE(files.exists("dirlink.maa"));
 }
 
+// A file's stamp is examined once per command while the directory's listing
+// holds: a change in place by another program shows from the next command on;
+// the program's own writes, and a renamed file (which changes the directory),
+// show at once.
+TEST_F(FileListings, GivenAStampTakenWhenTheFileChangesThenItShowsAsTheChangeAllows) {
+  FileSystem files(options, trace);
+  ASSERT_EQ(stat(files, "first.maa")->sizeBytes, 1u);
+  put("First.MAA", "22");  // in place: the directory keeps its time
+  settleDirectory();
+  EXPECT_EQ(stat(files, "first.maa")->sizeBytes, 1u);
+  files.forgetListings();
+  EXPECT_EQ(stat(files, "first.maa")->sizeBytes, 2u);
+
+  const std::string text = "333";
+  files.writeFile("First.MAA", {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+  EXPECT_EQ(stat(files, "first.maa")->sizeBytes, 3u);
+  files.open(1, "first.maa", FileMode::Append);
+  files.print(1, "4");
+  files.close(1);
+  EXPECT_EQ(stat(files, "first.maa")->sizeBytes, 4u);
+  files.open(1, "first.maa", FileMode::Random);
+  files.print(1, "5");
+  EXPECT_EQ(stat(files, "first.maa")->sizeBytes, 5u);
+  files.close(1);
+
+  put("New.MAA", "666666");
+  fs::rename(options.workingDir / "New.MAA", options.workingDir / "First.MAA");
+  EXPECT_EQ(stat(files, "first.maa")->sizeBytes, 6u);
+}
+
+// After the program's own write the listing is edited, not taken again: the
+// temporary file never shows, the written file does, under its listed name.
+TEST_F(FileListings, GivenTheProgramsWritesThenTheListingFollowsThemWithoutTheTemporaryFiles) {
+  FileSystem files(options, trace);
+  EXPECT_EQ(files.list("*.*"), (std::vector<std::string>{"First.MAA"}));
+  files.open(1, "Plot.Plt", FileMode::Output);
+  EXPECT_EQ(files.list("*.*"), (std::vector<std::string>{"First.MAA"}));
+  files.print(1, "IN;");
+  files.close(1);
+  const std::string text = "1";
+  files.writeFile("FIRST.MAA", {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+  files.writeScratchFile("Scratch.Tmp", {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+  EXPECT_EQ(files.list("*.*"), (std::vector<std::string>{"First.MAA", "Plot.Plt", "Scratch.Tmp"}));
+  EXPECT_TRUE(files.exists("plot.plt"));
+  // Nothing else is left on disk either.
+  EXPECT_EQ(std::distance(fs::directory_iterator(options.workingDir), fs::directory_iterator()), 3);
+}
+
 }  // namespace
 }  // namespace korvo::platform
