@@ -15,20 +15,28 @@ std::optional<FileStampKey> currentStamp(Session& session, std::string_view name
   return FileStampKey{stamp->sizeBytes, stamp->modifiedNs};
 }
 
-}  // namespace
-
-void copyStore(const RegionStore& from, RegionStore& to) {
-  const auto regions = static_cast<std::ptrdiff_t>(from.regionCount) + 1;
-  std::copy(from.regions.begin(), from.regions.begin() + regions, to.regions.begin());
-  const auto slots = static_cast<std::ptrdiff_t>(std::min(from.usedSlots(), kCoordinateSlots));
-  std::copy(from.slots.begin(), from.slots.begin() + slots, to.slots.begin());
-  to.regionCount = from.regionCount;
+void copyIntoStore(const CachedMapFile& from, RegionStore& to) {
+  std::copy(from.regions.begin(), from.regions.end(), to.regions.begin());
+  std::copy(from.slots.begin(), from.slots.end(), to.slots.begin());
+  to.regionCount = static_cast<int>(from.regions.size()) - 1;
   to.xmin = from.xmin;
   to.xmax = from.xmax;
   to.ymin = from.ymin;
   to.ymax = from.ymax;
-  to.loadedMapFile = from.loadedMapFile;
 }
+
+void copyFromStore(const RegionStore& from, CachedMapFile& to) {
+  const auto regions = static_cast<std::ptrdiff_t>(from.regionCount) + 1;
+  to.regions.assign(from.regions.begin(), from.regions.begin() + regions);
+  const auto slots = static_cast<std::ptrdiff_t>(std::min(from.usedSlots(), kCoordinateSlots));
+  to.slots.assign(from.slots.begin(), from.slots.begin() + slots);
+  to.xmin = from.xmin;
+  to.xmax = from.xmax;
+  to.ymin = from.ymin;
+  to.ymax = from.ymax;
+}
+
+}  // namespace
 
 bool takeFromCache(Session& session, std::string_view name, RegionStore& store) {
   auto& files = session.map.fileCache.files;
@@ -39,7 +47,7 @@ bool takeFromCache(Session& session, std::string_view name, RegionStore& store) 
     files.erase(found);
     return false;
   }
-  copyStore(found->second.store, store);
+  copyIntoStore(found->second, store);
   session.machine.trace.event("file: read " + std::string(name));
   return true;
 }
@@ -51,7 +59,7 @@ std::optional<FileStampKey> stampBeforeReading(Session& session, std::string_vie
 void putInCache(Session& session, std::string_view name, const FileStampKey& stamp, const RegionStore& store) {
   CachedMapFile& entry = session.map.fileCache.files[normalMapFileName(name)];
   entry.stamp = stamp;
-  copyStore(store, entry.store);
+  copyFromStore(store, entry);
 }
 
 void clearCache(Session& session) { session.map.fileCache.files.clear(); }

@@ -21,7 +21,4 @@ void putInCache(Session& session, std::string_view name, const FileStampKey& sta
 
 void clearCache(Session& session);
 
-// Copies the used part of a store (regions up to the end entry, used slots).
-void copyStore(const RegionStore& from, RegionStore& to);
-
 }  // namespace korvo::map

@@ -108,9 +108,13 @@ struct FileStampKey {
   std::int64_t modifiedNs = 0;
   friend bool operator==(const FileStampKey&, const FileStampKey&) = default;
 };
+// Only the used part of the store is kept: its regions with the end entry,
+// its used slots and its box.
 struct CachedMapFile {
   FileStampKey stamp;
-  RegionStore store;
+  std::vector<Region> regions;
+  std::vector<float> slots;
+  float xmin = 0, xmax = 0, ymin = 0, ymax = 0;
 };
 struct MapFileCache {
   std::map<std::string, CachedMapFile> files;  // by upper-cased name
