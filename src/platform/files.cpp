@@ -119,7 +119,8 @@ std::unique_ptr<FileSystem::OpenFile> openDevice(const FileSystemOptions& option
 
 std::unique_ptr<FileSystem::OpenFile> openDiskFile(const FileSystemOptions& options,
                                                    files_detail::DirectoryListings& listings, const ParsedName& parsed,
-                                                   FileMode mode, std::source_location where) {
+                                                   FileMode mode, files_detail::TextReader::Storage readerStorage,
+                                                   std::source_location where) {
   if (mode != FileMode::Input && files_detail::hasWildcards(parsed.fileName)) {
     throw IoError(common::kBadFileName, where);
   }
@@ -135,7 +136,7 @@ std::unique_ptr<FileSystem::OpenFile> openDiskFile(const FileSystemOptions& opti
   // A file opened for random access may be created, and is written in place.
   if (mode == FileMode::Random) listings.forgetAll();
   file->fd = openHostFile(path, mode, where);
-  file->reader = files_detail::TextReader(file->fd);
+  file->reader = files_detail::TextReader(file->fd, std::move(readerStorage));
   return file;
 }
 
@@ -164,8 +165,12 @@ void FileSystem::openParsed(int number, std::string_view name, bool allowWildcar
   close(number, where);
   if (static_cast<int>(files_.size()) >= kMaxOpenFiles) throw IoError(common::kTooManyFiles, where);
   const ParsedName parsed = files_detail::parseName(name, allowWildcards, where);
-  files_[number] = parsed.kind == NameKind::DiskFile ? openDiskFile(options_, *listings_, parsed, mode, where)
-                                                     : openDevice(options_, parsed, name, mode, where);
+  if (parsed.kind == NameKind::DiskFile) {
+    files_detail::TextReader::Storage spare{std::move(spareReaderBytes_), std::exchange(spareReaderCapacity_, 0)};
+    files_[number] = openDiskFile(options_, *listings_, parsed, mode, std::move(spare), where);
+  } else {
+    files_[number] = openDevice(options_, parsed, name, mode, where);
+  }
   traceOpen(trace_, name, mode == FileMode::Input);
 }
 
@@ -174,6 +179,13 @@ void FileSystem::close(int number, std::source_location where) {
   if (found == files_.end()) return;
   std::unique_ptr<OpenFile> file = std::move(found->second);
   files_.erase(found);
+  if (file->mode == FileMode::Input) {
+    auto storage = file->reader.releaseStorage();
+    if (storage.capacity > spareReaderCapacity_) {
+      spareReaderBytes_ = std::move(storage.bytes);
+      spareReaderCapacity_ = storage.capacity;
+    }
+  }
   if (file->mode == FileMode::Random) listings_->forgetAll();  // written in place
   if (!file->replacement.active()) {
     // A replacement dropped after a failed write has changed its directory.
@@ -285,7 +297,7 @@ void FileSystem::writeWhole(std::string_view name, std::span<const std::uint8_t>
                             std::source_location where) {
   const ParsedName parsed = files_detail::parseName(name, false, where);
   std::unique_ptr<OpenFile> file = parsed.kind == NameKind::DiskFile
-                                       ? openDiskFile(options_, *listings_, parsed, FileMode::Output, where)
+                                       ? openDiskFile(options_, *listings_, parsed, FileMode::Output, {}, where)
                                        : openDevice(options_, parsed, name, FileMode::Output, where);
   traceOpen(trace_, name, false);
   const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());

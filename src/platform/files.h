@@ -207,6 +207,9 @@ class FileSystem {
   Trace& trace_;
   std::map<int, std::unique_ptr<OpenFile>> files_;
   std::unique_ptr<files_detail::DirectoryListings> listings_;
+  // The buffer of the last input file closed, for the next one opened.
+  std::unique_ptr<char[]> spareReaderBytes_;
+  std::size_t spareReaderCapacity_ = 0;
 };
 
 // The old directory matching of one host file name against a name pattern

@@ -11,6 +11,7 @@
 #include <source_location>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/files.h"
@@ -25,8 +26,19 @@ inline constexpr char kCtrlZ = 0x1A;
 // file does. Host read errors are media errors (72).
 class TextReader {
  public:
+  // The room a reader reads into, handed on from one reader to the next so
+  // that every file opened does not take fresh memory from the host.
+  struct Storage {
+    std::unique_ptr<char[]> bytes;
+    std::size_t capacity = 0;
+  };
   TextReader() = default;
-  explicit TextReader(int fd) : fd_(fd) {}
+  TextReader(int fd, Storage storage)
+      : fd_(fd), storage_(std::move(storage.bytes)), capacity_(storage.capacity) {}
+  Storage releaseStorage() {
+    size_ = position_ = 0;
+    return {std::move(storage_), std::exchange(capacity_, 0)};
+  }
   // The byte `ahead` places on, or kEndOfText. The buffered case is inline:
   // items are read byte by byte.
   int peek(std::source_location where, std::size_t ahead = 0) {

@@ -52,6 +52,9 @@ int TextReader::peekPastBuffer(std::source_location where, std::size_t ahead) {
 }
 
 bool TextReader::restIsOnly(bool (*keep)(int), std::source_location where) {
+  // Nothing held yet (a file just opened): the next chunk is read into the
+  // buffer, where the reads that follow find it, rather than read twice.
+  if (position_ == size_ && !fill(where)) return true;
   for (std::size_t i = position_; i < size_; ++i) {
     if (!keep(static_cast<unsigned char>(storage_[i]))) return false;
   }

@@ -84,5 +84,38 @@ TEST_F(FileBounds, GivenBlanksBeyondTheBufferThenEndTestLooksAheadWithoutTakingT
   EXPECT_TRUE(files.atEnd(1));
 }
 
+// The end test made first on a file just opened, and files opened one after
+// another (each reader takes over the buffer of the one closed before it):
+// every file reads as its own bytes, whatever the file before it held.
+TEST_F(FileBounds, GivenFilesOpenedOneAfterAnotherWhenTestedForTheEndFirstThenEachReadsAsItsOwnBytes) {
+  const std::string blanks(200000, ' ');
+  struct Case {
+    std::string text;
+    bool atEndFirst;
+    std::vector<float> numbers;
+  };
+  const Case cases[] = {
+      {blanks + "2", false, {2}},
+      {blanks, true, {}},
+      {"7,8", false, {7, 8}},
+      {"", true, {}},
+      {"\x1A" "5", true, {}},
+      {std::string(70000, '9') + ",4", false, {}},
+      {"3", false, {3}},
+  };
+  FileSystem files(options, trace);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 8));
+    put("Next.txt", c.text);
+    files.open(1, "next.txt", FileMode::Input);
+    EXPECT_EQ(files.atEnd(1), c.atEndFirst);
+    for (const float number : c.numbers) EXPECT_EQ(files.readNumber(1), number);
+    if (!c.numbers.empty()) {
+      EXPECT_TRUE(files.atEnd(1));
+    }
+    files.close(1);
+  }
+}
+
 }  // namespace
 }  // namespace korvo::platform
