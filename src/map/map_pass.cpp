@@ -117,6 +117,9 @@ bool runMapPass(Session& session, MapPassOperation op, const RegionOperation& op
   if (op == MapPassOperation::Draw) session.map.tables.labelPointsComputed = false;
   bool completed = false;
   shell::runRoutine(session, [&] {
+    // The pass looks up each of its files: their directory is looked at once
+    // (until the pass ends, or an error leaves it, before the error is shown).
+    const platform::FileSystem::ListingHold hold(session.machine.files);
     MapSet& set = session.map.mapSet;
     int total = 0;
     for (int i = 0; i < set.mapFileCount; ++i) {

@@ -363,4 +363,8 @@ std::optional<FileStamp> FileSystem::stampForReading(std::string_view name) {
 
 void FileSystem::forgetListings() { listings_->forgetAll(); }
 
+FileSystem::ListingHold::ListingHold(FileSystem& files) : files_(files) { files_.listings_->hold(); }
+
+FileSystem::ListingHold::~ListingHold() { files_.listings_->release(); }
+
 }  // namespace korvo::platform

@@ -192,6 +192,21 @@ class FileSystem {
   // every listing, so that a command sees the files as they are when it starts.
   void forgetListings();
 
+  // While a hold lives (a map pass, which looks up each of its files), each
+  // directory's kept listing is checked against the directory's time once,
+  // not at every lookup: a file created, renamed or removed there by another
+  // program meanwhile is seen once the hold has ended.
+  class ListingHold {
+   public:
+    explicit ListingHold(FileSystem& files);
+    ~ListingHold();
+    ListingHold(const ListingHold&) = delete;
+    ListingHold& operator=(const ListingHold&) = delete;
+
+   private:
+    FileSystem& files_;
+  };
+
   const FileSystemOptions& options() const { return options_; }
 
   struct OpenFile;  // defined in files_detail.h

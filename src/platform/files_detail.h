@@ -226,9 +226,15 @@ class DirectoryListings {
   // when the change fails, every listing is dropped.
   void ownChange(const std::filesystem::path& dir, const std::function<void()>& change,
                  const std::function<bool(Listing&)>& edit);
-  void forgetAll() { kept_.clear(); }
+  void forgetAll();
   // After a write in place: the files are examined again.
   void forgetStamps();
+  // Holds may nest. While one is held, a directory's listing, once taken or
+  // checked, is used without looking at the directory again, even where it
+  // would not be kept (it is dropped with the hold); the program's own
+  // changes still edit or drop it.
+  void hold() { ++holds_; }
+  void release();
 
  private:
   struct Kept {
@@ -236,8 +242,13 @@ class DirectoryListings {
     std::uint64_t device = 0, inode = 0;
     Listing listing;
   };
+  // The listing as the directory's time allows (kept, or unkept_).
+  const Listing& current(const std::filesystem::path& dir);
   std::map<std::string, Kept> kept_;
   Listing unkept_;
+  int holds_ = 0;
+  std::map<std::string, const Listing*> held_;     // the listings used while held, by directory
+  std::map<std::string, Listing> heldUnkept_;      // those of them that are not kept
 };
 
 // The host name of an existing plain file in dir that matches fileName (any

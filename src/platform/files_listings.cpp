@@ -85,9 +85,11 @@ void DirectoryListings::Listing::remove(const std::string& name) {
 }
 
 std::optional<FileStamp> DirectoryListings::stampOf(const fs::path& dir, const std::string& hostName) {
-  const auto found = kept_.find(dir.native());
-  if (found == kept_.end()) return examine(dir / hostName);
-  auto& stamps = found->second.listing.stamps;
+  Listing* listing = nullptr;
+  if (const auto kept = kept_.find(dir.native()); kept != kept_.end()) listing = &kept->second.listing;
+  if (const auto held = heldUnkept_.find(dir.native()); held != heldUnkept_.end()) listing = &held->second;
+  if (!listing) return examine(dir / hostName);
+  auto& stamps = listing->stamps;
   if (const auto known = stamps.find(hostName); known != stamps.end()) return known->second;
   const auto stamp = examine(dir / hostName);
   stamps.emplace(hostName, stamp);
@@ -118,9 +120,21 @@ void DirectoryListings::ownChange(const fs::path& dir, const std::function<void(
 
 void DirectoryListings::forgetStamps() {
   for (auto& [dir, kept] : kept_) kept.listing.stamps.clear();
+  for (auto& [dir, listing] : heldUnkept_) listing.stamps.clear();
 }
 
 const DirectoryListings::Listing& DirectoryListings::of(const fs::path& dir) {
+  if (holds_ == 0) return current(dir);
+  const std::string& key = dir.native();
+  if (const auto held = held_.find(key); held != held_.end()) return *held->second;
+  const Listing* listing = &current(dir);
+  // A listing that is not kept is kept for the hold all the same.
+  if (listing == &unkept_) listing = &(heldUnkept_[key] = std::move(unkept_));
+  held_[key] = listing;
+  return *listing;
+}
+
+const DirectoryListings::Listing& DirectoryListings::current(const fs::path& dir) {
   struct stat status {};
   if (::stat(dir.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) {
     unkept_ = Listing{};
@@ -143,6 +157,18 @@ const DirectoryListings::Listing& DirectoryListings::of(const fs::path& dir) {
   kept.inode = status.st_ino;
   listPlainFiles(dir, kept.listing);
   return kept.listing;
+}
+
+void DirectoryListings::forgetAll() {
+  kept_.clear();
+  held_.clear();
+  heldUnkept_.clear();
+}
+
+void DirectoryListings::release() {
+  if (--holds_ > 0) return;
+  held_.clear();
+  heldUnkept_.clear();
 }
 
 }  // namespace korvo::platform::files_detail

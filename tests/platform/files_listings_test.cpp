@@ -159,5 +159,28 @@ TEST_F(FileListings, GivenTheProgramsWritesThenTheListingFollowsThemWithoutTheTe
   EXPECT_EQ(std::distance(fs::directory_iterator(options.workingDir), fs::directory_iterator()), 3);
 }
 
+// While a hold lives the directory is looked at once, settled or not: another
+// program's new file shows after the hold, the program's own at once.
+TEST_F(FileListings, GivenAHoldWhenFilesAppearThenOnlyTheProgramsOwnShowBeforeTheHoldEnds) {
+  for (const bool settledFirst : {true, false}) {
+    SCOPED_TRACE(settledFirst ? "settled" : "changed just now");
+    if (!settledFirst) put("Fresh.MAA", "f");
+    FileSystem files(options, trace);
+    {
+      const FileSystem::ListingHold hold(files);
+      EXPECT_TRUE(files.exists("first.maa"));
+      put("Outside.MAA", "o");
+      EXPECT_FALSE(files.exists("outside.maa"));
+      const std::string text = "p";
+      files.writeFile("Own.MAA", {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+      EXPECT_TRUE(files.exists("own.maa"));
+    }
+    EXPECT_TRUE(files.exists("outside.maa"));
+    fs::remove(options.workingDir / "Outside.MAA");
+    fs::remove(options.workingDir / "Own.MAA");
+    settleDirectory();
+  }
+}
+
 }  // namespace
 }  // namespace korvo::platform
