@@ -163,22 +163,23 @@ void FileSystem::openParsed(int number, std::string_view name, bool allowWildcar
                             std::source_location where) {
   if (number < 1 || number > kHighestFileNumber) throw IoError(common::kBadFileNumber, where);
   close(number, where);
-  if (static_cast<int>(files_.size()) >= kMaxOpenFiles) throw IoError(common::kTooManyFiles, where);
+  if (openCount_ >= kMaxOpenFiles) throw IoError(common::kTooManyFiles, where);
   const ParsedName parsed = files_detail::parseName(name, allowWildcards, where);
+  auto& slot = files_[static_cast<std::size_t>(number)];
   if (parsed.kind == NameKind::DiskFile) {
     files_detail::TextReader::Storage spare{std::move(spareReaderBytes_), std::exchange(spareReaderCapacity_, 0)};
-    files_[number] = openDiskFile(options_, *listings_, parsed, mode, std::move(spare), where);
+    slot = openDiskFile(options_, *listings_, parsed, mode, std::move(spare), where);
   } else {
-    files_[number] = openDevice(options_, parsed, name, mode, where);
+    slot = openDevice(options_, parsed, name, mode, where);
   }
+  ++openCount_;
   traceOpen(trace_, name, mode == FileMode::Input);
 }
 
 void FileSystem::close(int number, std::source_location where) {
-  auto found = files_.find(number);
-  if (found == files_.end()) return;
-  std::unique_ptr<OpenFile> file = std::move(found->second);
-  files_.erase(found);
+  if (!isOpen(number)) return;
+  std::unique_ptr<OpenFile> file = std::move(files_[static_cast<std::size_t>(number)]);
+  --openCount_;
   if (file->mode == FileMode::Input) {
     auto storage = file->reader.releaseStorage();
     if (storage.capacity > spareReaderCapacity_) {
@@ -197,21 +198,24 @@ void FileSystem::close(int number, std::source_location where) {
 }
 
 void FileSystem::closeAll() {
-  while (!files_.empty()) {
+  for (int number = 1; number <= kHighestFileNumber; ++number) {
     try {
-      close(files_.begin()->first);
+      close(number);
     } catch (const IoError&) {
       // Nothing is left to report to: the old file stays as it was.
     }
   }
 }
 
-bool FileSystem::isOpen(int number) const { return files_.contains(number); }
+bool FileSystem::isOpen(int number) const {
+  return number >= 1 && number <= kHighestFileNumber && files_[static_cast<std::size_t>(number)] != nullptr;
+}
 
 FileSystem::OpenFile& FileSystem::openFile(int number, std::source_location where) {
-  auto found = files_.find(number);
-  if (found == files_.end()) throw IoError(common::kBadFileNumber, where);
-  return *found->second;
+  // One unsigned comparison refuses the numbers below 1 and above the highest.
+  const auto index = static_cast<std::size_t>(number);
+  if (index - 1 >= kHighestFileNumber || files_[index] == nullptr) throw IoError(common::kBadFileNumber, where);
+  return *files_[index];
 }
 
 void FileSystem::print(int number, std::string_view text, std::source_location where) {

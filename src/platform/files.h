@@ -54,6 +54,7 @@
 //
 // Every file opened writes the trace event "file: read NAME" (input) or
 // "file: write NAME" (output, append, random), NAME as the program gave it.
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -220,7 +221,10 @@ class FileSystem {
                   std::source_location where);
   FileSystemOptions options_;
   Trace& trace_;
-  std::map<int, std::unique_ptr<OpenFile>> files_;
+  // Indexed by file number (0 stays empty): numbers are read item by item,
+  // so finding the open file is one look-up in a table.
+  std::array<std::unique_ptr<OpenFile>, kHighestFileNumber + 1> files_;
+  int openCount_ = 0;
   std::unique_ptr<files_detail::DirectoryListings> listings_;
   // The buffer of the last input file closed, for the next one opened.
   std::unique_ptr<char[]> spareReaderBytes_;

@@ -52,7 +52,9 @@ class TextReader {
     return c;
   }
   // The bytes read from the file and not yet taken (a Ctrl-Z and what
-  // follows it are never among them); skip(n) takes n of them.
+  // follows it are never among them); skip(n) takes n of them. When there are
+  // any, a NUL byte follows them, so that a scan for the byte ending a number
+  // needs no check for the end of the buffer: it stops there in any case.
   std::string_view buffered() const { return {storage_.get() + position_, size_ - position_}; }
   void skip(std::size_t count) { position_ += count; }
   // True when every byte from here to the end of the text passes `keep`;
@@ -64,7 +66,8 @@ class TextReader {
   bool fill(std::source_location where);
   int fd_ = -1;
   std::int64_t fileOffset_ = 0;
-  // Bytes [position_, size_) of the storage are read and not yet taken.
+  // Bytes [position_, size_) of the storage are read and not yet taken; the
+  // storage holds one byte more than its capacity, for the NUL after them.
   std::unique_ptr<char[]> storage_;
   std::size_t capacity_ = 0;
   std::size_t size_ = 0;
@@ -81,15 +84,55 @@ std::string readTextLine(TextReader& in, std::source_location where);
 bool onlyBlanksRemain(TextReader& in, std::source_location where);
 // A numeric item as the old conversion reads it; nothing when it is no number.
 std::optional<float> parseNumber(std::string_view item);
+// What a double holds exactly: the powers of ten up to 1e22, the whole
+// numbers up to 2^53; and how many digits a 64-bit whole number always holds.
+inline constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                          1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+inline constexpr long kLargestExactPower = 22;
+inline constexpr std::uint64_t kLargestExactWhole = std::uint64_t{1} << 53;
+inline constexpr int kMostSignificantDigits = 19;
+
 // The common number of map files, "-87.12345": an optional "-", digits, an
-// optional point and digits, at most 19 digits in all and at most 22 after
-// the point, and then a comma, blank or line end. Its length and the value
-// parseNumber gives it; nothing for any other text (parseNumber decides).
+// optional point and digits, at most 19 digits in all, and then a comma,
+// blank or line end. Its length and the value parseNumber gives it; nothing
+// for any other text (parseNumber decides). One pass checks and converts it:
+// with at most 19 digits and at most 2^53 as a whole number, the digits and
+// the power of ten are exact, and their one quotient rounds as a correct
+// conversion does. The pass looks for no end of the text: the byte after it
+// must be readable and no digit, point or separator (the NUL after a
+// std::string's bytes or after the reader's). Inline: every number of a map
+// file is read here.
 struct PlainDecimal {
   std::size_t length = 0;
   float value = 0;
 };
-std::optional<PlainDecimal> plainDecimalAhead(std::string_view text);
+inline std::optional<PlainDecimal> plainDecimalAhead(std::string_view text) {
+  const char* const first = text.data();
+  const bool negative = *first == '-';
+  const char* const whole = first + (negative ? 1 : 0);
+  const char* at = whole;
+  std::uint64_t digits = 0;
+  const auto gather = [&at, &digits] {
+    for (std::uint64_t digit = 0; (digit = static_cast<unsigned char>(*at) - std::uint64_t{'0'}) <= 9; ++at) {
+      digits = digits * 10 + digit;
+    }
+  };
+  gather();
+  auto count = at - whole;
+  std::ptrdiff_t fraction = 0;
+  if (*at == '.') {
+    const char* const afterPoint = ++at;
+    gather();
+    fraction = at - afterPoint;
+    count += fraction;
+  }
+  // At most 19 digits, so at most 19 after the point.
+  if (count == 0 || count > kMostSignificantDigits || digits > kLargestExactWhole) return std::nullopt;
+  if (*at != ',' && *at != ' ' && *at != '\r' && *at != '\n') return std::nullopt;
+  // Up to 2^53 the digits convert to double as a signed whole number, in one step.
+  const double value = static_cast<double>(static_cast<std::int64_t>(digits)) / kExactPowers[fraction];
+  return PlainDecimal{static_cast<std::size_t>(at - first), static_cast<float>(negative ? -value : value)};
+}
 
 // A device being written: the open descriptor and how long a write may wait.
 // Serial ports add the modem lines to wait for before each write.

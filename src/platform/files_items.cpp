@@ -77,36 +77,62 @@ auto takeUnquoted(TextReader& in, std::source_location where, Use&& use) {
 // The common case of a numeric item, decided on the buffered bytes alone: the
 // blanks and line ends before it, the item, the blanks after it and its
 // separator all lie in the buffer. False, with nothing taken, when a step
-// would look past the buffer; the byte-by-byte reading then decides.
+// would look past the buffer; the byte-by-byte reading then decides. The scans
+// stop at the NUL after the buffered bytes, if not before, and only then look
+// whether they stopped at the end.
 bool numberInBuffer(TextReader& in, std::optional<float>& value) {
   const std::string_view ahead = in.buffered();
-  const std::size_t size = ahead.size();
-  std::size_t at = 0;
-  while (at < size && (ahead[at] == ' ' || isLineEnd(ahead[at]))) ++at;
-  if (at == size || ahead[at] == '"') return false;
-  const std::size_t start = at;
-  if (const auto plain = plainDecimalAhead(ahead.substr(start, FileSystem::kMaxItemLength + 1))) {
+  if (ahead.empty()) return false;
+  const char* const first = ahead.data();
+  const char* const end = first + ahead.size();
+  const char* at = first;
+  while (*at == ' ' || isLineEnd(*at)) ++at;
+  if (at == end || *at == '"') return false;
+  const char* const start = at;
+  if (const auto plain = plainDecimalAhead({start, end})) {
     value = plain->value;
     at += plain->length;
   } else {
-    const std::size_t limit = std::min(size, start + FileSystem::kMaxItemLength + 1);
-    while (at < limit && !endsNumericItem(static_cast<unsigned char>(ahead[at]))) ++at;
+    const char* const limit = start + std::min<std::size_t>(end - start, FileSystem::kMaxItemLength + 1);
+    while (at != limit && !endsNumericItem(static_cast<unsigned char>(*at))) ++at;
     if (at == limit) return false;
-    const std::string_view text = ahead.substr(start, at - start);
+    const std::string_view text(start, static_cast<std::size_t>(at - start));
     value = text.empty() ? std::optional<float>(0.0f) : parseNumber(text);
   }
   bool separatorFollows = true;
-  if (ahead[at] == ' ') {
-    while (at < size && ahead[at] == ' ') ++at;
-    if (at == size) return false;
-    separatorFollows = endsTextItem(static_cast<unsigned char>(ahead[at]));
+  if (*at == ' ') {
+    while (*at == ' ') ++at;
+    if (at == end) return false;
+    separatorFollows = endsTextItem(static_cast<unsigned char>(*at));
   }
   if (separatorFollows) {
-    if (ahead[at] == '\r' && at + 1 == size) return false;
-    at += (ahead[at] == '\r' && ahead[at + 1] == '\n') ? 2 : 1;
+    if (*at == '\r' && at + 1 == end) return false;
+    at += (at[0] == '\r' && at[1] == '\n') ? 2 : 1;
   }
-  in.skip(at);
+  in.skip(static_cast<std::size_t>(at - first));
   return true;
+}
+
+// The numeric item byte by byte, when the buffer does not hold it all. Kept
+// out of readNumberItem, whose common case then saves no registers for it.
+[[gnu::noinline]] std::optional<float> numberByBytes(TextReader& in, std::source_location where) {
+  skipBlanksAndLineEnds(in, where);
+  if (in.peek(where) == kEndOfText) throw common::IoError(common::kInputPastEnd, where);
+  if (in.peek(where) == '"') {
+    readQuoted(in, where);
+    return std::nullopt;
+  }
+  const std::optional<float> value =
+      takeUnquoted<endsNumericItem>(in, where, [](std::string_view text) -> std::optional<float> {
+        if (text.empty()) return 0.0f;
+        return parseNumber(text);
+      });
+  if (in.peek(where) == ' ') {
+    takeTrailingSeparator(in, where);
+  } else {
+    takeSeparator(in, where);
+  }
+  return value;
 }
 
 }  // namespace
@@ -123,22 +149,7 @@ std::string readTextItem(TextReader& in, std::source_location where) {
 std::optional<float> readNumberItem(TextReader& in, std::source_location where) {
   std::optional<float> value;
   if (numberInBuffer(in, value)) return value;
-  skipBlanksAndLineEnds(in, where);
-  if (in.peek(where) == kEndOfText) throw common::IoError(common::kInputPastEnd, where);
-  if (in.peek(where) == '"') {
-    readQuoted(in, where);
-    return std::nullopt;
-  }
-  value = takeUnquoted<endsNumericItem>(in, where, [](std::string_view text) -> std::optional<float> {
-    if (text.empty()) return 0.0f;
-    return parseNumber(text);
-  });
-  if (in.peek(where) == ' ') {
-    takeTrailingSeparator(in, where);
-  } else {
-    takeSeparator(in, where);
-  }
-  return value;
+  return numberByBytes(in, where);
 }
 
 std::string readTextLine(TextReader& in, std::source_location where) {

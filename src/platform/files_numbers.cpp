@@ -25,7 +25,6 @@ struct NumberText {
   std::size_t exponentMark = std::string_view::npos;  // where "E" or "D" stands
 };
 
-constexpr int kMostSignificantDigits = 19;
 constexpr long kExponentHold = 100000;
 
 // Sign, digits with at most one point (at least one digit), then an optional
@@ -72,12 +71,6 @@ std::optional<NumberText> checkNumber(std::string_view text) {
   return number;
 }
 
-// The powers of ten that doubles hold exactly.
-constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-constexpr long kLargestExactPower = 22;
-constexpr std::uint64_t kLargestExactWhole = std::uint64_t{1} << 53;
-
 // The double nearest to the text when one exact operation gives it: digits
 // and power of ten both held exactly, so the one product or quotient is
 // rounded once, as a correct conversion rounds (most map coordinates).
@@ -110,30 +103,7 @@ double convertedByLibrary(std::string_view text, const NumberText& number) {
   return std::strtod(std::string(text).c_str(), nullptr);
 }
 
-bool endsPlainDecimal(char c) { return c == ',' || c == ' ' || c == '\r' || c == '\n'; }
-
 }  // namespace
-
-std::optional<PlainDecimal> plainDecimalAhead(std::string_view text) {
-  const char* at = text.data();
-  const char* const end = at + text.size();
-  const bool negative = at != end && *at == '-';
-  if (negative) ++at;
-  std::uint64_t digits = 0;
-  const char* const whole = at;
-  for (; at != end && static_cast<unsigned>(*at - '0') <= 9; ++at) digits = digits * 10 + static_cast<unsigned>(*at - '0');
-  int count = static_cast<int>(at - whole), fraction = 0;
-  if (at != end && *at == '.') {
-    const char* const afterPoint = ++at;
-    for (; at != end && static_cast<unsigned>(*at - '0') <= 9; ++at) digits = digits * 10 + static_cast<unsigned>(*at - '0');
-    fraction = static_cast<int>(at - afterPoint);
-    count += fraction;
-  }
-  if (at == end || !endsPlainDecimal(*at) || count == 0 || count > kMostSignificantDigits) return std::nullopt;
-  if (digits > kLargestExactWhole || fraction > kLargestExactPower) return std::nullopt;
-  const double value = static_cast<double>(digits) / kExactPowers[fraction];
-  return PlainDecimal{static_cast<std::size_t>(at - text.data()), static_cast<float>(negative ? -value : value)};
-}
 
 // A value beyond the single range is held at the largest real, as the old
 // overflow did.

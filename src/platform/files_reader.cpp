@@ -20,7 +20,7 @@ bool TextReader::fill(std::source_location where) {
   // whole chunk would not fit behind it.
   const std::size_t kept = size_ - position_;
   if (capacity_ - kept < kChunkBytes) {
-    auto larger = std::make_unique_for_overwrite<char[]>(kept + kChunkBytes);
+    auto larger = std::make_unique_for_overwrite<char[]>(kept + kChunkBytes + 1);
     if (kept > 0) std::memcpy(larger.get(), storage_.get() + position_, kept);
     storage_ = std::move(larger);
     capacity_ = kept + kChunkBytes;
@@ -29,6 +29,7 @@ bool TextReader::fill(std::source_location where) {
   }
   position_ = 0;
   size_ = kept;
+  storage_[size_] = '\0';  // should the read fail
   ssize_t count = 0;
   do {
     count = ::pread(fd_, storage_.get() + kept, kChunkBytes, fileOffset_);
@@ -41,6 +42,7 @@ bool TextReader::fill(std::source_location where) {
   size_ = kept + (endMark ? static_cast<std::size_t>(static_cast<const char*>(endMark) - fresh)
                           : static_cast<std::size_t>(count));
   if (endMark || count == 0) ended_ = true;
+  storage_[size_] = '\0';
   return size_ > kept;
 }
 

@@ -102,6 +102,13 @@ TEST_F(FileErrors, GivenNumberNotOpenThenBadFileNumber) {
   EXPECT_EQ(ioErrorOf([&] { files.atEnd(5); }), common::kBadFileNumber);
   EXPECT_EQ(ioErrorOf([&] { files.open(0, "here.txt", FileMode::Input); }), common::kBadFileNumber);
   EXPECT_EQ(ioErrorOf([&] { files.open(256, "here.txt", FileMode::Input); }), common::kBadFileNumber);
+  // The open files are found by number in a table: the numbers outside it are not open.
+  for (int number : {0, -1, 256, 1000}) {
+    EXPECT_FALSE(files.isOpen(number)) << number;
+    EXPECT_EQ(ioErrorOf([&] { files.readNumber(number); }), common::kBadFileNumber) << number;
+  }
+  files.open(255, "here.txt", FileMode::Input);
+  EXPECT_EQ(files.readItem(255), "1");
   files.open(1, "here.txt", FileMode::Input);
   files.close(1);
   files.close(1);

@@ -18,7 +18,9 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "common/io_error.h"
 #include "platform/files_detail.h"
+#include "support/io_error.h"
 #include "support/scratch_directory.h"
 
 namespace korvo::platform {
@@ -81,9 +83,11 @@ TEST(FileNumbers, GivenPlainDecimalsThenTheQuickRouteTakesThemAndNothingElse) {
     EXPECT_TRUE(files_detail::plainDecimalAhead(text).has_value()) << text;
   }
   for (const char* text : {"12", "+1,", "1e5,", "1D5,", "-,", ".,", ",", "12a,", "12345678901234567890,",
-                           "0.12345678901234567890123,", "9007199254740993,", "1\"", "1;"}) {
+                           "0.12345678901234567890123,", "9007199254740993,", "1\"", "1;", "", "-", "1.", "1.2.3,"}) {
     EXPECT_FALSE(files_detail::plainDecimalAhead(text).has_value()) << text;
   }
+  // A NUL in the text stops the pass as the one after it does: no separator.
+  EXPECT_FALSE(files_detail::plainDecimalAhead(std::string_view("12\0,", 4)).has_value());
 }
 
 TEST(FileNumbers, GivenAwkwardTextsThenEachGivesTheReferenceValue) {
@@ -182,6 +186,58 @@ TEST(FileNumbers, GivenNumbersAcrossTheReadersRefillsThenEachReadsAsItsText) {
   }
   EXPECT_TRUE(files.atEnd(1));
   files.close(1);
+  fs::remove_all(dir);
+}
+
+// Texts at the edges of the one pass over the buffered bytes, which stops at
+// the NUL after them: the file ending inside or right after a number, a NUL
+// byte inside the file, digit runs too long for the pass or for 2^53, leading
+// zeros, signs and exponents it leaves to the full conversion. Each item reads
+// as its text (nothing: a bad file, 62, and the reading goes on).
+TEST(FileNumbers, GivenTheEdgesOfTheBufferedPassThenEachItemReadsAsItsText) {
+  const fs::path dir = korvo::testing::scratchDirectory("files-numbers");
+  struct Case {
+    std::string text;
+    std::vector<std::string> items;
+  };
+  const std::vector<Case> cases = {
+      {"12", {"12"}},
+      {"-3.25", {"-3.25"}},
+      {"7.", {"7."}},
+      {".5", {".5"}},
+      {"5\r", {"5"}},
+      {"1,-", {"1", "-"}},
+      {"1,2.", {"1", "2."}},
+      {"-0, 0 ,-0.0", {"-0", "0", "-0.0"}},
+      {std::string("12\0,3", 5), {std::string("12\0", 3), "3"}},
+      {std::string(1, '\0'), {std::string(1, '\0')}},
+      {"0000000000000000000012,00000000000000000001.5", {"0000000000000000000012", "00000000000000000001.5"}},
+      {"9007199254740992,9007199254740993,-9007199254740993", {"9007199254740992", "9007199254740993", "-9007199254740993"}},
+      {"1234567890123456789,0.1234567890123456789,123456789012345678.9",
+       {"1234567890123456789", "0.1234567890123456789", "123456789012345678.9"}},
+      {"+5,1e3,2D-2,-.5E1 ,,", {"+5", "1e3", "2D-2", "-.5E1", ""}},
+      {std::string(300, '9') + ",1", {std::string(255, '9'), "1"}},
+      {"  \r\n 4 \r\n\n", {"4"}},
+  };
+  Trace trace;
+  FileSystemOptions options;
+  options.workingDir = dir;
+  FileSystem files(options, trace);
+  for (const auto& testCase : cases) {
+    SCOPED_TRACE(testCase.text);
+    std::ofstream(dir / "EDGE.TXT", std::ios::binary | std::ios::trunc) << testCase.text;
+    files.open(1, "edge.txt", FileMode::Input);
+    for (const auto& item : testCase.items) {
+      const auto expected = item.empty() ? std::optional<float>(0.0f) : referenceNumber(item);
+      if (!expected) {
+        EXPECT_EQ(korvo::testing::ioErrorOf([&] { files.readNumber(1); }), common::kInputPastEnd) << item;
+        continue;
+      }
+      EXPECT_EQ(std::bit_cast<std::uint32_t>(files.readNumber(1)), std::bit_cast<std::uint32_t>(*expected)) << item;
+    }
+    EXPECT_TRUE(files.atEnd(1));
+    files.close(1);
+  }
   fs::remove_all(dir);
 }
 
