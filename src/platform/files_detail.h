@@ -113,9 +113,8 @@ inline std::optional<PlainDecimal> plainDecimalAhead(std::string_view text) {
   const char* at = whole;
   std::uint64_t digits = 0;
   const auto gather = [&at, &digits] {
-    for (std::uint64_t digit = 0; (digit = static_cast<unsigned char>(*at) - std::uint64_t{'0'}) <= 9; ++at) {
-      digits = digits * 10 + digit;
-    }
+    std::uint64_t digit = static_cast<unsigned char>(*at) - std::uint64_t{'0'};
+    for (; digit <= 9; digit = static_cast<unsigned char>(*++at) - std::uint64_t{'0'}) digits = digits * 10 + digit;
   };
   gather();
   auto count = at - whole;

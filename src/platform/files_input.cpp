@@ -6,9 +6,14 @@ namespace korvo::platform {
 
 namespace {
 
+[[noreturn, gnu::noinline]] void refuseReading(std::source_location where) {
+  throw common::IoError(common::kBadFileMode, where);
+}
+
+// The throw is kept out of line, so that this check is inlined into every read.
 files_detail::TextReader& readerOf(FileSystem::OpenFile& file, std::source_location where) {
   const bool readable = !file.isDevice && (file.mode == FileMode::Input || file.mode == FileMode::Random);
-  if (!readable) throw common::IoError(common::kBadFileMode, where);
+  if (!readable) refuseReading(where);
   return file.reader;
 }
 

@@ -74,6 +74,41 @@ auto takeUnquoted(TextReader& in, std::source_location where, Use&& use) {
   return use(std::string_view(item.text));
 }
 
+// The blanks after a numeric item in the buffer from `at` and the separator
+// after them (rules in files.h): where the item ends, or nothing when that
+// would look past the buffer. The NUL after the buffered bytes stops the
+// scan for blanks, if nothing before it does.
+inline const char* itemEndInBuffer(const char* at, const char* end) {
+  bool separatorFollows = true;
+  if (*at == ' ') {
+    while (*at == ' ') ++at;
+    if (at == end) return nullptr;
+    separatorFollows = endsTextItem(static_cast<unsigned char>(*at));
+  }
+  if (separatorFollows) {
+    if (*at == '\r' && at + 1 == end) return nullptr;
+    at += (at[0] == '\r' && at[1] == '\n') ? 2 : 1;
+  }
+  return at;
+}
+
+// A numeric item in the buffer from `start` that is no plain decimal. Kept
+// out of numberInBuffer, whose common case then saves no registers for it.
+[[gnu::noinline]] bool otherNumberInBuffer(TextReader& in, const char* start, std::optional<float>& value) {
+  const std::string_view ahead = in.buffered();
+  const char* const end = ahead.data() + ahead.size();
+  const char* const limit = start + std::min<std::size_t>(end - start, FileSystem::kMaxItemLength + 1);
+  const char* at = start;
+  while (at != limit && !endsNumericItem(static_cast<unsigned char>(*at))) ++at;
+  if (at == limit) return false;
+  const char* const itemEnd = itemEndInBuffer(at, end);
+  if (itemEnd == nullptr) return false;
+  const std::string_view text(start, static_cast<std::size_t>(at - start));
+  value = text.empty() ? std::optional<float>(0.0f) : parseNumber(text);
+  in.skip(static_cast<std::size_t>(itemEnd - ahead.data()));
+  return true;
+}
+
 // The common case of a numeric item, decided on the buffered bytes alone: the
 // blanks and line ends before it, the item, the blanks after it and its
 // separator all lie in the buffer. False, with nothing taken, when a step
@@ -88,28 +123,12 @@ bool numberInBuffer(TextReader& in, std::optional<float>& value) {
   const char* at = first;
   while (*at == ' ' || isLineEnd(*at)) ++at;
   if (at == end || *at == '"') return false;
-  const char* const start = at;
-  if (const auto plain = plainDecimalAhead({start, end})) {
-    value = plain->value;
-    at += plain->length;
-  } else {
-    const char* const limit = start + std::min<std::size_t>(end - start, FileSystem::kMaxItemLength + 1);
-    while (at != limit && !endsNumericItem(static_cast<unsigned char>(*at))) ++at;
-    if (at == limit) return false;
-    const std::string_view text(start, static_cast<std::size_t>(at - start));
-    value = text.empty() ? std::optional<float>(0.0f) : parseNumber(text);
-  }
-  bool separatorFollows = true;
-  if (*at == ' ') {
-    while (*at == ' ') ++at;
-    if (at == end) return false;
-    separatorFollows = endsTextItem(static_cast<unsigned char>(*at));
-  }
-  if (separatorFollows) {
-    if (*at == '\r' && at + 1 == end) return false;
-    at += (at[0] == '\r' && at[1] == '\n') ? 2 : 1;
-  }
-  in.skip(static_cast<std::size_t>(at - first));
+  const auto plain = plainDecimalAhead({at, end});
+  if (!plain) return otherNumberInBuffer(in, at, value);
+  const char* const itemEnd = itemEndInBuffer(at + plain->length, end);
+  if (itemEnd == nullptr) return false;
+  value = plain->value;
+  in.skip(static_cast<std::size_t>(itemEnd - first));
   return true;
 }
 
