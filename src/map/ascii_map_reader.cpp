@@ -1,8 +1,10 @@
 #include "map/ascii_map_reader.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <span>
 
 #include "common/angles.h"
 #include "common/io_error.h"
@@ -15,6 +17,9 @@ namespace {
 constexpr float kMilesToDegreesLatitude = 0.0145057f;
 constexpr float kMilesToDegreesLongitude = 0.0144569f;
 constexpr float kBoxBottomMargin = 0.000001f;
+// The points of an outline or line are read this many at a time.
+constexpr int kRunPoints = 256;
+using PointRun = std::array<float, 2 * kRunPoints>;
 
 // Closes the map file however the reading ends.
 struct OpenMapFile {
@@ -58,6 +63,33 @@ struct Reading {
     store.slots[static_cast<std::size_t>(slot++)] = internalY;
     grow(x, internalY);
   }
+
+  // Reads `points` points (x and y of the file) and stores the first `kept`
+  // of them, the others read and dropped: read in runs, but stored in the
+  // order and with the box as point by point, also when a number fails (a
+  // point whose y fails is not stored).
+  void readPoints(int points, int kept) {
+    PointRun run;
+    for (int done = 0; done < points;) {
+      const int count = std::min(points - done, kRunPoints);
+      std::size_t taken = 0;
+      try {
+        files.readNumbers(kMapFileNumber, std::span(run).first(2 * static_cast<std::size_t>(count)), taken);
+      } catch (...) {
+        storeRun(run, static_cast<int>(taken / 2), done, kept);
+        throw;
+      }
+      storeRun(run, count, done, kept);
+      done += count;
+    }
+  }
+
+  // The first `count` points of a run that begins at point `done`.
+  void storeRun(const PointRun& run, int count, int done, int kept) {
+    for (int i = 0; i < count && done + i < kept; ++i) {
+      storePoint(run[2 * static_cast<std::size_t>(i)], -run[2 * static_cast<std::size_t>(i) + 1]);
+    }
+  }
 };
 
 // The count item, which must be a whole number of the old 16-bit range.
@@ -92,10 +124,7 @@ std::int16_t readOpenLine(Reading& reading, int points, float x, float fileY) {
   if (points > kMaxPointsPerRegion) throw common::IoError(common::kInputPastEnd);
   reading.reserve(2 * points);
   reading.storePoint(x, -fileY);
-  for (int i = 1; i < points; ++i) {
-    const float px = reading.number();
-    reading.storePoint(px, -reading.number());
-  }
+  reading.readPoints(points - 1, points - 1);
   return static_cast<std::int16_t>(-points);
 }
 
@@ -105,11 +134,7 @@ std::int16_t readOutline(Reading& reading, int count, float x, float fileY) {
   const int kept = std::min(count, kMaxPointsPerRegion) - 1;
   reading.reserve(2 * kept);
   reading.storePoint(x, -fileY);
-  for (int i = 1; i < count; ++i) {
-    const float px = reading.number();
-    const float py = reading.number();
-    if (i < kept) reading.storePoint(px, -py);
-  }
+  reading.readPoints(count - 1, kept - 1);
   return static_cast<std::int16_t>(kept);
 }
 

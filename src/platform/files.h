@@ -137,6 +137,11 @@ class FileSystem {
   std::string readItem(int number, std::source_location where = std::source_location::current());
   // One numeric item; an item that is not a number, or reading past the end: 62.
   float readNumber(int number, std::source_location where = std::source_location::current());
+  // Numeric items into `values`, one after another, as readNumber reads them;
+  // `taken` counts the values stored so far, also when an item fails: the
+  // failure is thrown as readNumber throws it, after the values before it.
+  void readNumbers(int number, std::span<float> values, std::size_t& taken,
+                   std::source_location where = std::source_location::current());
   // One line without its line end. Past the end: 62.
   std::string readLine(int number, std::source_location where = std::source_location::current());
   // Writes the bytes as they stand (callers add "\r\n" where a line ends).

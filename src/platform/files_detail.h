@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <source_location>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -80,6 +81,10 @@ std::string readTextItem(TextReader& in, std::source_location where);
 // One numeric item as a number: an empty item is 0; nothing when the item is
 // no number (a quoted text among them).
 std::optional<float> readNumberItem(TextReader& in, std::source_location where);
+// Numeric items into `values`, counted in `taken` as they are stored; false
+// when an item is no number (it is taken from the file, as readNumberItem
+// takes it).
+bool readNumberItems(TextReader& in, std::span<float> values, std::size_t& taken, std::source_location where);
 std::string readTextLine(TextReader& in, std::source_location where);
 bool onlyBlanksRemain(TextReader& in, std::source_location where);
 // A numeric item as the old conversion reads it; nothing when it is no number.

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstring>
 
 #include "common/io_error.h"
 #include "platform/files_detail.h"
@@ -48,6 +49,16 @@ void takeTrailingSeparator(TextReader& in, std::source_location where) {
 
 std::string readQuoted(TextReader& in, std::source_location where) {
   in.get(where);  // the opening quote
+  // Most often the closing quote is buffered: the item is taken at once.
+  const std::string_view ahead = in.buffered();
+  const void* const closing = ahead.empty() ? nullptr : std::memchr(ahead.data(), '"', ahead.size());
+  if (closing != nullptr) {
+    const auto length = static_cast<std::size_t>(static_cast<const char*>(closing) - ahead.data());
+    std::string text(ahead.substr(0, std::min(length, FileSystem::kMaxItemLength)));
+    in.skip(length + 1);
+    takeTrailingSeparator(in, where);
+    return text;
+  }
   ItemText item;
   for (int c = in.get(where); c != kEndOfText && c != '"'; c = in.get(where)) item.add(c);
   takeTrailingSeparator(in, where);
@@ -115,7 +126,7 @@ inline const char* itemEndInBuffer(const char* at, const char* end) {
 // would look past the buffer; the byte-by-byte reading then decides. The scans
 // stop at the NUL after the buffered bytes, if not before, and only then look
 // whether they stopped at the end.
-bool numberInBuffer(TextReader& in, std::optional<float>& value) {
+inline bool numberInBuffer(TextReader& in, std::optional<float>& value) {
   const std::string_view ahead = in.buffered();
   if (ahead.empty()) return false;
   const char* const first = ahead.data();
@@ -169,6 +180,18 @@ std::optional<float> readNumberItem(TextReader& in, std::source_location where) 
   std::optional<float> value;
   if (numberInBuffer(in, value)) return value;
   return numberByBytes(in, where);
+}
+
+bool readNumberItems(TextReader& in, std::span<float> values, std::size_t& taken, std::source_location where) {
+  taken = 0;
+  for (float& stored : values) {
+    std::optional<float> value;
+    if (!numberInBuffer(in, value)) value = numberByBytes(in, where);
+    if (!value) return false;
+    stored = *value;
+    ++taken;
+  }
+  return true;
 }
 
 std::string readTextLine(TextReader& in, std::source_location where) {

@@ -127,5 +127,42 @@ TEST(AsciiMapReader, GivenAFileBeyondTheLimitsOrMalformedWhenReadThenItFailsAsAB
   }
 }
 
+struct CutCase {
+  const char* what;
+  std::string text;
+  int storedPoints;
+};
+
+// The points are read in runs; a number failing among them leaves the slots
+// and the box as reading them one by one left them: every point before it
+// stored, a point whose y fails not.
+TEST(AsciiMapReader, GivenANumberFailingAmongThePointsThenThePointsBeforeItAreStored) {
+  const CutCase cases[] = {
+      {"a bad x in the first run", "\"A\",400\r\n" + points(100) + "x,1\r\n", 100},
+      {"a bad y in the first run", "\"A\",400\r\n" + points(100) + "5,x\r\n", 100},
+      {"a bad x after the first run", "\"A\",400\r\n" + points(300) + "x,1\r\n", 300},
+      {"a bad y right after the first run", "\"A\",400\r\n" + points(257) + "5,x\r\n", 257},
+      {"the file cut short in the second run", "\"A\",600\r\n" + points(300), 300},
+      {"the file cut short after an x", "\"A\",600\r\n" + points(300) + "5", 300},
+      {"an open line with a bad y", "\"L\",-500\r\n" + points(280) + "5,x\r\n", 280},
+  };
+  for (const auto& c : cases) {
+    maptest::MapSession map("cut");
+    map.write("T.MAA", "\"Before\",1,-5,-50\r\n" + c.text);
+    RegionStore& store = map.session->map.store;
+    EXPECT_EQ(testing::ioErrorOf([&] { readAsciiMap(map.machine.files, "T.MAA", store); }), 62) << c.what;
+    EXPECT_EQ(store.regionCount, 1) << c.what;
+    for (int i = 0; i < c.storedPoints; ++i) {
+      const auto at = static_cast<std::size_t>(2 + 2 * i);
+      ASSERT_EQ(store.slots[at], 1.0f + static_cast<float>(i)) << c.what << ", point " << i;
+      ASSERT_EQ(store.slots[at + 1], -(2.0f + static_cast<float>(i % 7))) << c.what << ", point " << i;
+    }
+    EXPECT_EQ(store.xmin, -5) << c.what;
+    EXPECT_EQ(store.xmax, static_cast<float>(c.storedPoints)) << c.what;
+    EXPECT_EQ(store.ymin, -8) << c.what;
+    EXPECT_EQ(store.ymax, 50) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace korvo::map
