@@ -120,27 +120,40 @@ inline const char* itemEndInBuffer(const char* at, const char* end) {
   return true;
 }
 
-// The common case of a numeric item, decided on the buffered bytes alone: the
-// blanks and line ends before it, the item, the blanks after it and its
-// separator all lie in the buffer. False, with nothing taken, when a step
-// would look past the buffer; the byte-by-byte reading then decides. The scans
-// stop at the NUL after the buffered bytes, if not before, and only then look
-// whether they stopped at the end.
+// A plain decimal item in the buffered bytes from `at` to `end`: the blanks
+// and line ends before it, the number, the blanks after it and its separator.
+// Where the item ends, with its value; nothing when the item is no plain
+// decimal or a step would look past the buffer. The scans stop at the NUL
+// after the buffered bytes, if not before, and only then look whether they
+// stopped at the end.
+inline const char* plainItemInBuffer(const char* at, const char* end, float& value) {
+  while (*at == ' ' || isLineEnd(*at)) ++at;
+  if (at == end || *at == '"') return nullptr;
+  const auto plain = plainDecimalAhead({at, end});
+  if (!plain) return nullptr;
+  const char* const itemEnd = itemEndInBuffer(at + plain->length, end);
+  if (itemEnd != nullptr) value = plain->value;
+  return itemEnd;
+}
+
+// The common case of a numeric item, decided on the buffered bytes alone.
+// False, with nothing taken, when a step would look past the buffer; the
+// byte-by-byte reading then decides.
 inline bool numberInBuffer(TextReader& in, std::optional<float>& value) {
   const std::string_view ahead = in.buffered();
   if (ahead.empty()) return false;
   const char* const first = ahead.data();
   const char* const end = first + ahead.size();
+  float plainValue = 0;
+  if (const char* const itemEnd = plainItemInBuffer(first, end, plainValue)) {
+    value = plainValue;
+    in.skip(static_cast<std::size_t>(itemEnd - first));
+    return true;
+  }
   const char* at = first;
   while (*at == ' ' || isLineEnd(*at)) ++at;
   if (at == end || *at == '"') return false;
-  const auto plain = plainDecimalAhead({at, end});
-  if (!plain) return otherNumberInBuffer(in, at, value);
-  const char* const itemEnd = itemEndInBuffer(at + plain->length, end);
-  if (itemEnd == nullptr) return false;
-  value = plain->value;
-  in.skip(static_cast<std::size_t>(itemEnd - first));
-  return true;
+  return otherNumberInBuffer(in, at, value);
 }
 
 // The numeric item byte by byte, when the buffer does not hold it all. Kept
@@ -184,12 +197,27 @@ std::optional<float> readNumberItem(TextReader& in, std::source_location where) 
 
 bool readNumberItems(TextReader& in, std::span<float> values, std::size_t& taken, std::source_location where) {
   taken = 0;
-  for (float& stored : values) {
+  while (taken < values.size()) {
+    // The plain decimals wholly in the buffer, one after another, taken from
+    // the reader at once.
+    const std::string_view ahead = in.buffered();
+    if (!ahead.empty()) {
+      const char* at = ahead.data();
+      const char* const end = at + ahead.size();
+      while (taken < values.size()) {
+        const char* const itemEnd = plainItemInBuffer(at, end, values[taken]);
+        if (itemEnd == nullptr) break;
+        at = itemEnd;
+        ++taken;
+      }
+      in.skip(static_cast<std::size_t>(at - ahead.data()));
+      if (taken == values.size()) break;
+    }
+    // Then one item of any other kind, or one the buffer does not hold.
     std::optional<float> value;
     if (!numberInBuffer(in, value)) value = numberByBytes(in, where);
     if (!value) return false;
-    stored = *value;
-    ++taken;
+    values[taken++] = *value;
   }
   return true;
 }
