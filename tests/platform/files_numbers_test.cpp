@@ -4,6 +4,7 @@
 // reader across the boundaries of its buffer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cfloat>
 #include <cmath>
@@ -14,6 +15,7 @@
 #include <fstream>
 #include <optional>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -185,7 +187,64 @@ TEST(FileNumbers, GivenNumbersAcrossTheReadersRefillsThenEachReadsAsItsText) {
         << item;
   }
   EXPECT_TRUE(files.atEnd(1));
+  // The same numbers again, read in runs of every length.
+  files.open(1, "many.maa", FileMode::Input);
+  std::vector<float> run(700);
+  for (std::size_t done = 0; done < items.size();) {
+    const std::size_t length = std::min<std::size_t>(items.size() - done, 1 + random() % run.size());
+    std::size_t taken = 0;
+    files.readNumbers(1, std::span(run).first(length), taken);
+    ASSERT_EQ(taken, length);
+    for (std::size_t k = 0; k < length; ++k) {
+      ASSERT_EQ(std::bit_cast<std::uint32_t>(run[k]), std::bit_cast<std::uint32_t>(*referenceNumber(items[done + k])))
+          << items[done + k];
+    }
+    done += length;
+  }
+  EXPECT_TRUE(files.atEnd(1));
   files.close(1);
+  fs::remove_all(dir);
+}
+
+// A run of numbers stops at an item that is no number, or at the end, as
+// reading them one by one does: the numbers before it stored and counted, a
+// bad file (62) thrown, the bad item taken, the reading able to go on.
+TEST(FileNumbers, GivenAnItemThatFailsInARunThenTheNumbersBeforeItAreStored) {
+  const fs::path dir = korvo::testing::scratchDirectory("files-numbers");
+  struct Case {
+    std::string text;
+    std::size_t runLength;
+    std::vector<float> stored;
+    std::optional<float> next;  // read after the run; nothing: the run read to the end
+  };
+  const std::vector<Case> cases = {
+      {"1,2,x,4", 4, {1, 2}, 4.0f},
+      {"1,2", 3, {1, 2}, std::nullopt},
+      {"1,\"q\",3", 3, {1}, 3.0f},
+      {"1 2 1e3 +4 ,,5.5", 6, {1, 2, 1000, 4, 0, 5.5f}, std::nullopt},
+      {"-7", 0, {}, -7.0f},
+      {"  \r\n-1.25\r\n12a\r\n6", 3, {-1.25f}, 6.0f},
+  };
+  Trace trace;
+  FileSystemOptions options;
+  options.workingDir = dir;
+  FileSystem files(options, trace);
+  for (const auto& testCase : cases) {
+    SCOPED_TRACE(testCase.text);
+    std::ofstream(dir / "RUN.TXT", std::ios::binary | std::ios::trunc) << testCase.text;
+    files.open(1, "run.txt", FileMode::Input);
+    std::vector<float> run(testCase.runLength, -99.0f);
+    std::size_t taken = 99;
+    const int error = korvo::testing::ioErrorOf([&] { files.readNumbers(1, run, taken); });
+    EXPECT_EQ(error, testCase.stored.size() < testCase.runLength ? common::kInputPastEnd : 0);
+    ASSERT_EQ(taken, testCase.stored.size());
+    for (std::size_t k = 0; k < taken; ++k) EXPECT_EQ(run[k], testCase.stored[k]) << k;
+    if (testCase.next) {
+      EXPECT_EQ(files.readNumber(1), *testCase.next);
+    }
+    EXPECT_TRUE(files.atEnd(1));
+    files.close(1);
+  }
   fs::remove_all(dir);
 }
 
