@@ -234,6 +234,9 @@ std::string readTextLine(TextReader& in, std::source_location where) {
 }
 
 bool onlyBlanksRemain(TextReader& in, std::source_location where) {
+  // Most often the next item follows at once.
+  const std::string_view ahead = in.buffered();
+  if (!ahead.empty() && ahead.front() != ' ' && !isLineEnd(ahead.front())) return false;
   return in.restIsOnly([](int c) { return c == ' ' || isLineEnd(c); }, where);
 }
 

@@ -206,11 +206,34 @@ TEST(FileNumbers, GivenNumbersAcrossTheReadersRefillsThenEachReadsAsItsText) {
   fs::remove_all(dir);
 }
 
+// A scratch directory with a file system over it: each text is written to a
+// file there and opened as #1, the one before closed.
+class TextFiles {
+ public:
+  TextFiles() : dir_(korvo::testing::scratchDirectory("files-numbers")), files_(optionsFor(dir_), trace_) {}
+  ~TextFiles() { fs::remove_all(dir_); }
+  FileSystem& openWith(const std::string& text) {
+    files_.close(1);
+    std::ofstream(dir_ / "TEXT.TXT", std::ios::binary | std::ios::trunc) << text;
+    files_.open(1, "text.txt", FileMode::Input);
+    return files_;
+  }
+
+ private:
+  static FileSystemOptions optionsFor(const fs::path& dir) {
+    FileSystemOptions options;
+    options.workingDir = dir;
+    return options;
+  }
+  fs::path dir_;
+  Trace trace_;
+  FileSystem files_;
+};
+
 // A run of numbers stops at an item that is no number, or at the end, as
 // reading them one by one does: the numbers before it stored and counted, a
 // bad file (62) thrown, the bad item taken, the reading able to go on.
 TEST(FileNumbers, GivenAnItemThatFailsInARunThenTheNumbersBeforeItAreStored) {
-  const fs::path dir = korvo::testing::scratchDirectory("files-numbers");
   struct Case {
     std::string text;
     std::size_t runLength;
@@ -225,14 +248,10 @@ TEST(FileNumbers, GivenAnItemThatFailsInARunThenTheNumbersBeforeItAreStored) {
       {"-7", 0, {}, -7.0f},
       {"  \r\n-1.25\r\n12a\r\n6", 3, {-1.25f}, 6.0f},
   };
-  Trace trace;
-  FileSystemOptions options;
-  options.workingDir = dir;
-  FileSystem files(options, trace);
+  TextFiles texts;
   for (const auto& testCase : cases) {
     SCOPED_TRACE(testCase.text);
-    std::ofstream(dir / "RUN.TXT", std::ios::binary | std::ios::trunc) << testCase.text;
-    files.open(1, "run.txt", FileMode::Input);
+    FileSystem& files = texts.openWith(testCase.text);
     std::vector<float> run(testCase.runLength, -99.0f);
     std::size_t taken = 99;
     const int error = korvo::testing::ioErrorOf([&] { files.readNumbers(1, run, taken); });
@@ -243,9 +262,7 @@ TEST(FileNumbers, GivenAnItemThatFailsInARunThenTheNumbersBeforeItAreStored) {
       EXPECT_EQ(files.readNumber(1), *testCase.next);
     }
     EXPECT_TRUE(files.atEnd(1));
-    files.close(1);
   }
-  fs::remove_all(dir);
 }
 
 // Texts at the edges of the one pass over the buffered bytes, which stops at
@@ -254,7 +271,6 @@ TEST(FileNumbers, GivenAnItemThatFailsInARunThenTheNumbersBeforeItAreStored) {
 // zeros, signs and exponents it leaves to the full conversion. Each item reads
 // as its text (nothing: a bad file, 62, and the reading goes on).
 TEST(FileNumbers, GivenTheEdgesOfTheBufferedPassThenEachItemReadsAsItsText) {
-  const fs::path dir = korvo::testing::scratchDirectory("files-numbers");
   struct Case {
     std::string text;
     std::vector<std::string> items;
@@ -278,14 +294,10 @@ TEST(FileNumbers, GivenTheEdgesOfTheBufferedPassThenEachItemReadsAsItsText) {
       {std::string(300, '9') + ",1", {std::string(255, '9'), "1"}},
       {"  \r\n 4 \r\n\n", {"4"}},
   };
-  Trace trace;
-  FileSystemOptions options;
-  options.workingDir = dir;
-  FileSystem files(options, trace);
+  TextFiles texts;
   for (const auto& testCase : cases) {
     SCOPED_TRACE(testCase.text);
-    std::ofstream(dir / "EDGE.TXT", std::ios::binary | std::ios::trunc) << testCase.text;
-    files.open(1, "edge.txt", FileMode::Input);
+    FileSystem& files = texts.openWith(testCase.text);
     for (const auto& item : testCase.items) {
       const auto expected = item.empty() ? std::optional<float>(0.0f) : referenceNumber(item);
       if (!expected) {
@@ -295,9 +307,7 @@ TEST(FileNumbers, GivenTheEdgesOfTheBufferedPassThenEachItemReadsAsItsText) {
       EXPECT_EQ(std::bit_cast<std::uint32_t>(files.readNumber(1)), std::bit_cast<std::uint32_t>(*expected)) << item;
     }
     EXPECT_TRUE(files.atEnd(1));
-    files.close(1);
   }
-  fs::remove_all(dir);
 }
 
 // The same items read with the end of the reader's 64 KiB buffer falling at
