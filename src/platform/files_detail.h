@@ -2,7 +2,9 @@
 // Inside the file model: the open-file record, the buffered text reader, name
 // resolution, the host-error mapping and the device ports. Only the files*.cpp
 // and port sources include this.
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -111,31 +113,99 @@ struct PlainDecimal {
   std::size_t length = 0;
   float value = 0;
 };
+
+// Eight bytes of text as one word of eight lanes, the first byte lowest: the
+// digits of a short number are checked and summed eight at a time.
+inline constexpr std::uint64_t kEachLane = 0x0101010101010101;
+
+inline std::uint64_t laneWord(const char* at) {
+  std::uint64_t word = 0;
+  std::memcpy(&word, at, sizeof word);
+  if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
+  return word;
+}
+
+// How many lanes, from the first, hold digits. A byte below "0" gets its top
+// bit set by the subtraction, one above "9" by the addition (0x46 takes "9" to
+// 0x7F and ":" to 0x80), a byte of 0x80 or more by one of them. Carries and
+// borrows run only from a lane that is no digit into the lanes after it, so
+// every lane up to the first that is no digit is judged exactly.
+inline int leadingDigitLanes(std::uint64_t word) {
+  const std::uint64_t noDigit = ((word - '0' * kEachLane) | (word + 0x46 * kEachLane)) & (0x80 * kEachLane);
+  return std::countr_zero(noDigit) / 8;
+}
+
+// Lanes of digit values as one whole number, the first digit in the lowest
+// lane: neighbours summed into pairs, pairs into fours, fours into eight.
+inline std::uint64_t digitLanesValue(std::uint64_t lanes) {
+  lanes = (lanes * 10 + (lanes >> 8)) & 0x00FF00FF00FF00FF;
+  lanes = (lanes * 100 + (lanes >> 16)) & 0x0000FFFF0000FFFF;
+  return (lanes * 10000 + (lanes >> 32)) & 0xFFFFFFFF;
+}
+
+// The digits of a decimal from its first digit: where they end, their whole
+// number (less a point), how many there are and how many after the point.
+struct DecimalDigits {
+  const char* end = nullptr;
+  std::uint64_t digits = 0;
+  std::ptrdiff_t count = 0;
+  std::ptrdiff_t fraction = 0;
+};
+
+// A decimal of at most eight digits with a point among them and sixteen
+// bytes to read from `whole`: the digits before the point and after it moved
+// into the top lanes of one word, behind lanes of 0, and summed at once.
+// Nothing for any other text.
+inline std::optional<DecimalDigits> shortDecimalDigits(const char* whole) {
+  const std::uint64_t wholeWord = laneWord(whole);
+  const int wholeDigits = leadingDigitLanes(wholeWord);
+  if (wholeDigits == 0 || wholeDigits == 8 || whole[wholeDigits] != '.') return std::nullopt;
+  const std::uint64_t fractionWord = laneWord(whole + wholeDigits + 1);
+  const int fraction = leadingDigitLanes(fractionWord);
+  if (fraction == 0 || wholeDigits + fraction > 8) return std::nullopt;
+  const std::uint64_t wholeLanes = (wholeWord - '0' * kEachLane) << (8 * (8 - wholeDigits)) >> (8 * fraction);
+  const std::uint64_t fractionLanes = (fractionWord - '0' * kEachLane) << (8 * (8 - fraction));
+  return DecimalDigits{whole + wholeDigits + 1 + fraction, digitLanesValue(wholeLanes | fractionLanes),
+                       wholeDigits + fraction, fraction};
+}
+
+// Any decimal, a byte at a time (overflowing past 19 digits, which the caller refuses).
+inline DecimalDigits decimalDigits(const char* whole) {
+  DecimalDigits number{whole};
+  const auto gather = [&number] {
+    const char*& at = number.end;
+    std::uint64_t digit = static_cast<unsigned char>(*at) - std::uint64_t{'0'};
+    for (; digit <= 9; digit = static_cast<unsigned char>(*++at) - std::uint64_t{'0'}) {
+      number.digits = number.digits * 10 + digit;
+    }
+  };
+  gather();
+  number.count = number.end - whole;
+  if (*number.end == '.') {
+    const char* const afterPoint = ++number.end;
+    gather();
+    number.fraction = number.end - afterPoint;
+    number.count += number.fraction;
+  }
+  return number;
+}
+
 inline std::optional<PlainDecimal> plainDecimalAhead(std::string_view text) {
   const char* const first = text.data();
   const bool negative = *first == '-';
   const char* const whole = first + (negative ? 1 : 0);
-  const char* at = whole;
-  std::uint64_t digits = 0;
-  const auto gather = [&at, &digits] {
-    std::uint64_t digit = static_cast<unsigned char>(*at) - std::uint64_t{'0'};
-    for (; digit <= 9; digit = static_cast<unsigned char>(*++at) - std::uint64_t{'0'}) digits = digits * 10 + digit;
-  };
-  gather();
-  auto count = at - whole;
-  std::ptrdiff_t fraction = 0;
-  if (*at == '.') {
-    const char* const afterPoint = ++at;
-    gather();
-    fraction = at - afterPoint;
-    count += fraction;
-  }
+  std::optional<DecimalDigits> quick;
+  if (first + text.size() - whole >= 16) quick = shortDecimalDigits(whole);
+  const DecimalDigits number = quick ? *quick : decimalDigits(whole);
   // At most 19 digits, so at most 19 after the point.
-  if (count == 0 || count > kMostSignificantDigits || digits > kLargestExactWhole) return std::nullopt;
-  if (*at != ',' && *at != ' ' && *at != '\r' && *at != '\n') return std::nullopt;
+  if (number.count == 0 || number.count > kMostSignificantDigits || number.digits > kLargestExactWhole) {
+    return std::nullopt;
+  }
+  const char end = *number.end;
+  if (end != ',' && end != ' ' && end != '\r' && end != '\n') return std::nullopt;
   // Up to 2^53 the digits convert to double as a signed whole number, in one step.
-  const double value = static_cast<double>(static_cast<std::int64_t>(digits)) / kExactPowers[fraction];
-  return PlainDecimal{static_cast<std::size_t>(at - first), static_cast<float>(negative ? -value : value)};
+  const double value = static_cast<double>(static_cast<std::int64_t>(number.digits)) / kExactPowers[number.fraction];
+  return PlainDecimal{static_cast<std::size_t>(number.end - first), static_cast<float>(negative ? -value : value)};
 }
 
 // A device being written: the open descriptor and how long a write may wait.

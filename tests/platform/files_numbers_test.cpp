@@ -71,12 +71,16 @@ void expectSameAsReference(const std::string& item) {
   if (!expected) return;
   EXPECT_EQ(std::bit_cast<std::uint32_t>(*actual), std::bit_cast<std::uint32_t>(*expected))
       << '"' << item << "\" gives " << *actual << ", expected " << *expected;
+  // Short texts are read byte by byte, those with sixteen bytes to read
+  // eight digits at a time where they can be.
   for (const char* end : {",", " ", "\r\n", "\n"}) {
-    const auto plain = files_detail::plainDecimalAhead(item + end + "9");
-    if (!plain) continue;
-    EXPECT_EQ(plain->length, item.size()) << '"' << item << '"';
-    EXPECT_EQ(std::bit_cast<std::uint32_t>(plain->value), std::bit_cast<std::uint32_t>(*expected))
-        << '"' << item << "\" gives " << plain->value << " by the quick route, expected " << *expected;
+    for (const char* after : {"9", "9876543210987654"}) {
+      const auto plain = files_detail::plainDecimalAhead(item + end + after);
+      if (!plain) continue;
+      EXPECT_EQ(plain->length, item.size()) << '"' << item << '"';
+      EXPECT_EQ(std::bit_cast<std::uint32_t>(plain->value), std::bit_cast<std::uint32_t>(*expected))
+          << '"' << item << "\" gives " << plain->value << " by the quick route, expected " << *expected;
+    }
   }
 }
 
@@ -90,6 +94,40 @@ TEST(FileNumbers, GivenPlainDecimalsThenTheQuickRouteTakesThemAndNothingElse) {
   }
   // A NUL in the text stops the pass as the one after it does: no separator.
   EXPECT_FALSE(files_detail::plainDecimalAhead(std::string_view("12\0,", 4)).has_value());
+}
+
+// Eight digits at a time: every byte that can follow a run of digits, at
+// every place in the first word and in the word after the point, stops the
+// run where it stands (the bytes next to "0" and "9", those of 0x80 and
+// more); the numbers of eight digits and of nine, with the point anywhere.
+TEST(FileNumbers, GivenDigitsEightAtATimeThenEveryRunEndsWhereItsTextDoes) {
+  const std::string tail = ",9876543210987654";
+  for (int stop = 0; stop < 256; ++stop) {
+    if (stop >= '0' && stop <= '9') continue;
+    for (const std::string digits : {"1", "1234567", "12345678"}) {
+      for (const std::string& number : {digits, "5." + digits, digits + ".5", "-" + digits + ".25"}) {
+        const std::string text = number + static_cast<char>(stop) + tail;
+        const auto plain = files_detail::plainDecimalAhead(text);
+        // A point after digits without one is the number's own ("1." and its comma).
+        const bool ownPoint = stop == '.' && number.find('.') == std::string::npos;
+        const std::string read = ownPoint ? number + "." : number;
+        const bool separator = stop == ',' || stop == ' ' || stop == '\r' || stop == '\n';
+        ASSERT_EQ(plain.has_value(), separator || ownPoint) << number << " then " << stop;
+        if (!plain) continue;
+        EXPECT_EQ(plain->length, read.size()) << number << " then " << stop;
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(plain->value), std::bit_cast<std::uint32_t>(*referenceNumber(read)))
+            << number;
+      }
+    }
+  }
+  for (const std::string number : {"1234.5678", "12345.6789", "1.2345678", "0.0000001", "0.00000001", "12345678.9",
+                                   "9999999.9", "99999999.9", "0.9999999", "00000000.1", "-0.0", "7.0000000"}) {
+    const auto plain = files_detail::plainDecimalAhead(number + tail);
+    ASSERT_TRUE(plain.has_value()) << number;
+    EXPECT_EQ(plain->length, number.size()) << number;
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(plain->value), std::bit_cast<std::uint32_t>(*referenceNumber(number)))
+        << number;
+  }
 }
 
 TEST(FileNumbers, GivenAwkwardTextsThenEachGivesTheReferenceValue) {
