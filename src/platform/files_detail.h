@@ -107,8 +107,8 @@ inline constexpr int kMostSignificantDigits = 19;
 // the power of ten are exact, and their one quotient rounds as a correct
 // conversion does. The pass looks for no end of the text: the byte after it
 // must be readable and no digit, point or separator (the NUL after a
-// std::string's bytes or after the reader's). Inline: every number of a map
-// file is read here.
+// std::string's bytes or after the reader's). Always inlined: every number of
+// a map file is read here, and the call would cost a tenth of it.
 struct PlainDecimal {
   std::size_t length = 0;
   float value = 0;
@@ -190,7 +190,7 @@ inline DecimalDigits decimalDigits(const char* whole) {
   return number;
 }
 
-inline std::optional<PlainDecimal> plainDecimalAhead(std::string_view text) {
+[[gnu::always_inline]] inline std::optional<PlainDecimal> plainDecimalAhead(std::string_view text) {
   const char* const first = text.data();
   const bool negative = *first == '-';
   const char* const whole = first + (negative ? 1 : 0);
