@@ -204,12 +204,14 @@ bool readNumberItems(TextReader& in, std::span<float> values, std::size_t& taken
     if (!ahead.empty()) {
       const char* at = ahead.data();
       const char* const end = at + ahead.size();
-      while (taken < values.size()) {
-        const char* const itemEnd = plainItemInBuffer(at, end, values[taken]);
+      float* stored = values.data() + taken;
+      float* const last = values.data() + values.size();
+      for (; stored != last; ++stored) {
+        const char* const itemEnd = plainItemInBuffer(at, end, *stored);
         if (itemEnd == nullptr) break;
         at = itemEnd;
-        ++taken;
       }
+      taken = static_cast<std::size_t>(stored - values.data());
       in.skip(static_cast<std::size_t>(at - ahead.data()));
       if (taken == values.size()) break;
     }
