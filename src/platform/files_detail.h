@@ -32,7 +32,7 @@ class TextReader {
   // The room a reader reads into, handed on from one reader to the next so
   // that every file opened does not take fresh memory from the host.
   struct Storage {
-    std::unique_ptr<char[]> bytes;
+    std::unique_ptr<char[]> bytes;  // capacity + 1 of them: room for the NUL after the bytes read
     std::size_t capacity = 0;
   };
   TextReader() = default;
