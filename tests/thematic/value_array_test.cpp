@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -60,6 +63,8 @@ TEST(SortValuesTest, GivenSmallArraysWhenSortedThenEntriesStandInAscendingOrder)
       {"negative and positive", {-1.5f, 3, 0, -7, 2.25f}},
       {"no-data among values", {kNoDataMarker, 3, kNoDataMarker, -2, 1e35f, 0}},
       {"modes", {3, 1, 2, 3, 2}},
+      {"extremes", {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(), 1e-45f, -1e-45f,
+                    std::numeric_limits<float>::max(), -std::numeric_limits<float>::max(), 0, kNoDataMarker, -1e-38f}},
   };
   for (const auto& c : cases) {
     ValueArray array = arrayOf(c.values);
@@ -88,6 +93,32 @@ TEST(SortValuesTest, SortsOnlyUpToLastAndLeavesTheRest) {
   ValueArray array = arrayOf({3, 2, 1, 0});
   sortValues(array, 2);
   EXPECT_EQ(firstEntries(array, 4), (std::vector<float>{1, 2, 3, 0}));
+}
+
+// Zero and minus zero compare equal, NaN compares with nothing: where such
+// values are among the entries, the order they end in is the one the old
+// quicksort gives, bit for bit.
+TEST(SortValuesTest, GivenZeroesOfBothSignsOrNaNWhenSortedThenTheOldOrderIsKept) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const struct {
+    const char* name;
+    std::vector<float> values, expected;
+  } cases[] = {
+      {"zero before minus zero", {0.0f, -0.0f}, {0.0f, -0.0f}},
+      {"minus zero before zero", {-0.0f, 0.0f}, {-0.0f, 0.0f}},
+      {"NaN first", {nan, 1}, {nan, 1}},
+      {"minus zero among values", {2, -0.0f, 1, 0.0f}, {-0.0f, 0.0f, 1, 2}},
+  };
+  const auto bits = [](const std::vector<float>& v) {
+    std::vector<std::uint32_t> b;
+    for (const float f : v) b.push_back(std::bit_cast<std::uint32_t>(f));
+    return b;
+  };
+  for (const auto& c : cases) {
+    ValueArray array = arrayOf(c.values);
+    sortValues(array, static_cast<int>(c.values.size()) - 1);
+    EXPECT_EQ(bits(firstEntries(array, static_cast<int>(c.values.size()))), bits(c.expected)) << c.name;
+  }
 }
 
 // Large arrays of awkward shapes: the sort must end, order them, and keep
