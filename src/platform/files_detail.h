@@ -66,7 +66,9 @@ class TextReader {
 
  private:
   int peekPastBuffer(std::source_location where, std::size_t ahead);
-  bool fill(std::source_location where);
+  // False when no byte was added; a read that finds no more bytes ends the
+  // text unless `endWhenNothingRead` is off (a Ctrl-Z always ends it).
+  bool fill(std::source_location where, bool endWhenNothingRead = true);
   int fd_ = -1;
   std::int64_t fileOffset_ = 0;
   // Bytes [position_, size_) of the storage are read and not yet taken; the

@@ -14,7 +14,7 @@ namespace {
 constexpr std::size_t kChunkBytes = 65536;
 }
 
-bool TextReader::fill(std::source_location where) {
+bool TextReader::fill(std::source_location where, bool endWhenNothingRead) {
   if (ended_ || fd_ < 0) return false;
   // What is not yet taken moves to the front; the storage grows only when a
   // whole chunk would not fit behind it.
@@ -41,7 +41,7 @@ bool TextReader::fill(std::source_location where) {
   const void* const endMark = std::memchr(fresh, kCtrlZ, static_cast<std::size_t>(count));
   size_ = kept + (endMark ? static_cast<std::size_t>(static_cast<const char*>(endMark) - fresh)
                           : static_cast<std::size_t>(count));
-  if (endMark || count == 0) ended_ = true;
+  if (endMark || (count == 0 && endWhenNothingRead)) ended_ = true;
   storage_[size_] = '\0';
   return size_ > kept;
 }
@@ -55,8 +55,10 @@ int TextReader::peekPastBuffer(std::source_location where, std::size_t ahead) {
 
 bool TextReader::restIsOnly(bool (*keep)(int), std::source_location where) {
   // Nothing held yet (a file just opened): the next chunk is read into the
-  // buffer, where the reads that follow find it, rather than read twice.
-  if (position_ == size_ && !fill(where)) return true;
+  // buffer, where the reads that follow find it, rather than read twice. When
+  // there is none the reader is not ended: a file open for random access
+  // still takes what is printed to it.
+  if (position_ == size_ && !fill(where, false)) return true;
   for (std::size_t i = position_; i < size_; ++i) {
     if (!keep(static_cast<unsigned char>(storage_[i]))) return false;
   }

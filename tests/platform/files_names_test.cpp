@@ -7,6 +7,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "common/io_error.h"
 #include "platform/files.h"
@@ -163,6 +164,29 @@ TEST_F(FileNames, GivenRandomAccessFileThenReadsFromStartAndPrintsAtEnd) {
   EXPECT_EQ(files.readItem(1), "b");
   EXPECT_EQ(files.readItem(1), "c");
   EXPECT_EQ(contents(options.workingDir / "rec.txt"), "a,b\r\nc\r\n");
+}
+
+// The end test at the end of a random-access file (just opened or read to
+// its end) does not end it: what is printed afterwards is read.
+TEST_F(FileNames, GivenRandomAccessFileTestedAtItsEndWhenPrintedToThenThePrintedItemIsRead) {
+  struct Case {
+    std::string old;
+    std::vector<std::string> itemsFirst;
+  };
+  const Case cases[] = {{"", {}}, {"a\r\n", {"a"}}, {"a,b\r\n", {"a", "b"}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.old);
+    put(options.workingDir / "rec.txt", c.old);
+    FileSystem files(options, trace);
+    files.open(1, "REC.TXT", FileMode::Random);
+    for (const std::string& item : c.itemsFirst) EXPECT_EQ(files.readItem(1), item);
+    EXPECT_TRUE(files.atEnd(1));
+    files.print(1, "c\r\n");
+    EXPECT_FALSE(files.atEnd(1));
+    EXPECT_EQ(files.readItem(1), "c");
+    EXPECT_TRUE(files.atEnd(1));
+    files.close(1);
+  }
 }
 
 }  // namespace
