@@ -341,8 +341,9 @@ class DirectoryListings {
   // the listing is kept.
   std::optional<FileStamp> stampOf(const std::filesystem::path& dir, const std::string& hostName);
   // Makes the program's own change of dir: a kept listing current just before
-  // follows it through `edit` (false: the change went elsewhere), else, or
-  // when the change fails, every listing is dropped.
+  // follows it through `edit` (false: the change went elsewhere), and the
+  // files are examined again (a link anywhere may lead to the file changed);
+  // else, or when the change fails, every listing is dropped.
   void ownChange(const std::filesystem::path& dir, const std::function<void()>& change,
                  const std::function<bool(Listing&)>& edit);
   void forgetAll();

@@ -116,6 +116,8 @@ void DirectoryListings::ownChange(const fs::path& dir, const std::function<void(
     return;
   }
   found->second.modifiedNs = nanoseconds(after.st_mtim);
+  // A name in any listing may be a link to the file changed.
+  forgetStamps();
 }
 
 void DirectoryListings::forgetStamps() {

@@ -141,6 +141,39 @@ TEST_F(FileListings, GivenAStampTakenWhenTheFileChangesThenItShowsAsTheChangeAll
   EXPECT_EQ(stat(files, "first.maa")->sizeBytes, 6u);
 }
 
+// A link to a file shows the file's stamp: when the program writes the file
+// under its own name, here or in another directory, the link shows the new
+// stamp at once.
+TEST_F(FileListings, GivenALinkToAFileWhenTheProgramWritesTheFileThenTheLinkShowsItsNewStamp) {
+  const fs::path other = options.workingDir / "Other";
+  fs::create_directory(other);
+  std::ofstream(other / "Shared.MAA", std::ios::binary) << "1";
+  options.drives['B'] = other;
+  fs::create_symlink(options.workingDir / "First.MAA", options.workingDir / "LINK.MAA");
+  fs::create_symlink(other / "Shared.MAA", options.workingDir / "SHARED.MAA");
+  struct Case {
+    std::string written;  // the file's own name
+    std::string link;
+  };
+  const Case cases[] = {{"FIRST.MAA", "link.maa"}, {"B:SHARED.MAA", "shared.maa"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.written);
+    const timespec longAgo[2] = {{1'000'000'000, 0}, {1'000'000'000, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, other.c_str(), longAgo, 0), 0);
+    settleDirectory();
+    FileSystem files(options, trace);
+    ASSERT_EQ(stat(files, c.link)->sizeBytes, 1u);
+    ASSERT_EQ(stat(files, c.written)->sizeBytes, 1u);
+    const std::string text = "22";
+    files.writeFile(c.written, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+    EXPECT_EQ(stat(files, c.link)->sizeBytes, 2u);
+    files.open(1, c.written, FileMode::Append);
+    files.print(1, "3");
+    files.close(1);
+    EXPECT_EQ(stat(files, c.link)->sizeBytes, 3u);
+  }
+}
+
 // After the program's own write the listing is edited, not taken again: the
 // temporary file never shows, the written file does, under its listed name.
 TEST_F(FileListings, GivenTheProgramsWritesThenTheListingFollowsThemWithoutTheTemporaryFiles) {
