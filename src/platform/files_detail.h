@@ -331,6 +331,7 @@ class DirectoryListings {
     // The files examined while the listing is kept, by host name; nothing
     // for a name that was no plain file.
     std::map<std::string, std::optional<FileStamp>, std::less<>> stamps;
+    bool readable = true;  // false: the directory could not be read, and no file is listed
     void add(const std::string& name);
     void remove(const std::string& name);
   };

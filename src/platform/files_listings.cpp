@@ -50,7 +50,9 @@ void listPlainFiles(const fs::path& dir, DirectoryListings::Listing& listing) {
   listing.names.clear();
   listing.byUpperName.clear();
   listing.stamps.clear();
-  if (DIR* const stream = ::opendir(dir.c_str())) {
+  DIR* const stream = ::opendir(dir.c_str());
+  listing.readable = stream != nullptr;
+  if (stream) {
     while (const dirent* entry = ::readdir(stream)) {
       const std::string_view name = entry->d_name;
       if (name == "." || name == ".." || isDirectoryEntry(::dirfd(stream), *entry)) continue;
@@ -100,8 +102,9 @@ void DirectoryListings::ownChange(const fs::path& dir, const std::function<void(
                                   const std::function<bool(Listing&)>& edit) {
   struct stat before {};
   const auto found = kept_.find(dir.native());
-  const bool current = found != kept_.end() && ::stat(dir.c_str(), &before) == 0 &&
-                       nanoseconds(before.st_mtim) == found->second.modifiedNs &&
+  // A directory that cannot be read lists no files, the program's own neither.
+  const bool current = found != kept_.end() && found->second.listing.readable &&
+                       ::stat(dir.c_str(), &before) == 0 && nanoseconds(before.st_mtim) == found->second.modifiedNs &&
                        before.st_dev == found->second.device && before.st_ino == found->second.inode;
   try {
     change();

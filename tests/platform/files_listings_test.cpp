@@ -174,6 +174,27 @@ TEST_F(FileListings, GivenALinkToAFileWhenTheProgramWritesTheFileThenTheLinkShow
   }
 }
 
+// A directory that may be written but not read lists no files, also after the
+// program has written one there: within the command as in the next.
+TEST_F(FileListings, GivenADirectoryThatCannotBeReadWhenTheProgramWritesThereThenItStillListsNoFiles) {
+  fs::permissions(options.workingDir, fs::perms::owner_write | fs::perms::owner_exec);
+  std::error_code unreadable;
+  fs::directory_iterator(options.workingDir, unreadable);
+  if (!unreadable) {
+    fs::permissions(options.workingDir, fs::perms::owner_all);
+    GTEST_SKIP() << "the directory stays readable for this user";
+  }
+  settleDirectory();
+  FileSystem files(options, trace);
+  EXPECT_FALSE(files.exists("first.maa"));
+  const std::string text = "1";
+  files.writeFile("Plot.Plt", {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+  EXPECT_FALSE(files.exists("plot.plt"));
+  fs::permissions(options.workingDir, fs::perms::owner_all);
+  files.forgetListings();
+  EXPECT_TRUE(files.exists("plot.plt"));
+}
+
 // After the program's own write the listing is edited, not taken again: the
 // temporary file never shows, the written file does, under its listed name.
 TEST_F(FileListings, GivenTheProgramsWritesThenTheListingFollowsThemWithoutTheTemporaryFiles) {
