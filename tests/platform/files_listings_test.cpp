@@ -31,10 +31,11 @@ class FileListings : public ::testing::Test {
   }
   // Gives the directory one modification time long past, as if its last
   // change were years ago; a listing taken now is then kept.
-  void settleDirectory() {
+  void settleDirectory() { settle(options.workingDir); }
+  void settle(const fs::path& dir) {
     const timespec longAgo{1'000'000'000, 0};
     const timespec times[2] = {longAgo, longAgo};
-    ASSERT_EQ(::utimensat(AT_FDCWD, options.workingDir.c_str(), times, 0), 0);
+    ASSERT_EQ(::utimensat(AT_FDCWD, dir.c_str(), times, 0), 0);
   }
   FileSystemOptions options;
   Trace trace;
@@ -158,8 +159,7 @@ TEST_F(FileListings, GivenALinkToAFileWhenTheProgramWritesTheFileThenTheLinkShow
   const Case cases[] = {{"FIRST.MAA", "link.maa"}, {"B:SHARED.MAA", "shared.maa"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.written);
-    const timespec longAgo[2] = {{1'000'000'000, 0}, {1'000'000'000, 0}};
-    ASSERT_EQ(::utimensat(AT_FDCWD, other.c_str(), longAgo, 0), 0);
+    settle(other);
     settleDirectory();
     FileSystem files(options, trace);
     ASSERT_EQ(stat(files, c.link)->sizeBytes, 1u);
