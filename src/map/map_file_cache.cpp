@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "map/map_names.h"
-#include "platform/file_stamp.h"
+#include "platform/files.h"
 
 namespace korvo::map {
 
 namespace {
 
 std::optional<FileStampKey> currentStamp(Session& session, std::string_view name) {
-  const auto stamp = platform::stat(session.machine.files, name);
+  const auto stamp = session.machine.files.stampForReading(name);
   if (!stamp) return std::nullopt;
   return FileStampKey{stamp->sizeBytes, stamp->modifiedNs};
 }

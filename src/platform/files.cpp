@@ -144,6 +144,19 @@ void traceOpen(Trace& trace, std::string_view name, bool reading) {
   trace.event(std::string(reading ? "file: read " : "file: write ") + std::string(name));
 }
 
+// The disk file a name is read from, as opening it for input finds it;
+// nothing for no such file, a device name or a name that is no file's.
+std::optional<files_detail::HostFile> findReadable(const FileSystemOptions& options,
+                                                   files_detail::DirectoryListings& listings, std::string_view name) {
+  try {
+    const ParsedName parsed = files_detail::parseName(name, false, std::source_location::current());
+    if (parsed.kind != NameKind::DiskFile) return std::nullopt;
+    return files_detail::findForReading(options, listings, parsed, std::source_location::current());
+  } catch (const IoError&) {
+    return std::nullopt;
+  }
+}
+
 }  // namespace
 
 FileSystem::FileSystem(FileSystemOptions options, Trace& trace)
@@ -167,7 +180,11 @@ void FileSystem::openParsed(int number, std::string_view name, bool allowWildcar
   const ParsedName parsed = files_detail::parseName(name, allowWildcards, where);
   auto& slot = files_[static_cast<std::size_t>(number)];
   if (parsed.kind == NameKind::DiskFile) {
-    files_detail::TextReader::Storage spare{std::move(spareReaderBytes_), std::exchange(spareReaderCapacity_, 0)};
+    // A file written through a replacement has no reader: the spare stays.
+    files_detail::TextReader::Storage spare;
+    if (mode == FileMode::Input || mode == FileMode::Random) {
+      spare = {std::move(spareReaderBytes_), std::exchange(spareReaderCapacity_, 0)};
+    }
     slot = openDiskFile(options_, *listings_, parsed, mode, std::move(spare), where);
   } else {
     slot = openDevice(options_, parsed, name, mode, where);
@@ -188,11 +205,8 @@ void FileSystem::close(int number, std::source_location where) {
     }
   }
   if (file->mode == FileMode::Random) listings_->forgetAll();  // written in place
-  if (!file->replacement.active()) {
-    // A replacement dropped after a failed write has changed its directory.
-    if (file->failedWith != 0) listings_->forgetAll();
-    return;
-  }
+  // A replacement dropped after a failed write has dropped the listings.
+  if (!file->replacement.active()) return;
   if (!file->unwritten.empty()) writeUnwritten(*file, where);
   finishReplacement(*listings_, *file, true, where);
 }
@@ -321,15 +335,7 @@ void FileSystem::writeWhole(std::string_view name, std::span<const std::uint8_t>
   finishReplacement(*listings_, *file, durable, where);
 }
 
-bool FileSystem::exists(std::string_view name) {
-  try {
-    const ParsedName parsed = files_detail::parseName(name, false, std::source_location::current());
-    if (parsed.kind != NameKind::DiskFile) return false;
-    return files_detail::findForReading(options_, *listings_, parsed, std::source_location::current()).has_value();
-  } catch (const IoError&) {
-    return false;
-  }
-}
+bool FileSystem::exists(std::string_view name) { return findReadable(options_, *listings_, name).has_value(); }
 
 std::vector<std::string> FileSystem::list(std::string_view pattern, std::source_location where) {
   std::string text = common::withoutOuterBlanks(pattern);
@@ -342,27 +348,15 @@ std::vector<std::string> FileSystem::list(std::string_view pattern, std::source_
 }
 
 std::optional<std::filesystem::path> FileSystem::hostPathForReading(std::string_view name) {
-  try {
-    const ParsedName parsed = files_detail::parseName(name, false, std::source_location::current());
-    if (parsed.kind != NameKind::DiskFile) return std::nullopt;
-    const auto found = files_detail::findForReading(options_, *listings_, parsed, std::source_location::current());
-    if (!found) return std::nullopt;
-    return found->path();
-  } catch (const IoError&) {
-    return std::nullopt;
-  }
+  const auto found = findReadable(options_, *listings_, name);
+  if (!found) return std::nullopt;
+  return found->path();
 }
 
 std::optional<FileStamp> FileSystem::stampForReading(std::string_view name) {
-  try {
-    const ParsedName parsed = files_detail::parseName(name, false, std::source_location::current());
-    if (parsed.kind != NameKind::DiskFile) return std::nullopt;
-    const auto found = files_detail::findForReading(options_, *listings_, parsed, std::source_location::current());
-    if (!found) return std::nullopt;
-    return listings_->stampOf(found->dir, found->name);
-  } catch (const IoError&) {
-    return std::nullopt;
-  }
+  const auto found = findReadable(options_, *listings_, name);
+  if (!found) return std::nullopt;
+  return listings_->stampOf(found->dir, found->name);
 }
 
 void FileSystem::forgetListings() { listings_->forgetAll(); }

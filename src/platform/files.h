@@ -77,7 +77,7 @@ class DirectoryListings;
 
 enum class FileMode { Input, Output, Append, Random };
 
-// The size and modification time of a file (file_stamp.h).
+// The size and modification time of a file (FileSystem::stampForReading).
 struct FileStamp {
   std::uintmax_t sizeBytes = 0;
   std::int64_t modifiedNs = 0;  // modification time, nanoseconds since 1970
@@ -187,9 +187,9 @@ class FileSystem {
   // nothing when there is none or the name is no disk file's. Never throws.
   std::optional<std::filesystem::path> hostPathForReading(std::string_view name);
   // The stamp of that file; nothing when there is none or it is no plain
-  // file. Never throws. While the listing of its directory is kept, a file is
-  // examined once: changed in place (not renamed or created) by another
-  // program during a command, it shows its new stamp from the next command on.
+  // file. Never throws. During a ListingHold a file is examined once: changed
+  // in place (not renamed or created) by another program during a map pass,
+  // it shows its new stamp once the pass has ended.
   std::optional<FileStamp> stampForReading(std::string_view name);
 
   // Directories are listed once and the listing kept while the directory is
@@ -200,8 +200,9 @@ class FileSystem {
 
   // While a hold lives (a map pass, which looks up each of its files), each
   // directory's kept listing is checked against the directory's time once,
-  // not at every lookup: a file created, renamed or removed there by another
-  // program meanwhile is seen once the hold has ended.
+  // not at every lookup, and each file's stamp is examined once: a file
+  // created, renamed, removed or changed there by another program meanwhile
+  // is seen once the hold has ended.
   class ListingHold {
    public:
     explicit ListingHold(FileSystem& files);

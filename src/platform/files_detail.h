@@ -107,9 +107,9 @@ inline constexpr int kMostSignificantDigits = 19;
 // for any other text (parseNumber decides). One pass checks and converts it:
 // with at most 19 digits and at most 2^53 as a whole number, the digits and
 // the power of ten are exact, and their one quotient rounds as a correct
-// conversion does. The pass looks for no end of the text: the byte after it
-// must be readable and no digit, point or separator (the NUL after a
-// std::string's bytes or after the reader's). Always inlined: every number of
+// conversion does. The pass looks for no end of the text, which must not be
+// empty: the byte after it must be readable and no digit, point or separator
+// (the NUL after a std::string's bytes or after the reader's). Always inlined: every number of
 // a map file is read here, and the call would cost a tenth of it.
 struct PlainDecimal {
   std::size_t length = 0;
@@ -328,8 +328,8 @@ class DirectoryListings {
   struct Listing {
     std::vector<std::string> names;                                // in directory order, then as added
     std::vector<std::pair<std::string, std::string>> byUpperName;  // (upper-cased name, name), sorted
-    // The files examined while the listing is kept, by host name; nothing
-    // for a name that was no plain file.
+    // The files examined during a hold, by host name; nothing for a name
+    // that was no plain file. Emptied when the hold ends.
     std::map<std::string, std::optional<FileStamp>, std::less<>> stamps;
     bool readable = true;  // false: the directory could not be read, and no file is listed
     void add(const std::string& name);
@@ -338,8 +338,8 @@ class DirectoryListings {
   // The listing of dir; a directory that cannot be read lists no files. The
   // reference holds until the next call.
   const Listing& of(const std::filesystem::path& dir);
-  // The stamp of a file of dir, just looked up with of(): examined once while
-  // the listing is kept.
+  // The stamp of a file of dir, just looked up with of(): examined once
+  // during a hold, at every call outside one.
   std::optional<FileStamp> stampOf(const std::filesystem::path& dir, const std::string& hostName);
   // Makes the program's own change of dir: a kept listing current just before
   // follows it through `edit` (false: the change went elsewhere), and the

@@ -34,7 +34,6 @@ float FileSystem::readNumber(int number, std::source_location where) {
 }
 
 void FileSystem::readNumbers(int number, std::span<float> values, std::size_t& taken, std::source_location where) {
-  taken = 0;
   if (!files_detail::readNumberItems(readerOf(openFile(number, where), where), values, taken, where)) {
     throw common::IoError(common::kInputPastEnd, where);
   }

@@ -73,7 +73,6 @@ std::optional<FileStamp> examine(const fs::path& path) {
 }  // namespace
 
 void DirectoryListings::Listing::add(const std::string& name) {
-  stamps.erase(name);
   if (std::find(names.begin(), names.end(), name) != names.end()) return;
   names.push_back(name);
   std::pair<std::string, std::string> entry(upperCase(name), name);
@@ -81,12 +80,14 @@ void DirectoryListings::Listing::add(const std::string& name) {
 }
 
 void DirectoryListings::Listing::remove(const std::string& name) {
-  stamps.erase(name);
   std::erase(names, name);
   std::erase_if(byUpperName, [&](const auto& entry) { return entry.second == name; });
 }
 
 std::optional<FileStamp> DirectoryListings::stampOf(const fs::path& dir, const std::string& hostName) {
+  // Outside a hold a command may wait for the user, who may change the file
+  // meanwhile: it is examined afresh.
+  if (holds_ == 0) return examine(dir / hostName);
   Listing* listing = nullptr;
   if (const auto kept = kept_.find(dir.native()); kept != kept_.end()) listing = &kept->second.listing;
   if (const auto held = heldUnkept_.find(dir.native()); held != heldUnkept_.end()) listing = &held->second;
@@ -174,6 +175,7 @@ void DirectoryListings::release() {
   if (--holds_ > 0) return;
   held_.clear();
   heldUnkept_.clear();
+  forgetStamps();
 }
 
 }  // namespace korvo::platform::files_detail

@@ -9,7 +9,6 @@
 #include <fstream>
 #include <string>
 
-#include "platform/file_stamp.h"
 #include "platform/files.h"
 #include "support/scratch_directory.h"
 
@@ -59,8 +58,8 @@ TEST_F(FileListings, GivenAChangeThatKeepsTheDirectoryTimeWhenTheNextCommandBegi
   settleDirectory();
   files.forgetListings();
   EXPECT_TRUE(files.exists("SECOND.MAA"));
-  ASSERT_TRUE(stat(files, "second.maa").has_value());
-  EXPECT_EQ(stat(files, "second.maa")->sizeBytes, 1u);
+  ASSERT_TRUE(files.stampForReading("second.maa").has_value());
+  EXPECT_EQ(files.stampForReading("second.maa")->sizeBytes, 1u);
 }
 
 TEST_F(FileListings, GivenAListedDirectoryWhenTheProgramWritesThenItsFileIsSeenAtOnce) {
@@ -95,10 +94,10 @@ TEST_F(FileListings, GivenNamesDifferingInCaseThenTheExactSpellingOrTheFirstByNa
   put("FIRST.maa", "333");
   settleDirectory();
   FileSystem files(options, trace);
-  EXPECT_EQ(stat(files, "first.maa")->sizeBytes, 2u);
-  EXPECT_EQ(stat(files, "First.MAA")->sizeBytes, 1u);
-  EXPECT_EQ(stat(files, "FIRST.MAA")->sizeBytes, 3u);
-  EXPECT_EQ(stat(files, "fIrSt.MaA")->sizeBytes, 3u);  // "FIRST.maa" sorts first
+  EXPECT_EQ(files.stampForReading("first.maa")->sizeBytes, 2u);
+  EXPECT_EQ(files.stampForReading("First.MAA")->sizeBytes, 1u);
+  EXPECT_EQ(files.stampForReading("FIRST.MAA")->sizeBytes, 3u);
+  EXPECT_EQ(files.stampForReading("fIrSt.MaA")->sizeBytes, 3u);  // "FIRST.maa" sorts first
 }
 
 // Directories, also behind a link, are no files; a link to a file is one.
@@ -112,39 +111,48 @@ TEST_F(FileListings, GivenDirectoriesAndLinksThenOnlyWhatOpensAsAFileIsListed) {
   EXPECT_FALSE(files.exists("dirlink.maa"));
 }
 
-// A file's stamp is examined once per command while the directory's listing
-// holds: a change in place by another program shows from the next command on;
-// the program's own writes, and a renamed file (which changes the directory),
-// show at once.
+// A file's stamp is examined once during a hold (a map pass): a change in
+// place by another program shows once the hold has ended, and outside a hold
+// at once; the program's own writes show at once, also during a hold, and a
+// renamed file (which changes the directory) at the next lookup.
 TEST_F(FileListings, GivenAStampTakenWhenTheFileChangesThenItShowsAsTheChangeAllows) {
   FileSystem files(options, trace);
-  ASSERT_EQ(stat(files, "first.maa")->sizeBytes, 1u);
+  ASSERT_EQ(files.stampForReading("first.maa")->sizeBytes, 1u);
   put("First.MAA", "22");  // in place: the directory keeps its time
   settleDirectory();
-  EXPECT_EQ(stat(files, "first.maa")->sizeBytes, 1u);
-  files.forgetListings();
-  EXPECT_EQ(stat(files, "first.maa")->sizeBytes, 2u);
+  EXPECT_EQ(files.stampForReading("first.maa")->sizeBytes, 2u);
+  {
+    const FileSystem::ListingHold hold(files);
+    ASSERT_EQ(files.stampForReading("first.maa")->sizeBytes, 2u);
+    put("First.MAA", "7777777");
+    EXPECT_EQ(files.stampForReading("first.maa")->sizeBytes, 2u);
+  }
+  EXPECT_EQ(files.stampForReading("first.maa")->sizeBytes, 7u);
 
-  const std::string text = "333";
-  files.writeFile("First.MAA", {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
-  EXPECT_EQ(stat(files, "first.maa")->sizeBytes, 3u);
-  files.open(1, "first.maa", FileMode::Append);
-  files.print(1, "4");
-  files.close(1);
-  EXPECT_EQ(stat(files, "first.maa")->sizeBytes, 4u);
-  files.open(1, "first.maa", FileMode::Random);
-  files.print(1, "5");
-  EXPECT_EQ(stat(files, "first.maa")->sizeBytes, 5u);
-  files.close(1);
+  {
+    const FileSystem::ListingHold hold(files);
+    ASSERT_EQ(files.stampForReading("first.maa")->sizeBytes, 7u);
+    const std::string text = "333";
+    files.writeFile("First.MAA", {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+    EXPECT_EQ(files.stampForReading("first.maa")->sizeBytes, 3u);
+    files.open(1, "first.maa", FileMode::Append);
+    files.print(1, "4");
+    files.close(1);
+    EXPECT_EQ(files.stampForReading("first.maa")->sizeBytes, 4u);
+    files.open(1, "first.maa", FileMode::Random);
+    files.print(1, "5");
+    EXPECT_EQ(files.stampForReading("first.maa")->sizeBytes, 5u);
+    files.close(1);
+  }
 
   put("New.MAA", "666666");
   fs::rename(options.workingDir / "New.MAA", options.workingDir / "First.MAA");
-  EXPECT_EQ(stat(files, "first.maa")->sizeBytes, 6u);
+  EXPECT_EQ(files.stampForReading("first.maa")->sizeBytes, 6u);
 }
 
 // A link to a file shows the file's stamp: when the program writes the file
 // under its own name, here or in another directory, the link shows the new
-// stamp at once.
+// stamp at once, also during a hold.
 TEST_F(FileListings, GivenALinkToAFileWhenTheProgramWritesTheFileThenTheLinkShowsItsNewStamp) {
   const fs::path other = options.workingDir / "Other";
   fs::create_directory(other);
@@ -162,15 +170,16 @@ TEST_F(FileListings, GivenALinkToAFileWhenTheProgramWritesTheFileThenTheLinkShow
     settle(other);
     settleDirectory();
     FileSystem files(options, trace);
-    ASSERT_EQ(stat(files, c.link)->sizeBytes, 1u);
-    ASSERT_EQ(stat(files, c.written)->sizeBytes, 1u);
+    const FileSystem::ListingHold hold(files);  // where stamps are kept
+    ASSERT_EQ(files.stampForReading(c.link)->sizeBytes, 1u);
+    ASSERT_EQ(files.stampForReading(c.written)->sizeBytes, 1u);
     const std::string text = "22";
     files.writeFile(c.written, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
-    EXPECT_EQ(stat(files, c.link)->sizeBytes, 2u);
+    EXPECT_EQ(files.stampForReading(c.link)->sizeBytes, 2u);
     files.open(1, c.written, FileMode::Append);
     files.print(1, "3");
     files.close(1);
-    EXPECT_EQ(stat(files, c.link)->sizeBytes, 3u);
+    EXPECT_EQ(files.stampForReading(c.link)->sizeBytes, 3u);
   }
 }
 
