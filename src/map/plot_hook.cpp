@@ -41,7 +41,7 @@ void plotSegments(const PlotSink& sink, const SegmentTable& table, int outlineCo
     }
     const bool joined = sent && !isBorderRow(table, i) && row.x1 == lastX && row.y1 == lastY;
     const int stop = chainEnd(table, i, end);
-    sink.chain({{&row, static_cast<std::size_t>(stop - i)}, sink.penColour, joined});
+    sink.chain({{&row, static_cast<std::size_t>(stop - i)}, joined});
     sent = true;
     lastX = table.rows[static_cast<std::size_t>(stop - 1)].x2;
     lastY = table.rows[static_cast<std::size_t>(stop - 1)].y2;

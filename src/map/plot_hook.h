@@ -39,8 +39,7 @@ namespace korvo::map {
 // own). `joined`: the first row continues the previous chain as well (a ring
 // that starts where the one before it closed).
 struct PlotChain {
-  std::span<const SegmentRow> rows;
-  int colour = 0;
+  std::span<const SegmentRow> rows;  // in the sink's pen
   bool joined = false;
 };
 

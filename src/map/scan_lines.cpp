@@ -35,7 +35,8 @@ int makeScanEdges(SegmentTable& table, float startX, float firstScanX, float spa
 }
 
 // The row rotated: x' = x cos a + y sin a and y' = y cos a + x (-sin a),
-// which is y cos a - x sin a to the last bit; written alike for the four
+// which is y cos a - x sin a to the last bit (as long as no multiply and add
+// are fused, which the build never asks for); written alike for the four
 // values, so that the compiler can work on them side by side.
 SegmentRow rotatedRow(const SegmentRow& row, ScanRotation r) {
   const std::array<float, 4> values{row.x1, row.y1, row.x2, row.y2};

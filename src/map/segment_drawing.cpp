@@ -76,22 +76,24 @@ LastEnd drawRowRange(std::span<std::uint8_t, platform::kBankBytes> bank, const S
     if (!goesOn) {
       platform::drawLine(bank, x1, y1, x2, y2, value);
     } else if (x2 != x1 || y2 != y1) {
-      platform::continueLine(bank, x1, y1, x2, y2, value);
+      platform::extendLine(bank, x1, y1, x2, y2, value);
     }
     last = {row.x2, row.y2, x2, y2, value, x2 == last.x && y2 == last.y ? last.cell : cellOf(x2, y2)};
   }
   return last;
 }
 
-// The table's rows in one bank: region rows in the outline's value, border
-// rows in the second colour's, each only when its pen draws.
+// The table's rows in one bank: region rows in the outline's pixel value,
+// border rows in the second colour's, each only when its pen draws.
 void drawRowsInBank(platform::Display& display, const SegmentTable& table, const ScreenPen& outline,
-                    const ScreenPen& second, int ScreenPen::*pixelOfBank) {
+                    const ScreenPen& second, bool sixteenColours, bool bankA) {
   const auto bank = platform::cpuMemory(display);
   const int regionRows = std::clamp(table.regionRowCount, 0, std::max(table.rowCount, 0));
   LastEnd last;
-  if (outline.draws) last = drawRowRange(bank, table, 0, regionRows, outline.*pixelOfBank, last);
-  if (second.draws) drawRowRange(bank, table, regionRows, table.rowCount, second.*pixelOfBank, last);
+  if (outline.draws) last = drawRowRange(bank, table, 0, regionRows, pixelInBank(outline, sixteenColours, bankA), last);
+  if (second.draws) {
+    drawRowRange(bank, table, regionRows, table.rowCount, pixelInBank(second, sixteenColours, bankA), last);
+  }
 }
 
 }  // namespace
@@ -112,10 +114,8 @@ void drawSegments(Session& session, const SegmentTable& table, int outlineColour
   if (!outline.draws && !second.draws) return;
   platform::Display& display = session.machine.display;
   const bool sixteenColours = shell::secondBankPresent(session);
-  shell::inEveryBank(session, [&](bool bankA) {
-    const auto pixel = !sixteenColours ? &ScreenPen::pixel : bankA ? &ScreenPen::pixelBankA : &ScreenPen::pixelBankB;
-    drawRowsInBank(display, table, outline, second, pixel);
-  });
+  shell::inEveryBank(session,
+                     [&](bool bankA) { drawRowsInBank(display, table, outline, second, sixteenColours, bankA); });
 }
 
 void drawColourLine(Session& session, float x1, float y1, float x2, float y2, int colourNumber) {

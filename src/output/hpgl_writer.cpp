@@ -250,13 +250,8 @@ void writePointLine(HpglWriter& writer, std::string_view head, float x1, float y
   if (startLine(writer)) putPointLine(writer, head, x1, y1, middle, second, tail);
 }
 
-// The draw "pa" X "," Y ";" after startLine, the line of nearly every point of
-// a map: putPointLine with the lengths of its texts known.
+// The draw "pa" X "," Y ";", the line of nearly every point of a map.
 constexpr std::string_view kDrawHead = "pa";
-inline bool putDrawLine(HpglWriter& writer, float x, float y) {
-  char* at = putShortPoint(put(roomFor(writer, kDrawHead.size() + kPointBytes + kLineEnd.size()), kDrawHead), x, y);
-  return at != nullptr ? endLine(writer, at) : putPointLine(writer, kDrawHead, x, y, {}, nullptr, {});
-}
 
 // The draw lines of `rows` in turn after startLine, while their coordinates
 // are short fields, up to the line that fills the piece; with room asked for
@@ -310,9 +305,7 @@ void continueLine(HpglWriter& writer, std::string_view text) { writer.pending +=
 
 void hpglInitialise(HpglWriter& writer) { writeLine(writer, "in;"); }
 void hpglMove(HpglWriter& writer, float x, float y) { writePointLine(writer, "pu;pa", x, y); }
-void hpglDrawTo(HpglWriter& writer, float x, float y) {
-  if (startLine(writer)) putDrawLine(writer, x, y);
-}
+void hpglDrawTo(HpglWriter& writer, float x, float y) { writePointLine(writer, kDrawHead, x, y); }
 void hpglMoveAndDraw(HpglWriter& writer, float x1, float y1, float x2, float y2) {
   const float second[] = {x2, y2};
   writePointLine(writer, "pu;pa", x1, y1, "pd;pa", second);
@@ -387,7 +380,7 @@ void plotDrawsToEnds(HpglWriter& writer, const PlotFrame& frame, std::span<const
       if (startNext) flushHpgl(writer);
     } else {  // a row off the short form
       const map::SegmentRow& row = rows[next++];
-      startNext = putDrawLine(writer, plotX(frame, row.x2), plotY(frame, row.y2));
+      startNext = putPointLine(writer, kDrawHead, plotX(frame, row.x2), plotY(frame, row.y2), {}, nullptr, {});
     }
   }
 }

@@ -111,7 +111,7 @@ void drawLine(Display& display, int x1, int y1, int x2, int y2, int colour);
 void drawLine(std::span<std::uint8_t, kBankBytes> bank, int x1, int y1, int x2, int y2, int colour);
 // A line that goes on from the last pixel drawn, (x1, y1), which holds the
 // line's colour already: the same screen as drawLine, that pixel left alone.
-void continueLine(std::span<std::uint8_t, kBankBytes> bank, int x1, int y1, int x2, int y2, int colour);
+void extendLine(std::span<std::uint8_t, kBankBytes> bank, int x1, int y1, int x2, int y2, int colour);
 void drawBox(Display& display, int x1, int y1, int x2, int y2, int colour, bool filled);
 // A circle of the given radius in pixels; the adapter's pixels are taller than
 // wide, so rows are drawn at 5/6 of the radius as the old graphics did.

@@ -33,11 +33,21 @@ inline int readPixel(ConstBank bank, int x, int y) {
   return (bank[pixelByteOffset(x, y)] >> pixelShift(x)) & 3;
 }
 
+// writePixel for a pixel known to be on the screen (the many pixels of a
+// line drawn inside it): no check, and the byte and bit of pixelByteOffset
+// and pixelShift taken in unsigned arithmetic, which needs no correction for
+// negative values.
+inline void writePixelOnScreen(Bank bank, int x, int y, int colour) {
+  const auto column = static_cast<unsigned>(x);
+  const auto row = static_cast<unsigned>(y);
+  const unsigned offset = kBytesPerPixelRow * (row / 2) + column / kPixelsPerByte + (row % 2) * kOddRowsOffset;
+  const unsigned shift = 6 - 2 * (column % kPixelsPerByte);
+  std::uint8_t& byte = bank[offset];
+  byte = static_cast<std::uint8_t>((byte & ~(3U << shift)) | ((static_cast<unsigned>(colour) & 3U) << shift));
+}
+
 inline void writePixel(Bank bank, int x, int y, int colour) {
-  if (!onScreen(x, y)) return;
-  std::uint8_t& byte = bank[pixelByteOffset(x, y)];
-  const int shift = pixelShift(x);
-  byte = static_cast<std::uint8_t>((byte & ~(3 << shift)) | ((colour & 3) << shift));
+  if (onScreen(x, y)) writePixelOnScreen(bank, x, y, colour);
 }
 
 // Byte offset of text cell (row, column), both from 1, 80 columns.

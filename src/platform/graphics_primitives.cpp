@@ -119,19 +119,6 @@ void drawClippedLine(detail::Bank bank, int x1, int y1, int x2, int y2, int colo
   }
 }
 
-// writePixel for a pixel known to be on the screen: no check, and the byte and
-// bit of pixelByteOffset and pixelShift taken in unsigned arithmetic, which
-// needs no correction for negative values.
-void writeOnScreenPixel(detail::Bank bank, int x, int y, int colour) {
-  const auto column = static_cast<unsigned>(x);
-  const auto row = static_cast<unsigned>(y);
-  const unsigned offset = detail::kBytesPerPixelRow * (row / 2) + column / detail::kPixelsPerByte +
-                          (row % 2) * detail::kOddRowsOffset;
-  const unsigned shift = 6 - 2 * (column % detail::kPixelsPerByte);
-  std::uint8_t& byte = bank[offset];
-  byte = static_cast<std::uint8_t>((byte & ~(3U << shift)) | ((static_cast<unsigned>(colour) & 3U) << shift));
-}
-
 // The same steps as drawClippedLine for a line with both ends on the screen,
 // where every step is on the screen: the first step is the start itself (error
 // majorSpan, offset 0), and no step needs clipping. XMajor picks the axis.
@@ -147,10 +134,37 @@ void drawOnScreenLine(detail::Bank bank, int x1, int y1, int x2, int y2, int col
   int major = XMajor ? x1 : y1;
   int minor = XMajor ? y1 : x1;
   int error = majorSpan;
-  for (int step = 0; step <= majorSpan; ++step) {
-    if (step >= firstStep) writeOnScreenPixel(bank, XMajor ? major : minor, XMajor ? minor : major, colour);
+  for (int step = 0; step < firstStep; ++step) {  // the start, already drawn
     major += majorDirection;
     stepError(error, minor, errorStep, twiceMajor);
+  }
+  for (int step = firstStep; step <= majorSpan; ++step) {
+    detail::writePixelOnScreen(bank, XMajor ? major : minor, XMajor ? minor : major, colour);
+    major += majorDirection;
+    stepError(error, minor, errorStep, twiceMajor);
+  }
+}
+
+// Most lines of a map's outlines lie on the screen and are a pixel or two
+// long: they skip the clipping and its wide arithmetic, and a line whose ends
+// touch (major span 0 or 1) is just its two ends, which is what the steps give.
+// The start is left out when it is drawn already (FirstStep 1).
+template <int FirstStep>
+void drawLineFrom(detail::Bank bank, int x1, int y1, int x2, int y2, int colour) {
+  if (!detail::onScreen(x1, y1) || !detail::onScreen(x2, y2)) {
+    drawClippedLine(bank, x1, y1, x2, y2, colour, FirstStep);
+    return;
+  }
+  const int xSpan = std::abs(x2 - x1);
+  const int ySpan = std::abs(y2 - y1);
+  if (xSpan <= 1 && ySpan <= 1) {
+    // For a single pixel the end is the start again, which changes nothing.
+    if (FirstStep == 0) detail::writePixelOnScreen(bank, x1, y1, colour);
+    detail::writePixelOnScreen(bank, x2, y2, colour);
+  } else if (xSpan >= ySpan) {
+    drawOnScreenLine<true>(bank, x1, y1, x2, y2, colour, FirstStep);
+  } else {
+    drawOnScreenLine<false>(bank, x1, y1, x2, y2, colour, FirstStep);
   }
 }
 
@@ -164,38 +178,22 @@ void drawLine(Display& display, int x1, int y1, int x2, int y2, int colour) {
   drawLine(cpuMemory(display), x1, y1, x2, y2, colour);
 }
 
-// Most lines of a map's outlines lie on the screen and are a pixel or two
-// long: they skip the clipping and its wide arithmetic, and a line whose ends
-// touch (major span 0 or 1) is just its two ends, which is what the steps give.
 void drawLine(std::span<std::uint8_t, kBankBytes> bank, int x1, int y1, int x2, int y2, int colour) {
-  if (!detail::onScreen(x1, y1) || !detail::onScreen(x2, y2)) {
-    drawClippedLine(bank, x1, y1, x2, y2, colour, 0);
-    return;
-  }
-  const int xSpan = std::abs(x2 - x1);
-  const int ySpan = std::abs(y2 - y1);
-  if (xSpan <= 1 && ySpan <= 1) {
-    writeOnScreenPixel(bank, x1, y1, colour);
-    writeOnScreenPixel(bank, x2, y2, colour);  // the start again for a single pixel, which changes nothing
-  } else if (xSpan >= ySpan) {
-    drawOnScreenLine<true>(bank, x1, y1, x2, y2, colour, 0);
-  } else {
-    drawOnScreenLine<false>(bank, x1, y1, x2, y2, colour, 0);
-  }
+  drawLineFrom<0>(bank, x1, y1, x2, y2, colour);
 }
 
 // Of a line whose ends touch only the end is left to set, if it is on the
 // screen (wherever the start lies, the steps give the end as the last pixel).
-void continueLine(std::span<std::uint8_t, kBankBytes> bank, int x1, int y1, int x2, int y2, int colour) {
-  if (std::abs(x2 - x1) <= 1 && std::abs(y2 - y1) <= 1) {
+// Most rows of an outline go on so; the spans are taken in unsigned
+// arithmetic, which no argument, however far off, overflows.
+void extendLine(std::span<std::uint8_t, kBankBytes> bank, int x1, int y1, int x2, int y2, int colour) {
+  const unsigned xSpanAndOne = static_cast<unsigned>(x2) - static_cast<unsigned>(x1) + 1;
+  const unsigned ySpanAndOne = static_cast<unsigned>(y2) - static_cast<unsigned>(y1) + 1;
+  if (xSpanAndOne <= 2 && ySpanAndOne <= 2) {
     detail::writePixel(bank, x2, y2, colour);
-  } else if (!detail::onScreen(x1, y1) || !detail::onScreen(x2, y2)) {
-    drawClippedLine(bank, x1, y1, x2, y2, colour, 1);
-  } else if (std::abs(x2 - x1) >= std::abs(y2 - y1)) {
-    drawOnScreenLine<true>(bank, x1, y1, x2, y2, colour, 1);
-  } else {
-    drawOnScreenLine<false>(bank, x1, y1, x2, y2, colour, 1);
+    return;
   }
+  drawLineFrom<1>(bank, x1, y1, x2, y2, colour);
 }
 
 void drawBox(Display& display, int x1, int y1, int x2, int y2, int colour, bool filled) {

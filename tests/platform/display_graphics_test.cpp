@@ -134,6 +134,8 @@ TEST(GraphicsPrimitives, GivenArgumentsFarOffEveryEdgeWhenDrawingThenNothingIsWr
       [](Display& d) { drawLine(d, INT_MIN, INT_MIN, INT_MAX, INT_MAX, 3); },
       [](Display& d) { drawLine(d, INT_MAX, 100, INT_MIN, 100, 3); },
       [](Display& d) { drawLine(d, 100, INT_MIN, 100, INT_MAX, 3); },
+      [](Display& d) { extendLine(cpuMemory(d), INT_MIN, INT_MAX, INT_MAX, INT_MIN, 3); },
+      [](Display& d) { extendLine(cpuMemory(d), INT_MAX, 0, INT_MIN, 1, 3); },
       [](Display& d) { drawBox(d, INT_MIN, INT_MIN, INT_MAX, INT_MAX, 3, true); },
       [](Display& d) { drawBox(d, -50, -50, 400, 300, 3, false); },
       [](Display& d) { drawCircle(d, 160, 100, INT_MAX, 3); drawCircle(d, INT_MIN, 0, 30, 3); },
@@ -262,7 +264,7 @@ TEST(GraphicsPrimitives, GivenShortLinesAtTheScreenEdgesWhenDrawnThenThePixelsAr
               if (continued) setPixel(*d, start.x, start.y, 2);
             }
             if (continued) {
-              continueLine(cpuMemory(*drawn), start.x, start.y, start.x + dx, start.y + dy, 2);
+              extendLine(cpuMemory(*drawn), start.x, start.y, start.x + dx, start.y + dy, 2);
             } else {
               drawLine(cpuMemory(*drawn), start.x, start.y, start.x + dx, start.y + dy, 2);
             }
