@@ -92,13 +92,6 @@ struct Reading {
   }
 };
 
-// What padOrCut gives, written into the region's own string: after the first
-// map read, its room is there and the name needs no new string.
-void setPaddedName(std::string& name, std::string_view item) {
-  name.assign(item.substr(0, std::min(item.size(), kRegionNameWidth)));
-  name.resize(kRegionNameWidth, ' ');
-}
-
 // The count item, which must be a whole number of the old 16-bit range.
 int readCount(Reading& reading) {
   const float value = reading.number();
@@ -149,7 +142,7 @@ void readRegion(Reading& reading) {
   RegionStore& store = reading.store;
   if (store.regionCount >= kMaxRegionsPerFile) throw common::IoError(common::kInputPastEnd);
   Region& region = store.regions[static_cast<std::size_t>(store.regionCount)];
-  setPaddedName(region.name, reading.files.readItem(kMapFileNumber));
+  padOrCutInto(region.name, reading.files.readItem(kMapFileNumber), kRegionNameWidth);
   region.firstSlot = static_cast<std::uint16_t>(reading.slot);
   const int count = readCount(reading);
   const float x = reading.number();

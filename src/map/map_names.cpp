@@ -30,9 +30,14 @@ void setDerivedNames(MapSet& mapSet, std::string_view name) {
 }
 
 std::string padOrCut(std::string_view text, std::size_t width) {
-  std::string out(text.substr(0, std::min(width, text.size())));
-  out.resize(width, ' ');
+  std::string out;
+  padOrCutInto(out, text, width);
   return out;
+}
+
+void padOrCutInto(std::string& out, std::string_view text, std::size_t width) {
+  out.assign(text.substr(0, std::min(width, text.size())));
+  out.resize(width, ' ');
 }
 
 }  // namespace korvo::map

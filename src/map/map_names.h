@@ -28,6 +28,9 @@ void setDerivedNames(MapSet& mapSet, std::string_view name);
 
 // A text blank-padded or cut to a width (names of regions and map files).
 std::string padOrCut(std::string_view text, std::size_t width);
+// The same written into `out`, whose room is used again (a region's name at
+// every read of its map file).
+void padOrCutInto(std::string& out, std::string_view text, std::size_t width);
 
 inline constexpr std::size_t kMapFileNameWidth = 14;
 inline constexpr std::size_t kRegionNameWidth = 16;

@@ -105,7 +105,7 @@ float valueOfKey(std::uint32_t key) {
 // the processor costs more than a whole pass here.
 void radixSortValues(std::span<float> entries) {
   constexpr int kDigitBits = 11, kDigits = 1 << kDigitBits, kPasses = 3;
-  std::array<std::uint32_t, kValueArrayEntries> keys{}, spare{};
+  std::array<std::uint32_t, kValueArrayEntries> keys, spare;  // each entry used is written first
   const std::size_t n = entries.size();
   for (std::size_t i = 0; i < n; ++i) keys[i] = orderKey(entries[i]);
   std::uint32_t* from = keys.data();
@@ -128,7 +128,10 @@ void sortValues(ValueArray& values, int last) {
   if (last < 1) return;  // nothing to order (a window without regions gives -1)
   last = std::min(last, kValueArrayEntries - 1);
   const std::span<float> entries(values.entries.data(), static_cast<std::size_t>(last) + 1);
-  if (orderIsUnique(entries)) {
+  // A few values are ordered sooner by the quicksort than by three passes
+  // over the radix sort's counts.
+  constexpr std::size_t kRadixSortLeast = 64;
+  if (entries.size() >= kRadixSortLeast && orderIsUnique(entries)) {
     radixSortValues(entries);
   } else {
     quicksortValues(values, last);

@@ -38,9 +38,11 @@ void fillValues(ValueArray& values, int first, int last, float value);
 
 // Sort(last): entries 0 to last into ascending order, in place, by the
 // non-recursive quicksort of the statistics: first from largest to smallest
-// with a 13-entry stack of bounds, then reversed. Entries without NaN or minus
-// zero have only one ascending order, which a radix sort reaches faster; the
-// others take the quicksort itself. Sort(0) and Sort(-1) change nothing. No-data markers, being the largest values, end at the top indexes.
+// with a stack of bounds (13 entries at most are used), then reversed.
+// Entries without NaN or minus zero have only one ascending order, which a
+// radix sort reaches faster; the others take the quicksort itself. Sort(0)
+// and Sort(-1) change nothing. No-data markers, being the largest values, end
+// at the top indexes.
 void sortValues(ValueArray& values, int last);
 
 }  // namespace korvo::thematic

@@ -128,8 +128,13 @@ TEST(SortValuesTest, GivenLargeArraysOfManyShapesWhenSortedThenTheyAreOrderedPer
   std::uniform_real_distribution<float> spread(-1000.0f, 1000.0f);
   std::uniform_int_distribution<int> few(0, 3);
   const int n = 5000;
-  std::vector<std::vector<float>> shapes(5, std::vector<float>(n));
+  // The extremes of the float range, denormals among them, over and over.
+  const float extremes[] = {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(), 1e-45f,
+                            -1e-45f, std::numeric_limits<float>::max(), -std::numeric_limits<float>::max(), 0,
+                            kNoDataMarker, -1e-38f, 1e-38f, -3.5f};
+  std::vector<std::vector<float>> shapes(6, std::vector<float>(n));
   for (int i = 0; i < n; ++i) {
+    shapes[5][static_cast<std::size_t>(i)] = extremes[static_cast<std::size_t>(i * 7) % std::size(extremes)];
     shapes[0][static_cast<std::size_t>(i)] = spread(random);
     shapes[1][static_cast<std::size_t>(i)] = static_cast<float>(i);
     shapes[2][static_cast<std::size_t>(i)] = static_cast<float>(n - i);
