@@ -353,6 +353,11 @@ std::optional<std::filesystem::path> FileSystem::hostPathForReading(std::string_
   return found->path();
 }
 
+bool FileSystem::isSupplied(std::string_view name) {
+  const auto found = findReadable(options_, *listings_, name);
+  return found && !options_.dataDir.empty() && found->dir == options_.dataDir && found->dir != options_.workingDir;
+}
+
 std::optional<FileStamp> FileSystem::stampForReading(std::string_view name) {
   const auto found = findReadable(options_, *listings_, name);
   if (!found) return std::nullopt;

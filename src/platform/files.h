@@ -186,6 +186,9 @@ class FileSystem {
   // The host file a name is read from (as opening it for input finds it);
   // nothing when there is none or the name is no disk file's. Never throws.
   std::optional<std::filesystem::path> hostPathForReading(std::string_view name);
+  // True when the name is read from the data directory of the supplied files,
+  // the working directory holding no such file. Never throws.
+  bool isSupplied(std::string_view name);
   // The stamp of that file; nothing when there is none or it is no plain
   // file. Never throws. During a ListingHold a file is examined once: changed
   // in place (not renamed or created) by another program during a map pass,

@@ -27,27 +27,44 @@ std::vector<float> readBoundaries(Session& session, const std::string& name) {
   return bounds;
 }
 
-void takeBoundaries(RangeTable& ranges, const std::vector<float>& bounds) {
-  if (bounds.size() < 2) return;
+bool takeBoundaries(RangeTable& ranges, const std::vector<float>& bounds) {
+  if (bounds.size() < 2) return false;
   // Only R(0) to R(n) are read; the boundaries below keep their values.
   std::copy(bounds.begin(), bounds.end(), ranges.bounds.begin());
   ranges.rangeCount = static_cast<int>(bounds.size()) - 1;
   ranges.hi = bounds.front();
   ranges.lo = bounds.back();
+  return true;
 }
 
 }  // namespace
 
-void loadRangesFromGivenName(Session& session) {
+bool loadRangesFromGivenName(Session& session) {
   for (;;) {
     shell::setRangeMethod(session, shell::RangeMethod::EnteredByUser);
     const std::string name = session.shell.currentFileName + std::string(kExtension);
     if (shell::probe(session, name)) break;
-    if (shell::askLine(session, "Load Data Ranges from : ").empty()) return;
+    if (shell::askLine(session, "Load Data Ranges from : ").empty()) return false;
   }
   const std::string name = session.shell.currentFileName;
-  shell::runRoutine(session, [&] { takeBoundaries(session.thematic.ranges, readBoundaries(session, name)); });
+  bool taken = false;
+  shell::runRoutine(session, [&] { taken = takeBoundaries(session.thematic.ranges, readBoundaries(session, name)); });
   refreshStatisticsScreenAfterLoad(session);
+  return taken;
+}
+
+void loadRangesAtStartUp(Session& session) {
+  const std::string name = session.shell.currentFileName + std::string(kExtension);
+  const bool supplied = session.machine.files.isSupplied(name);
+  const int method = shell::settingsWord(session, shell::SettingsWord::RangeMethod);
+  const bool taken = loadRangesFromGivenName(session);
+  if (!supplied) return;
+  // The supplied file of a new workspace holds no ranges the user typed: the
+  // first Assign makes them by the settings' method, and as many as the
+  // settings' count says while the file gives none.
+  shell::setSettingsWord(session, shell::SettingsWord::RangeMethod, method);
+  const int count = shell::settingsWord(session, shell::SettingsWord::RangeCount);
+  if (!taken && count >= 1 && count <= kMaxRanges) setRangeCount(session.thematic.ranges, count);
 }
 
 std::string rangeFileText(const RangeTable& ranges) {

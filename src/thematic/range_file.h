@@ -16,8 +16,13 @@ inline constexpr int kMaxFileBoundaries = 21;
 // The range method becomes "entered by the user"; ".ran" is appended and the
 // file probed; while it is missing "Load Data Ranges from : " is asked (an
 // empty answer ends without loading). A file of fewer than two numbers leaves
-// the table as it was.
-void loadRangesFromGivenName(Session& session);
+// the table as it was. True when the file gave a table.
+bool loadRangesFromGivenName(Session& session);
+
+// The same at start-up. When the file is the supplied one of the data
+// directory (a new workspace), the settings' range method is kept, and a file
+// without ranges gives as many (zero) ranges as the settings' range count.
+void loadRangesAtStartUp(Session& session);
 
 // Save to a given name: currentFileName holds the whole file name (Quit:
 // "Korvo.ran"); no question and no overwrite check. Errors abandon the save.

@@ -103,6 +103,22 @@ RunResult runKorvo(const std::string& testName, const RunOptions& options) {
   return result;
 }
 
+fs::path suppliedFilesWithoutWorkspace() {
+  static const fs::path dir = [] {
+    const fs::path made = testing::scratchDirectory("supplied-without-workspace");
+    for (const auto& entry : fs::directory_iterator(KORVO_DATA)) {
+      const std::string name = entry.path().filename().string();
+      if (!entry.is_regular_file() || name == "korvobin.win" || name == "Korvo.txt" || name == "Korvo.ran" ||
+          name == "Korvo.key") {
+        continue;
+      }
+      fs::create_symlink(entry.path(), made / name);
+    }
+    return made;
+  }();
+  return dir;
+}
+
 std::vector<std::string> dumpRows(const RunResult& result, const std::string& dumpName) {
   std::vector<std::string> rows;
   std::istringstream lines(readFile(result.dumpDir / (dumpName + ".txt")));

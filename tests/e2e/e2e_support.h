@@ -64,6 +64,11 @@ std::vector<std::string> traceLinesStartingWith(const RunResult& result, const s
 // The four workspace files of the shell fixtures (tests/fixtures/shell).
 const std::vector<std::string>& shellWorkspaceFixtures();
 
+// The supplied files of the build without the four workspace files of a new
+// workspace ("korvobin.win", "Korvo.txt", "Korvo.ran", "Korvo.key"), for
+// RunOptions::dataDir: start-up then finds no workspace file anywhere.
+std::filesystem::path suppliedFilesWithoutWorkspace();
+
 // The 25 rows of a text dump.
 std::vector<std::string> dumpRows(const RunResult& result, const std::string& dumpName);
 

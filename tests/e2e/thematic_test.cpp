@@ -16,8 +16,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Past the start-up questions (no "Korvo.ran": the range file question) and
-// the title screen to the main loop.
+// Past the start-up questions (no "Korvo.ran", here or supplied: the range
+// file question) and the title screen to the main loop.
 const std::string kStart = "<Enter><Enter><Enter><Enter><Enter><Enter>\n";
 const std::string kLoadMap = "<F9>LTESTLAND.MAA<Enter>N\n";
 const std::string kLoadPop = "<F5>FTESTLAND<Enter>\n<Enter>\n";
@@ -46,6 +46,7 @@ RunOptions testland(const std::string& keys, const char* data = kData) {
   RunOptions options;
   options.keys = kStart + keys;
   options.copyData = {"sample/korvobin.win"};  // colours, so that the map is drawn
+  options.dataDir = suppliedFilesWithoutWorkspace();
   options.files = {{"TESTLAND.MAA", testlandMap()}, {"TESTLAND.Fmt", kFormat}, {"TESTLAND.Dat", data}};
   return options;
 }
