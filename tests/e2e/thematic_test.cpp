@@ -131,6 +131,34 @@ TEST(ThematicSession, GivenATypedBoundOutOfOrderThenAssignMarksTheErrorAndTheFie
   EXPECT_EQ(dumpAttributes(result, "error", 4, 12, 10), repeated("CE", 10));  // and so does the field
 }
 
+// Typed bounds (the kept "Korvo.ran" 100, 5, 0 makes the method typed): Del
+// blanks the character under the cursor and Backspace the one before it,
+// stepping back, so that a shorter number can be typed over a longer one;
+// Assign then takes the field as it reads.
+TEST(ThematicSession, GivenATypedBoundWhenDelAndBackspaceAreTypedThenTheFieldLosesThoseDigits) {
+  const std::string toTopField = "<F5>RA\n<Down><Down><Down><Down><Down>";
+  struct Case {
+    const char* name;
+    std::string keys;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"FiftyOverAHundred", "50<Del>", " 5         to 50 "},
+      {"Backspace", "<Right><Right><Right><Right><Bksp>", " 5         to 10 "},
+      {"BackspaceTwiceThenTyped", "<Right><Right><Right><Right><Bksp><Bksp>5", " 5         to 15 "},
+      {"DelOnTheSign", "<Del>", " 5         to 100 "},
+      {"BackspaceAtTheFirstColumn", "<Bksp>7", " 5         to 7100 "},
+  };
+  for (const Case& c : cases) {
+    RunOptions options = testland(kLoadMap + kLoadPop + toTopField + c.keys + "<Enter>\n<dump stats>\n");
+    options.files["Korvo.ran"] = " 100 \r\n 5 \r\n 0 \r\n";
+    const RunResult result = runKorvo(std::string("ThematicErase") + c.name, options);
+    const auto rows = dumpRows(result, "stats");
+    ASSERT_EQ(rows.size(), 25u) << c.name;
+    EXPECT_NE(rows[3].find(c.shown), std::string::npos) << c.name << ": " << rows[3];
+  }
+}
+
 TEST(ThematicSession, GivenTheStatisticsScreenWhenHistogramsAreShownThenEscRestoresTheScreenExactly) {
   const RunResult result = runKorvo(
       "ThematicHistograms",
