@@ -195,6 +195,11 @@ class FileSystem {
   // it shows its new stamp once the pass has ended.
   std::optional<FileStamp> stampForReading(std::string_view name);
 
+  // Removes the temporary files that saves of earlier runs left in the working
+  // directory and the drives' directories when their process is gone (see
+  // end_signals.h). Never throws.
+  void removeStaleTemporaries();
+
   // Directories are listed once and the listing kept while the directory is
   // unchanged; the program's own writes update the listing of their directory
   // (see DirectoryListings), and this call, made when a command begins, drops

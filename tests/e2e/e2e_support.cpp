@@ -78,6 +78,8 @@ RunResult runKorvo(const std::string& testName, const RunOptions& options) {
   fs::path output = root / "output.txt";
 
   std::string command;
+  if (!options.environment.empty()) command = "env ";
+  for (const auto& variable : options.environment) command += quote(variable) + " ";
   if (options.timeLimitSeconds > 0) command = "timeout -s KILL " + std::to_string(options.timeLimitSeconds) + " ";
   if (options.addressSpaceLimitMiB > 0) {
     command += "prlimit --as=" + std::to_string((std::uint64_t{1} << 20) * static_cast<std::uint64_t>(options.addressSpaceLimitMiB)) + " ";
@@ -91,7 +93,7 @@ RunResult runKorvo(const std::string& testName, const RunOptions& options) {
   for (const auto& argument : options.extraArguments) command += " " + quote(argument);
   command += " >" + quote(output.string()) + " 2>&1 </dev/null";
   int status = std::system(command.c_str());
-  result.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  result.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : WIFSIGNALED(status) ? 128 + WTERMSIG(status) : -1;
   constexpr int kKilledByTimeout = 128 + 9;  // timeout's status for a command it killed
   result.timedOut = options.timeLimitSeconds > 0 && result.exitStatus == kKilledByTimeout;
   result.output = readFile(output);

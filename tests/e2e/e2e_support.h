@@ -18,6 +18,7 @@ struct RunOptions {
   std::vector<std::string> copyData;                // generated data files (the build's data directory) copied in
   bool sampleWorkspace = false;                     // start in a copy of the sample workspace of `make run`
   std::vector<std::string> extraArguments;          // e.g. "--second-bank"
+  std::vector<std::string> environment;             // "NAME=VALUE" for the program's environment
   std::filesystem::path dataDir;                    // the supplied files (--data); empty: the build's
   bool trace = true;
   // A run still going after this many seconds is ended (killed) and counts as
@@ -38,7 +39,7 @@ struct RunOptions {
 };
 
 struct RunResult {
-  int exitStatus = -1;
+  int exitStatus = -1;                 // 128 + the signal for a run a signal ended
   bool timedOut = false;               // ended by timeLimitSeconds
   std::string output;                  // what the program wrote to stdout and stderr
   std::filesystem::path workDir;       // the run's working directory
