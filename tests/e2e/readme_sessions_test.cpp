@@ -77,10 +77,11 @@ TEST(ReadmeSessions, GivenTheMakeRunWorkspaceWhenEverySessionIsTakenInOrderThenE
        "<Enter><F9>LWORLD.MAL<Enter>Y\n<F5>FWORLD<Enter>\n<Enter>\n<F5>RA\n<dump statistics>\n"
        "<F5>RSMYRANGES<Enter>\n<F10>Y\n"},
       // F7, F8, F6 on the grid: its ranges and its key loaded first, the map
-      // put right of the legend.
+      // zoomed out into a box at the right, clear of the legend.
       {"ShadingAndLegend",
        "<Enter><F9>LGRID.MAA<Enter>N\n<F5>FGRID<Enter>\n<Enter>\n<F5>RLGRID<Enter>\n<F5>RA\n<F8>LGRID<Enter>\n"
-       "<F3>RR\n<F7>HC\n<F8>D\n<dump grid>\n<F6>NM\n<F10>Y\n"},
+       "<F3>RC\n" + repeated("<CtrlPgDn>", 6) + repeated("<Right>", 40) + "<F3>O\n<F7>HC\n<F8>D\n<dump grid>\n"
+       "<F6>NM\n<F10>Y\n"},
       {"WorldMap",
        "<Enter><F9>LWORLD.MAL<Enter>Y\n<F5>FWORLD<Enter>\n<Enter>\n<F5>RLWORLD<Enter>\n<F5>RA\n<F8>LWORLD<Enter>\n"
        "<F7>HC\n<F8>D\n<dump world>\n<F4>SWORLD<Enter>\n<F2>PWORLD<Enter>\n<wait><F10>Y\n"},
