@@ -265,5 +265,19 @@ TEST(ImportTool, GivenAFailingImportWhenFilesOfAnEarlierOneStandThenTheyAreKept)
   EXPECT_EQ(e2e::readFile(dir / "out" / "MIXED.MAA"), "\"Old\",1\r\n1,2\r\n");
 }
 
+TEST(ImportTool, GivenATargetThatCannotBeReplacedWhenImportedThenEveryEarlierFileStaysAsItWas) {
+  const fs::path dir = scratchDir("NoneReplaced");
+  writeText(dir / "in" / "mixed.geojson", mixedLayer());
+  writeText(dir / "out" / "EX.MAA", "\"Old\",1\r\n1,2\r\n");
+  writeText(dir / "out" / "EX.Fmt", "OLD$\r\n");
+  fs::create_directory(dir / "out" / "EX.Dat");
+  const ToolRun run = runImport({"in/mixed.geojson", "EX", "--fields", "pop", "--dir", "out"}, dir);
+  EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_EQ(run.err, "korvo-import: cannot write EX.Dat: Is a directory\n");
+  EXPECT_EQ(fileNames(dir / "out"), (std::vector<std::string>{"EX.Dat", "EX.Fmt", "EX.MAA"}));
+  EXPECT_EQ(e2e::readFile(dir / "out" / "EX.MAA"), "\"Old\",1\r\n1,2\r\n");
+  EXPECT_EQ(e2e::readFile(dir / "out" / "EX.Fmt"), "OLD$\r\n");
+}
+
 }  // namespace
 }  // namespace korvo::importer::testing
