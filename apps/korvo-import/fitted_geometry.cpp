@@ -3,6 +3,7 @@
 #include <ogr_geometry.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "region_layout.h"
@@ -76,6 +77,22 @@ double extentOf(const OGRGeometry& geometry) {
   return std::max(envelope.MaxX - envelope.MinX, envelope.MaxY - envelope.MinY);
 }
 
+CoordinateCheck checkCoordinates(const FeatureParts& parts) {
+  CoordinateCheck check = CoordinateCheck::Usable;
+  auto look = [&check](const MapPoint& p) {
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) {
+      check = CoordinateCheck::NotNumbers;
+    } else if (check == CoordinateCheck::Usable &&
+               (std::fabs(p.x) > kLargestCoordinate || std::fabs(p.y) > kLargestCoordinate)) {
+      check = CoordinateCheck::OutOfRange;
+    }
+  };
+  for (const PointList& ring : parts.rings) std::for_each(ring.begin(), ring.end(), look);
+  for (const PointList& line : parts.lines) std::for_each(line.begin(), line.end(), look);
+  std::for_each(parts.points.begin(), parts.points.end(), look);
+  return check;
+}
+
 }  // namespace
 
 FeatureParts partsOf(const OGRGeometry& geometry) {
@@ -85,9 +102,12 @@ FeatureParts partsOf(const OGRGeometry& geometry) {
 }
 
 FittedParts fitGeometry(const OGRGeometry& geometry, std::optional<double> tolerance, const std::string& label) {
+  FittedParts fitted{partsOf(geometry), false};
+  fitted.coordinates = checkCoordinates(fitted.parts);
+  if (fitted.coordinates != CoordinateCheck::Usable) return {{}, false, fitted.coordinates};
   std::unique_ptr<OGRGeometry> start(tolerance ? simplified(geometry, *tolerance) : nullptr);
   const OGRGeometry& base = start ? *start : geometry;
-  FittedParts fitted{partsOf(base), false};
+  if (start) fitted.parts = partsOf(base);
   if (fits(fitted.parts)) return fitted;
   const int before = largestRegionPoints(fitted.parts);
   double step = extentOf(base) * kFirstToleranceShare;

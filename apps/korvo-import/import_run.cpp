@@ -138,7 +138,7 @@ void addTotals(const ImportOptions& options, const LayerContents& contents,
                        " simplified to fit " + std::to_string(kMaxStoredPointsPerRegion) + " points";
   if (options.source.simplifyTolerance) totals += " (after --simplify on all)";
   if (splitFeatures) totals += "; " + plural(splitFeatures, "feature") + " of several lines or points, one region each";
-  if (contents.withoutGeometry) totals += "; " + plural(contents.withoutGeometry, "feature") + " without geometry left out";
+  if (const std::string leftOut = leftOutText(contents); !leftOut.empty()) totals += "; " + leftOut;
   plan.summaryLines.push_back(totals + ".");
   std::string howTo = "In korvo: F9, L, " + mapName + ", " + latLongAnswer(contents);
   if (!options.source.fields.empty()) howTo += "; F5, F, " + options.baseName + " for the figures";

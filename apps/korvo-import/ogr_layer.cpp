@@ -30,7 +30,16 @@ std::string lastGdalMessage() {
 GDALDatasetUniquePtr openInput(const std::string& input) {
   GDALAllRegister();
   CPLSetErrorHandler(CPLQuietErrorHandler);
-  if (!input.starts_with("/vsi") && !std::filesystem::exists(input)) throw ImportError(input + ": no such file");
+  if (!input.starts_with("/vsi")) {
+    // A FIFO or a device would be read without end, or wait for a writer:
+    // only a file or a directory (of a Shapefile set, say) is opened.
+    std::error_code error;
+    const auto status = std::filesystem::status(input, error);
+    if (!std::filesystem::exists(status)) throw ImportError(input + ": no such file");
+    if (!std::filesystem::is_regular_file(status) && !std::filesystem::is_directory(status)) {
+      throw ImportError(input + ": not a regular file or directory");
+    }
+  }
   CPLErrorReset();
   GDALDatasetUniquePtr dataset(GDALDataset::Open(input.c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY));
   if (!dataset) {
@@ -152,7 +161,8 @@ std::optional<double> figureOf(const OGRFeature& feature, int index) {
 }
 
 std::optional<ImportedFeature> importFeature(const OGRFeature& feature, const FieldPlan& plan,
-                                             const LayerRequest& request, Reprojection* projection) {
+                                             const LayerRequest& request, Reprojection* projection,
+                                             CoordinateCheck& coordinates) {
   ImportedFeature imported;
   imported.featureId = feature.GetFID();
   imported.name = plan.name ? regionName(feature.GetFieldAsString(*plan.name)) : std::to_string(feature.GetFID());
@@ -167,12 +177,29 @@ std::optional<ImportedFeature> importFeature(const OGRFeature& feature, const Fi
                       lastGdalMessage());
   }
   FittedParts fitted = fitGeometry(*geometry, request.simplifyTolerance, featureLabel(feature, imported.name));
+  coordinates = fitted.coordinates;
+  if (coordinates != CoordinateCheck::Usable) return std::nullopt;
   imported.parts = std::move(fitted.parts);
   imported.simplifiedToFit = fitted.simplifiedToFit;
   return imported;
 }
 
+std::string featuresLeftOut(int count, const std::string& why) {
+  return std::to_string(count) + (count == 1 ? " feature " : " features ") + why + " left out";
+}
+
 }  // namespace
+
+std::string leftOutText(const LayerContents& contents) {
+  std::string text;
+  auto add = [&text](int count, const std::string& why) {
+    if (count) text += (text.empty() ? "" : "; ") + featuresLeftOut(count, why);
+  };
+  add(contents.withoutGeometry, "without geometry");
+  add(contents.notNumbers, "with coordinates that are not numbers (NaN or infinite)");
+  add(contents.outOfRange, "with coordinates out of range (beyond 1.701412E+38)");
+  return text;
+}
 
 LayerContents readLayer(const LayerRequest& request, const ReadProgress& progress) {
   GDALDatasetUniquePtr dataset = openInput(request.input);
@@ -197,8 +224,13 @@ LayerContents readLayer(const LayerRequest& request, const ReadProgress& progres
       }
       break;
     }
-    auto imported = importFeature(*feature, plan, request, projection.get());
-    if (!imported || featureLayouts(imported->parts).empty()) {
+    CoordinateCheck coordinates = CoordinateCheck::Usable;
+    auto imported = importFeature(*feature, plan, request, projection.get(), coordinates);
+    if (coordinates == CoordinateCheck::NotNumbers) {
+      ++contents.notNumbers;
+    } else if (coordinates == CoordinateCheck::OutOfRange) {
+      ++contents.outOfRange;
+    } else if (!imported || featureLayouts(imported->parts).empty()) {
       ++contents.withoutGeometry;
     } else {
       contents.simplifiedToFit += imported->simplifiedToFit ? 1 : 0;
@@ -214,7 +246,8 @@ LayerContents readLayer(const LayerRequest& request, const ReadProgress& progres
                                     : "layer " + inQuotes(contents.layerName) + " has no features");
   }
   if (contents.features.empty()) {
-    throw ImportError("no feature of layer " + inQuotes(contents.layerName) + " has a geometry to map");
+    throw ImportError("no feature of layer " + inQuotes(contents.layerName) + " has a geometry to map" +
+                      (contents.notNumbers || contents.outOfRange ? ": " + leftOutText(contents) : std::string()));
   }
   return contents;
 }

@@ -2,6 +2,8 @@
 // it writes read back with korvo's own readers and load in korvo headless.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -202,6 +204,9 @@ TEST(ImportTool, GivenBadInputWhenImportedThenOneLineSaysWhyAndNothingIsWritten)
   writeText(dir / "in" / "empty.geojson", featureCollection({}));
   writeText(dir / "in" / "mixed.geojson", mixedLayer());
   writeText(dir / "in" / "notjson.geojson", "this is no layer\n");
+  ASSERT_EQ(::mkfifo((dir / "in" / "pipe.geojson").c_str(), 0644), 0);  // would wait for a writer
+  writeText(dir / "in" / "far.geojson",
+            featureCollection({feature("", polygon({square(1e300, 1e300, 1e299)}))}));
   std::vector<std::string> many;
   for (int i = 0; i < 5001; ++i) {
     many.push_back(feature("", "{\"type\":\"Point\",\"coordinates\":[" + std::to_string(i % 100) + "," +
@@ -226,6 +231,10 @@ TEST(ImportTool, GivenBadInputWhenImportedThenOneLineSaysWhyAndNothingIsWritten)
       {"nothing matches", {"in/mixed.geojson", "MIXED", "--where", "pop > 99999"}, 1,
        "korvo-import: no feature of layer \"mixed\" matches --where \"pop > 99999\""},
       {"not a layer", {"in/notjson.geojson", "BAD"}, 1, "korvo-import: in/notjson.geojson: not a vector layer"},
+      {"fifo", {"in/pipe.geojson", "PIPE"}, 1, "korvo-import: in/pipe.geojson: not a regular file or directory"},
+      {"far beyond a single real", {"in/far.geojson", "FAR"}, 1,
+       "korvo-import: no feature of layer \"far\" has a geometry to map: 1 feature with coordinates out of range "
+       "(beyond 1.701412E+38) left out"},
       {"too many regions", {"in/many.geojson", "MANY"}, 1,
        "korvo-import: the layer makes 5001 regions and a map holds at most 5000: filter it with --where SQL"},
       {"unknown option", {"in/mixed.geojson", "MIXED", "--colour"}, 2, "korvo-import: unknown option \"--colour\""},
@@ -277,6 +286,31 @@ TEST(ImportTool, GivenATargetThatCannotBeReplacedWhenImportedThenEveryEarlierFil
   EXPECT_EQ(fileNames(dir / "out"), (std::vector<std::string>{"EX.Dat", "EX.Fmt", "EX.MAA"}));
   EXPECT_EQ(e2e::readFile(dir / "out" / "EX.MAA"), "\"Old\",1\r\n1,2\r\n");
   EXPECT_EQ(e2e::readFile(dir / "out" / "EX.Fmt"), "OLD$\r\n");
+}
+
+// NaN and infinite coordinates, and coordinates beyond what a single real
+// holds, are never written: such a feature is left out and counted.
+TEST(ImportTool, GivenFeaturesWithCoordinatesNoMapFileHoldsWhenImportedThenTheyAreLeftOutAndCounted) {
+  const fs::path dir = scratchDir("BadCoordinates");
+  writeText(dir / "in" / "odd.geojson",
+            featureCollection({
+                feature(R"("name":"Fine")", polygon({square(0, 40, 10)})),
+                feature(R"("name":"NaN ring")", R"({"type":"Polygon","coordinates":[[[0,0],[NaN,0],[1,1],[0,0]]]})"),
+                feature(R"("name":"Endless")", R"({"type":"Point","coordinates":[Infinity,1]})"),
+                feature(R"("name":"Far point")", R"({"type":"Point","coordinates":[1E300,1]})"),
+                feature(R"("name":"Far ring")", polygon({square(1e300, 0, 1e299)})),
+            }));
+  const ToolRun run = runImport({"in/odd.geojson", "ODD", "--name", "name", "--dir", "out"}, dir);
+  ASSERT_EQ(run.exitStatus, 0) << run.err;
+  EXPECT_NE(run.out.find("In all 1 region of 1 feature, 4 points; 0 features simplified to fit 1100 points; "
+                         "2 features with coordinates that are not numbers (NaN or infinite) left out; "
+                         "2 features with coordinates out of range (beyond 1.701412E+38) left out."),
+            std::string::npos)
+      << run.out;
+  const auto store = readMapFile(dir / "out", "ODD.MAA");
+  ASSERT_EQ(store->regionCount, 1);
+  EXPECT_EQ(store->regions[0].name, "Fine            ");
+  EXPECT_EQ(e2e::readFile(dir / "out" / "ODD.MAA").find("E+38"), std::string::npos);
 }
 
 }  // namespace
