@@ -144,6 +144,11 @@ class FileSystem {
                    std::source_location where = std::source_location::current());
   // One line without its line end. Past the end: 62.
   std::string readLine(int number, std::source_location where = std::source_location::current());
+  // The file open for input is of a format whose lines hold at most
+  // `longest` bytes: from here on a NUL byte, or an item, a line or a run of
+  // blanks longer than that, cannot be part of it, and reading stops there
+  // with a bad file (54) instead of going on to the end of the file.
+  void limitLines(int number, std::size_t longest, std::source_location where = std::source_location::current());
   // Writes the bytes as they stand (callers add "\r\n" where a line ends).
   // A disk file takes them in pieces: a failure to write may show at a later
   // print or at close, and the file is then never put in place.
