@@ -36,6 +36,12 @@ std::string leftOutText(const LayerContents& contents);
 // Called now and then while features are read: done so far, all (or -1).
 using ReadProgress = std::function<void(long long done, long long total)>;
 
+// What --info shows of an input: per layer its geometry type, feature
+// count, extent and coordinate system, and every field with its type and
+// the first value set in it. Throws ImportError for an input that cannot be
+// opened.
+std::string layerInfo(const std::string& input);
+
 // Throws ImportError with the one-line reason.
 LayerContents readLayer(const LayerRequest& request, const ReadProgress& progress);
 

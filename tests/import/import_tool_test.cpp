@@ -313,5 +313,74 @@ TEST(ImportTool, GivenFeaturesWithCoordinatesNoMapFileHoldsWhenImportedThenTheyA
   EXPECT_EQ(e2e::readFile(dir / "out" / "ODD.MAA").find("E+38"), std::string::npos);
 }
 
+// The United States with the Aleutians on both sides of the 180th meridian
+// and Guam: shifted into one piece unless the longitudes are kept.
+std::string acrossTheMeridian() {
+  return featureCollection({
+      feature(R"("name":"Mainland")", polygon({square(-125, 30, 40)})),
+      feature(R"("name":"Aleutians W")", polygon({{{172, 52}, {179.9, 52}, {179.9, 53}, {172, 53}}})),
+      feature(R"("name":"Aleutians E")", polygon({{{-179.9, 51}, {-170, 51}, {-170, 53}, {-179.9, 53}}})),
+      feature(R"("name":"Guam")", R"({"type":"Point","coordinates":[144.8,13.4]})"),
+  });
+}
+
+TEST(ImportTool, GivenALayerAcrossThe180thMeridianWhenImportedThenItsWestIsShiftedUnlessKept) {
+  const fs::path dir = scratchDir("Meridian");
+  writeText(dir / "in" / "us.geojson", acrossTheMeridian());
+  const ToolRun shifted = runImport({"in/us.geojson", "US", "--name", "name", "--dir", "out"}, dir);
+  ASSERT_EQ(shifted.exitStatus, 0) << shifted.err;
+  EXPECT_NE(shifted.out.find("The layer crosses the 180th meridian: its longitudes west of Greenwich are shifted by "
+                             "360, so that it spans 130 degrees instead of 360 (a Pacific-centred map; "
+                             "--keep-longitudes keeps them)."),
+            std::string::npos)
+      << shifted.out;
+  auto store = readMapFile(dir / "out", "US.MAA");
+  EXPECT_NEAR(store->xmin, 144.8, 1e-4);
+  EXPECT_NEAR(store->xmax, 275, 1e-4);  // the mainland's east edge, -85 + 360
+  const ToolRun kept = runImport({"in/us.geojson", "US", "--keep-longitudes", "--dir", "out"}, dir);
+  ASSERT_EQ(kept.exitStatus, 0) << kept.err;
+  EXPECT_EQ(kept.out.find("180th meridian"), std::string::npos) << kept.out;
+  store = readMapFile(dir / "out", "US.MAA");
+  EXPECT_NEAR(store->xmin, -179.9, 1e-4);
+  EXPECT_NEAR(store->xmax, 179.9, 1e-4);
+  // A layer on one side of the meridian only is never shifted.
+  writeText(dir / "in" / "west.geojson", featureCollection({feature("", polygon({square(-125, 30, 40)}))}));
+  const ToolRun west = runImport({"in/west.geojson", "WEST", "--dir", "out"}, dir);
+  ASSERT_EQ(west.exitStatus, 0) << west.err;
+  EXPECT_NEAR(readMapFile(dir / "out", "WEST.MAA")->xmin, -125, 1e-4);
+}
+
+TEST(ImportTool, GivenADirectoryWithoutAWorkspaceWhenImportedThenTheSummarySaysHowToStartKorvoThere) {
+  const fs::path dir = scratchDir("NewWorkspace");
+  writeText(dir / "in" / "mixed.geojson", mixedLayer());
+  fs::create_directory(dir / "my maps");
+  const ToolRun fresh = runImport({"in/mixed.geojson", "MIXED", "--dir", "my maps"}, dir);
+  ASSERT_EQ(fresh.exitStatus, 0) << fresh.err;
+  EXPECT_TRUE(fresh.out.ends_with("No korvo workspace in my maps yet: start korvo there with  korvo --dir 'my maps'\n"))
+      << fresh.out;
+  writeText(dir / "out" / "KORVOBIN.WIN", "");
+  const ToolRun workspace = runImport({"in/mixed.geojson", "MIXED", "--dir", "out"}, dir);
+  ASSERT_EQ(workspace.exitStatus, 0) << workspace.err;
+  EXPECT_EQ(workspace.out.find("workspace"), std::string::npos) << workspace.out;
+}
+
+TEST(ImportTool, GivenInfoWhenRunThenEveryLayerIsDescribedWithItsFieldsAndNothingIsWritten) {
+  const fs::path dir = scratchDir("Info");
+  writeText(dir / "in" / "mixed.geojson", mixedLayer());
+  const ToolRun run = runImport({"--info", "in/mixed.geojson"}, dir);
+  ASSERT_EQ(run.exitStatus, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "in/mixed.geojson: 1 layer (GeoJSON)\n"
+            "Layer \"mixed\": Unknown (any), 4 features\n"
+            "  extent: x 0 to 20, y 37 to 50\n"
+            "  coordinate system: WGS 84 (EPSG:4326), longitude and latitude\n"
+            "  fields (name, type, a sample value; numeric ones can go to --fields):\n"
+            "    name  String             \"Lakeland\"\n"
+            "    pop   Integer (numeric)  1200\n"
+            "    area  Real (numeric)     55.5\n");
+  EXPECT_EQ(fileNames(dir), (std::vector<std::string>{"in", "out"}));
+  EXPECT_TRUE(fileNames(dir / "out").empty());
+}
+
 }  // namespace
 }  // namespace korvo::importer::testing
