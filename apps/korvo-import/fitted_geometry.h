@@ -23,6 +23,7 @@ inline constexpr double kLargestCoordinate = 1.701412e38;
 
 struct FittedParts {
   FeatureParts parts;
+  std::vector<RegionLayout> layouts;  // the regions of the parts, each within the store's points
   bool simplifiedToFit = false;
   CoordinateCheck coordinates = CoordinateCheck::Usable;  // anything else: no parts
 };

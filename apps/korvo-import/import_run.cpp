@@ -27,11 +27,13 @@ struct PlannedRegion {
   RegionLayout layout;
 };
 
-std::vector<PlannedRegion> regionsOf(const std::vector<ImportedFeature>& features, int& splitFeatures) {
+std::vector<PlannedRegion> regionsOf(std::vector<ImportedFeature>& features, int& splitFeatures) {
   std::vector<PlannedRegion> regions;
   splitFeatures = 0;
-  for (const ImportedFeature& feature : features) {
-    std::vector<RegionLayout> layouts = featureLayouts(feature.parts);
+  for (ImportedFeature& feature : features) {
+    std::vector<RegionLayout> layouts =
+        feature.layouts.empty() ? featureLayouts(feature.parts) : std::move(feature.layouts);
+    feature.layouts.clear();
     if (layouts.size() > 1) ++splitFeatures;
     for (RegionLayout& layout : layouts) regions.push_back({&feature, std::move(layout)});
   }
@@ -211,6 +213,7 @@ std::optional<std::string> shiftAcrossTheMeridian(const ImportOptions& options, 
   const auto spans = pacificShiftSpans(contents.features);
   if (!spans) return std::nullopt;
   shiftWestLongitudes(contents.features);
+  for (ImportedFeature& feature : contents.features) feature.layouts.clear();  // laid out again
   return "The layer crosses the 180th meridian: its longitudes west of Greenwich are shifted by 360, so that it "
          "spans " + std::to_string(std::lround(spans->shifted)) + " degrees instead of " +
          std::to_string(std::lround(spans->asRead)) + " (a Pacific-centred map; --keep-longitudes keeps them).";

@@ -182,6 +182,7 @@ std::optional<ImportedFeature> importFeature(const OGRFeature& feature, const Fi
   coordinates = fitted.coordinates;
   if (coordinates != CoordinateCheck::Usable) return std::nullopt;
   imported.parts = std::move(fitted.parts);
+  imported.layouts = std::move(fitted.layouts);
   imported.simplifiedToFit = fitted.simplifiedToFit;
   return imported;
 }
@@ -314,7 +315,7 @@ LayerContents readLayer(const LayerRequest& request, const ReadProgress& progres
       ++contents.notNumbers;
     } else if (coordinates == CoordinateCheck::OutOfRange) {
       ++contents.outOfRange;
-    } else if (!imported || featureLayouts(imported->parts).empty()) {
+    } else if (!imported || imported->layouts.empty()) {
       ++contents.withoutGeometry;
     } else {
       contents.simplifiedToFit += imported->simplifiedToFit ? 1 : 0;

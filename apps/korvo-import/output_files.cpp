@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 #include <cstring>
 #include <strings.h>
 
@@ -68,7 +69,10 @@ Target checkedTarget(const fs::path& directory, const std::string& name, int ser
   return target;
 }
 
-void writeComplete(const Target& target, const std::string& content) {
+// Writes the bytes and starts putting them on the disk without waiting, so
+// that the files of one import go out together; the open file is returned
+// for the wait (flushWritten).
+int writeStarted(const Target& target, const std::string& content) {
   const int fd = ::open(target.temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
   if (fd < 0) throw cannotWrite(target.name, errno);
   const char* at = content.data();
@@ -84,9 +88,26 @@ void writeComplete(const Target& target, const std::string& content) {
       left -= static_cast<std::size_t>(written);
     }
   }
-  if (error == 0 && ::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) error = errno;
-  if (::close(fd) != 0 && error == 0 && errno != EINTR) error = errno;
-  if (error != 0) throw cannotWrite(target.name, error);
+  if (error != 0) {
+    ::close(fd);
+    throw cannotWrite(target.name, error);
+  }
+  (void)::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+  return fd;
+}
+
+// Waits until every file is on the disk and closes it; the first failure is
+// thrown once all are closed.
+void flushWritten(const std::vector<Target>& targets, std::vector<int>& fds) {
+  std::optional<ImportError> failure;
+  for (std::size_t i = 0; i < fds.size(); ++i) {
+    int error = 0;
+    if (::fdatasync(fds[i]) != 0 && errno != EINVAL && errno != EROFS) error = errno;
+    if (::close(fds[i]) != 0 && error == 0 && errno != EINTR) error = errno;
+    if (error != 0 && !failure) failure = cannotWrite(targets[i].name, error);
+  }
+  fds.clear();
+  if (failure) throw *failure;
 }
 
 void removeQuietly(const fs::path& path) {
@@ -126,11 +147,13 @@ void putInPlace(std::vector<Target>& targets) {
 void writeAllOrNothing(const fs::path& directory, const std::vector<OutputFile>& files) {
   std::vector<Target> targets;
   for (const OutputFile& file : files) targets.push_back(checkedTarget(directory, file.name, static_cast<int>(targets.size())));
-  std::size_t written = 0;
+  std::vector<int> fds;
   try {
-    for (; written < targets.size(); ++written) writeComplete(targets[written], files[written].content);
+    for (std::size_t i = 0; i < targets.size(); ++i) fds.push_back(writeStarted(targets[i], files[i].content));
+    flushWritten(targets, fds);
     putInPlace(targets);
   } catch (...) {
+    for (int fd : fds) ::close(fd);
     for (std::size_t i = 0; i < targets.size(); ++i) {
       removeQuietly(targets[i].temporary);
       removeQuietly(targets[i].backup);
