@@ -128,6 +128,9 @@ class FileSystem {
   // written puts it in place of the old one; when that fails the old file
   // stays and the error is thrown.
   void close(int number, std::source_location where = std::source_location::current());
+  // Closes a file without putting a file being written in place: the old
+  // file stays as it was (a save given up halfway). Never throws.
+  void discard(int number) noexcept;
   // Closes every file; one that cannot be put in place is dropped quietly.
   void closeAll();
   bool isOpen(int number) const;
