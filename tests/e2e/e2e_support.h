@@ -37,6 +37,10 @@ struct RunOptions {
   // every save); 0: closes work.
   int failingClose = 0;
   std::string failingCloseNames;
+  // This file of the working directory gets a new modification time once the
+  // temporary file of the run's first save is made (a plot's, before its
+  // first map pass); empty: none.
+  std::string touchAtSaveStart;
   // Run on the empty working directory before the files are copied in (to
   // mount a small disk there), and after, just before the program starts.
   std::function<void(const std::filesystem::path&)> prepareWorkDir;
