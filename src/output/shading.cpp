@@ -41,7 +41,6 @@ float plotSpacingFactor(const Session& session, const map::PlotSink* plotSink) {
 struct RegionFill {
   int regionIndex;
   map::RegionStyle style;
-  map::Visibility visibility;
   HatchPattern pattern;
   const map::SegmentTable& prepared;
 };
@@ -86,17 +85,18 @@ void redrawOutline(Session& session, const RegionFill& r) {
   map::drawSegments(session, r.prepared, r.style.colour, r.style.secondColour);
 }
 
-// The outline is drawn again over the fill. When nothing was filled, the
-// screen shows the outline as just drawn, and drawing it again would change
-// no pixel.
+// The outline is drawn again over the fill, the kit's included: its tile
+// paints every pixel whose centre lies inside the outline, the outline's own
+// top and left pixels among them, in the hatch colour or in colour 0. When
+// nothing was filled, the screen shows the outline as just drawn, and
+// drawing it again would change no pixel.
 void hatchRegion(Session& session, const RegionFill& r, const map::PlotSink* plotSink) {
-  const bool kit = areaFilled(session, r, plotSink);
-  bool filled = kit;
-  if (!kit) {
+  bool filled = areaFilled(session, r, plotSink);
+  if (!filled) {
     filled = fillFamily(session, r, r.pattern.family1, plotSink) > 0;
     filled = fillFamily(session, r, r.pattern.family2, plotSink) > 0 || filled;
   }
-  if (filled && !(kit && r.visibility == map::Visibility::Inside)) redrawOutline(session, r);
+  if (filled) redrawOutline(session, r);
 }
 
 void dotRegion(Session& session, const RegionFill& r, float value, const map::PlotSink* plotSink) {
@@ -139,8 +139,7 @@ void shadeRegion(Session& session, int regionIndex, int globalOffset, const map:
   const float value = thematic::getValue(session.thematic.values, globalOffset + regionIndex);
   const std::optional<int> pattern = patternOfValue(session, value);
   if (!pattern) return;
-  const RegionFill fill{regionIndex, prepared.style, prepared.visibility,
-                        decodePattern(session.output.patternTable, *pattern), table};
+  const RegionFill fill{regionIndex, prepared.style, decodePattern(session.output.patternTable, *pattern), table};
   if (session.output.shade.method == ShadeMethod::Dots) {
     dotRegion(session, fill, value, plotSink);
   } else {
