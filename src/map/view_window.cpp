@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "common/angles.h"
+#include "map/region_geometry.h"
 
 namespace korvo::map {
 
@@ -47,6 +48,19 @@ float latitudeFactor(const MapSet& mapSet) {
   return std::max(std::cos(mapSet.ymax * common::kDegreesToRadians), kMinLatitudeFactor);
 }
 
+namespace {
+
+// Every corner of the map's box rounds onto the screen.
+bool showsWholeMap(const ViewWindow& window, const MapSet& mapSet) {
+  const auto onScreen = [](float at, float last) { return at > -kHalfPixel && at < last + kHalfPixel; };
+  return onScreen((mapSet.xmin - window.left) * window.xScale, kLastColumn) &&
+         onScreen((mapSet.xmax - window.left) * window.xScale, kLastColumn) &&
+         onScreen((mapSet.ymin - window.top) * window.yScale, kLastRow) &&
+         onScreen((mapSet.ymax - window.top) * window.yScale, kLastRow);
+}
+
+}  // namespace
+
 void setupProjection(ViewWindow& window, const MapSet& mapSet) {
   window.right = window.left + window.width;
   window.bottom = window.top + window.height;
@@ -58,6 +72,7 @@ void setupProjection(ViewWindow& window, const MapSet& mapSet) {
   }
   window.xScale = 319 / window.width;
   window.yScale = 199 / window.height;
+  window.wholeMapShown = showsWholeMap(window, mapSet);
 }
 
 namespace {

@@ -20,7 +20,7 @@ inline constexpr float kMinLatitudeFactor = 0.001f;
 float latitudeFactor(const MapSet& mapSet);
 
 // Computes right and bottom, runs the placement rule unless scaleSet is 1,
-// then the scales.
+// then the scales and whether the view shows the whole map.
 void setupProjection(ViewWindow& window, const MapSet& mapSet);
 
 // The window becomes the map's overall box, placed by the code.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "map/region_geometry.h"
 #include "map/view_window.h"
 
 namespace korvo::map {
@@ -85,6 +86,37 @@ TEST(Placement, GivenALatLongMapThenTheLatitudeFactorIsTheCosineOfItsLargestInte
   ViewWindow window;
   restoreWindow(window, boxOf(0, 4, -61, -59, true), kPlaceCenter);
   EXPECT_FLOAT_EQ(window.aspect, std::cos(-59 * 0.0174533f) * 4 * 0.74375f / 2);
+}
+
+TEST(WholeMap, GivenARestoredViewThenItShowsTheWholeMapAndAZoomedInOneDoesNot) {
+  const MapSet set = boxOf(9.8f, 16, -53.3f, -47.999995f, true);
+  ViewWindow window;
+  restoreWindow(window, set, kPlaceCenter);
+  EXPECT_TRUE(window.wholeMapShown);
+  zoomOut(window, 64, 40, 12);
+  setupProjection(window, set);
+  EXPECT_TRUE(window.wholeMapShown);
+  ViewWindow zoomed;
+  restoreWindow(zoomed, set, kPlaceCenter);
+  zoomIn(zoomed, 64, 40, 12);
+  setupProjection(zoomed, set);
+  EXPECT_FALSE(zoomed.wholeMapShown);
+}
+
+TEST(WholeMap, GivenARegionAHairPastTheLastRowThenItIsInsideOnlyInAViewOfTheWholeMap) {
+  ScreenBox box;
+  box.minColumn = 40;
+  box.maxColumn = 120;
+  box.minRow = 150;
+  box.maxRow = 199.00002f;
+  EXPECT_EQ(screenVisibility(box, true), Visibility::Inside);
+  EXPECT_EQ(screenVisibility(box, false), Visibility::Partial);
+  box.maxRow = 199.6f;  // its last row rounds off the screen
+  EXPECT_EQ(screenVisibility(box, true), Visibility::Partial);
+  box.maxRow = 150;
+  box.maxColumn = 319.3f;
+  box.minColumn = -0.2f;
+  EXPECT_EQ(screenVisibility(box, true), Visibility::Inside);
 }
 
 TEST(Zoom, GivenTheWholeScreenBoxAtTheOriginWhenZoomedInThenTheViewIsUnchanged) {
