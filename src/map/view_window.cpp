@@ -45,7 +45,11 @@ void placeWider(ViewWindow& window) {
 float latitudeFactor(const MapSet& mapSet) {
   const bool withinPoles = mapSet.ymin >= -90 && mapSet.ymin <= 90 && mapSet.ymax >= -90 && mapSet.ymax <= 90;
   if (!mapSet.latLong || !withinPoles) return 1;
-  return std::max(std::cos(mapSet.ymax * common::kDegreesToRadians), kMinLatitudeFactor);
+  // Internal Y is the latitude negated: ymax is the southern edge, which is
+  // the edge nearer the equator unless the whole map lies south of it; there
+  // the northern edge (ymin) is.
+  const float edgeNearerEquator = mapSet.ymin > 0 ? mapSet.ymin : mapSet.ymax;
+  return std::max(std::cos(edgeNearerEquator * common::kDegreesToRadians), kMinLatitudeFactor);
 }
 
 namespace {

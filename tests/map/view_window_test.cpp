@@ -88,6 +88,30 @@ TEST(Placement, GivenALatLongMapThenTheLatitudeFactorIsTheCosineOfItsLargestInte
   EXPECT_FLOAT_EQ(window.aspect, std::cos(-59 * 0.0174533f) * 4 * 0.74375f / 2);
 }
 
+TEST(Placement, GivenALatLongMapWhollySouthOfTheEquatorThenItsNorthernEdgeGivesTheFactor) {
+  struct Case {
+    const char* name;
+    float ymin, ymax;  // internal Y: the latitude negated
+    float edge;        // the latitude whose cosine is the factor
+  };
+  const Case cases[] = {
+      {"south of the equator", 30, 50, 30},        // from 30 S to 50 S: its northern edge
+      {"touching the equator", -0.0001f, 40, 40},  // reaches the equator: the southern edge as before
+      {"across the equator", -10, 20, 20},
+      {"north of the equator", -53, -50, -50},
+  };
+  for (const Case& c : cases) {
+    EXPECT_FLOAT_EQ(latitudeFactor(boxOf(140, 150, c.ymin, c.ymax, true)), std::cos(c.edge * 0.0174533f)) << c.name;
+  }
+  // Mirrored in the equator, a southern map is placed as its northern twin.
+  ViewWindow south, north;
+  restoreWindow(south, boxOf(140, 150, 30, 50, true), kPlaceCenter);
+  restoreWindow(north, boxOf(140, 150, -50, -30, true), kPlaceCenter);
+  EXPECT_FLOAT_EQ(south.aspect, north.aspect);
+  EXPECT_FLOAT_EQ(south.width, north.width);
+  EXPECT_FLOAT_EQ(south.height, north.height);
+}
+
 TEST(WholeMap, GivenARestoredViewThenItShowsTheWholeMapAndAZoomedInOneDoesNot) {
   const MapSet set = boxOf(9.8f, 16, -53.3f, -47.999995f, true);
   ViewWindow window;
