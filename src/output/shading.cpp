@@ -11,6 +11,7 @@
 #include "output/area_fill.h"
 #include "output/dot_density.h"
 #include "output/hatch_fill.h"
+#include "output/outline_layer.h"
 #include "shell/screens.h"
 #include "shell/settings_words.h"
 #include "thematic/class_of_value.h"
@@ -130,12 +131,19 @@ std::optional<int> patternOfValue(const Session& session, float value) {
 }
 
 void shadeRegion(Session& session, int regionIndex, int globalOffset, const map::PlotSink* plotSink) {
+  shadeRegion(session, regionIndex, globalOffset, plotSink, nullptr);
+}
+
+void shadeRegion(Session& session, int regionIndex, int globalOffset, const map::PlotSink* plotSink,
+                 OutlineLayer* outlines) {
   if (!isStoredRegion(session, regionIndex)) return;
   // The outline as drawing does it, which also sets the on-screen flag.
   map::SegmentTable table;
   const map::PreparedRegion prepared = map::prepareRegion(session, regionIndex, table);
   map::drawPreparedRegion(session, regionIndex, globalOffset, table, prepared, nullptr);
-  if (prepared.visibility == map::Visibility::OffScreen || prepared.style.kind != map::RegionKind::Outline) return;
+  if (prepared.visibility == map::Visibility::OffScreen) return;
+  if (outlines != nullptr && prepared.style.shown) outlines->add(table, prepared.style.colour, prepared.style.secondColour);
+  if (prepared.style.kind != map::RegionKind::Outline) return;
   const float value = thematic::getValue(session.thematic.values, globalOffset + regionIndex);
   const std::optional<int> pattern = patternOfValue(session, value);
   if (!pattern) return;
@@ -152,10 +160,16 @@ bool shadeAllRegions(Session& session, const map::PlotSink* plotSink) {
     session.output.skipNextShadingPass = false;
     return true;
   }
-  return map::runMapPass(session, map::MapPassOperation::Shade,
-                         [plotSink](Session& s, int regionIndex, int globalOffset, int) {
-                           shadeRegion(s, regionIndex, globalOffset, plotSink);
-                         });
+  // Hatching on the screen ends with every outline drawn again over the fills.
+  const bool keepOutlines = plotSink == nullptr && session.output.shade.method == ShadeMethod::Hatch;
+  OutlineLayer outlines;
+  OutlineLayer* layer = keepOutlines ? &outlines : nullptr;
+  const bool completed = map::runMapPass(session, map::MapPassOperation::Shade,
+                                         [plotSink, layer](Session& s, int regionIndex, int globalOffset, int) {
+                                           shadeRegion(s, regionIndex, globalOffset, plotSink, layer);
+                                         });
+  outlines.drawAll(session);
+  return completed;
 }
 
 }  // namespace korvo::output

@@ -6,7 +6,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "e2e/e2e_support.h"
@@ -105,6 +107,30 @@ TEST_P(OutlinesUnderFills, GivenTheSampleMapWhenHatchedThenEveryOutlinePixelStan
     const Survival s = survival(zoomed, pixelsOf(result, dump));
     EXPECT_GT(s.outline, 300) << dump;
     EXPECT_GT(s.border, 200) << dump << ": the zoomed view clips the regions at the screen's edges";
+    EXPECT_EQ(s.lost, 0) << dump << ": " << s.lost << " of " << s.outline + s.border << " lost";
+  }
+}
+
+// The world sample: 176 countries in five map files, whose borders were
+// simplified file by file, so that neighbours' borders do not always run
+// along each other (Panama and Colombia lie in two files). Its own key mixes
+// the patterns.
+TEST(OutlinesUnderFills, GivenTheWorldSampleWhenHatchedThenEveryBorderStandsWhole) {
+  RunOptions options;
+  for (const auto& entry : std::filesystem::directory_iterator(KORVO_WORLD_SAMPLE)) {
+    options.files[entry.path().filename().string()] = readFile(entry.path());
+  }
+  options.files["korvobin.win"] = readFile(std::filesystem::path(KORVO_DATA) / "world" / "korvobin.win");
+  options.keys = kStart + "<F9>LWORLD.MAL<Enter>Y\n" + kBoxAside + "<dump plain>\n<F5>FWORLD<Enter>\n<Enter>\n<F3>RC\n" +
+                 "<F7>HN\n" + kBoxAside + "<dump noclear>\n<F7>HC\n" + kBoxAside + "<dump clear>\n<Esc>\n" + kZoomIn +
+                 kBoxAside + "<dump zoomed>\n<F7>HC\n" + kBoxAside + "<dump zoomedclear>\n";
+  const RunResult result = runKorvo("OutlinesUnderFillsWorld", options);
+  ASSERT_EQ(result.exitStatus, 0) << result.output;
+  const auto plain = pixelsOf(result, "plain");
+  const auto zoomed = pixelsOf(result, "zoomed");
+  for (const auto& [before, dump] : {std::pair{&plain, "noclear"}, {&plain, "clear"}, {&zoomed, "zoomedclear"}}) {
+    const Survival s = survival(*before, pixelsOf(result, dump));
+    EXPECT_GT(s.outline, 3000) << dump;
     EXPECT_EQ(s.lost, 0) << dump << ": " << s.lost << " of " << s.outline + s.border << " lost";
   }
 }
