@@ -170,8 +170,12 @@ struct ServiceHooks {
   // The prompt, before a question while an Options field group is the screen
   // mode: the typed texts read back from the screen and the options applied.
   void (*readBackOptions)(Session&) = nullptr;
-  // The ranges menu, after the range basis, the method or the count changed.
+  // The ranges menu, after the count changed: the range-value fields shown
+  // anew for it.
   void (*rangeFieldsChanged)(Session&) = nullptr;
+  // The ranges menu, after the range basis or the method changed: the fields
+  // that became typed or stopped being typed recoloured.
+  void (*rangeEditingChanged)(Session&) = nullptr;
   // The label-point cursor, Ctrl-Left and Ctrl-Right: to the previous or next
   // labelled region; false when there is none.
   bool (*stepLabelledRegion)(Session&, int step) = nullptr;

@@ -108,6 +108,7 @@ void installServiceHooks(Session& session) {
   auto& hooks = session.shell.hooks;
   hooks.readBackOptions = output::readBackOptions;
   hooks.rangeFieldsChanged = thematic::repaintRangeFields;
+  hooks.rangeEditingChanged = thematic::recolourRangeFields;
   hooks.stepLabelledRegion = map::stepLabelledRegion;
 }
 
