@@ -176,6 +176,34 @@ TEST(ThematicSession, GivenAssignedRangesWhenTheBasisOrMethodIsSteppedThenOnlyFi
   }
 }
 
+// A range file of fewer than two numbers holds no range: the load reports it
+// ("File Bad:" and the name) and the table and its counts stay as they were.
+TEST(ThematicSession, GivenARangeFileOfOneNumberOrNoneWhenLoadedThenFileBadIsShownAndTheTableStays) {
+  RunOptions options = testland(kLoadMap + kLoadPop + kEqualIntervalsOfFive +
+                                "<dump stats>\n<F5>RLONE<Enter>\n<dump one>\n<Enter>\n<dump after_one>\n"
+                                "<F5>RLNONE<Enter>\n<dump none>\n<Enter>\n<dump after_none>\n<F5>RSKEPT<Enter>\n");
+  options.files["ONE.ran"] = " 5 \r\n";
+  options.files["NONE.ran"] = "";
+  const RunResult result = runKorvo("ThematicShortRangeFiles", options);
+  EXPECT_TRUE(traced(result, "prompt: File Bad:ONE.ran Press Enter"));
+  EXPECT_TRUE(traced(result, "prompt: File Bad:NONE.ran Press Enter"));
+  const auto assigned = dumpRows(result, "stats");
+  ASSERT_EQ(assigned.size(), 25u);
+  for (const char* after : {"one", "after_one", "none", "after_none"}) {
+    SCOPED_TRACE(after);
+    const auto rows = dumpRows(result, after);
+    ASSERT_EQ(rows.size(), 25u);
+    // The bounds and the counts of every range, No Data and All Others as Assign showed them.
+    for (int row = 3; row <= 24; ++row) {
+      const auto index = static_cast<std::size_t>(row);
+      EXPECT_EQ(rows[index].substr(0, rows[index].find("│", 10)), assigned[index].substr(0, assigned[index].find("│", 10)));
+    }
+  }
+  // The table itself is the assigned one.
+  EXPECT_EQ(readFile(result.workDir / "KEPT.ran"),
+            " 96581.57 \r\n 79394.83 \r\n 62208.09 \r\n 45021.35 \r\n 27834.61 \r\n 10647.88 \r\n");
+}
+
 TEST(ThematicSession, GivenTheStatisticsScreenWhenHistogramsAreShownThenEscRestoresTheScreenExactly) {
   const RunResult result = runKorvo(
       "ThematicHistograms",
