@@ -125,7 +125,9 @@ void fillBox(Session& session, PlotRun& run, float x1, float y1, float x2, float
     if (family.colour == 0 || family.colour != run.penColour || !plotting(session, run)) return;
     map::SegmentTable table = map::rectangleOutline(x1, y1, x2, y2);
     if (dots) {
-      placeDots(session, table, kLegendBoxDots, {family.colour, session.output.shade.dotSize, &sink});
+      placeDots(session, table, kLegendBoxDots,
+                {.colour = family.colour, .dotSizePx = session.output.shade.dotSize, .plotSink = &sink,
+                 .everyRowCounts = true});
       return;
     }
     HatchFillOptions options;
