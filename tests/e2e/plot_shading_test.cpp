@@ -189,6 +189,39 @@ TEST_P(PlotLegendBoxes, GivenTheDotMethodThenEveryBoxOfThePlottedLegendHoldsTenD
   }
 }
 
+// Inside a legend box the pen draws the box's edges and its hatch lines and
+// nothing else: no stroke from the box's corner to its first hatch line.
+TEST_P(PlotLegendBoxes, GivenHatchingInTheLegendPenThenEachBoxHoldsOnlyItsEdgesAndHatchLines) {
+  const LegendCase& c = GetParam();
+  const RunResult result = runKorvo(std::string("PlotLegendStrokes") + c.name,
+                                    gridRun("<F7>HC\n<F2>PHATCH<Enter>\n", legendInPatternPen(c.side, c.arrangement)));
+  const DrawnPlot drawn = drawPlot(plotLines(result.workDir / "HATCH.Plt"));
+  const auto boxes = legendBoxes(drawn, kPatternColour);
+  ASSERT_EQ(boxes.size(), kLegendEntries);
+  const auto isHatchSegment = [&](const Stroke& s) {
+    for (const auto& [a, b] : drawn.hatchSegments) {
+      if ((a.x == s.from.x && a.y == s.from.y && b.x == s.to.x && b.y == s.to.y) ||
+          (b.x == s.from.x && b.y == s.from.y && a.x == s.to.x && a.y == s.to.y)) {
+        return true;
+      }
+    }
+    return false;
+  };
+  int hatchInBoxes = 0;
+  for (const Stroke& stroke : drawn.strokes) {
+    if (stroke.colour != kPatternColour) continue;
+    for (const auto& [drawnAt, box] : boxes) {
+      if (!box.holds(stroke.from) || !box.holds(stroke.to) || box.onOneEdge(stroke.from, stroke.to)) continue;
+      EXPECT_TRUE(isHatchSegment(stroke)) << "a stray stroke from " << stroke.from.x << "," << stroke.from.y << " to "
+                                          << stroke.to.x << "," << stroke.to.y;
+      ++hatchInBoxes;
+    }
+  }
+  EXPECT_GT(hatchInBoxes, 100);
+  if (!toolInstalled("hp2xx")) GTEST_SKIP() << "hp2xx is not installed (make deps installs it)";
+  expectHp2xxDraws(result.workDir / "HATCH.Plt");
+}
+
 INSTANTIATE_TEST_SUITE_P(SidesAndArrangements, PlotLegendBoxes, ::testing::ValuesIn(kLegendCases),
                          [](const ::testing::TestParamInfo<LegendCase>& info) { return std::string(info.param.name); });
 
