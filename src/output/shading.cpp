@@ -159,4 +159,6 @@ bool shadeAllRegions(Session& session, const map::PlotSink* plotSink) {
                          });
 }
 
+void shadingTakenOff(Session& session) { session.output.shaded = false; }
+
 }  // namespace korvo::output

@@ -222,6 +222,31 @@ TEST_P(PlotLegendBoxes, GivenHatchingInTheLegendPenThenEachBoxHoldsOnlyItsEdgesA
   expectHp2xxDraws(result.workDir / "HATCH.Plt");
 }
 
+// A command that draws the map again without its shading takes the shading
+// (and the legend) off the plot as well: the plot is then the same as one of
+// the same view that was never shaded.
+TEST(PlotAfterRedraw, GivenAShadedMapWhenZoomedRestoredOrLoadedAgainThenThePlotIsTheUnshadedOne) {
+  // On the map (the variable list is shown after the data load), four shrinks:
+  // the box from (32, 20), size 16.
+  const std::string box = "<CtrlPgDn><CtrlPgDn><CtrlPgDn><CtrlPgDn>";
+  const std::string shade = "<F7>HC\n<F8>D\n";
+  // A plot reads the keys typed during it (looking for Escape): each waits for it to end.
+  const auto plotTo = [](const std::string& name) { return "<F2>P" + name + "<Enter><wait>\n"; };
+  const RunResult result = runKorvo(
+      "PlotAfterRedraw",
+      gridRun("<F3>RC\n" + box + "<F3>I\n" + plotTo("NEVER_IN") + "<F3>RC\n" + plotTo("NEVER") +  // never shaded
+                  shade + plotTo("SHADED") + box + "<F3>I\n" + plotTo("ZOOMED") + "<F3>RC\n" + shade + "<F3>RC\n" +
+                  plotTo("RESTORED") + shade + "<F3>O\n" + plotTo("OUT") + shade + "<F9>LGRID.MAA<Enter>N\n" +
+                  plotTo("RELOADED"),
+              sampleSettings()));
+  const auto plot = [&](const char* name) { return readFile(result.workDir / (std::string(name) + ".Plt")); };
+  ASSERT_FALSE(plot("NEVER").empty());
+  EXPECT_NE(plot("NEVER_IN"), plot("NEVER"));
+  EXPECT_NE(plot("SHADED"), plot("NEVER"));  // the shading and the legend are plotted while the screen shows them
+  EXPECT_EQ(plot("ZOOMED"), plot("NEVER_IN"));
+  for (const char* name : {"RESTORED", "OUT", "RELOADED"}) EXPECT_EQ(plot(name), plot("NEVER")) << name;
+}
+
 INSTANTIATE_TEST_SUITE_P(SidesAndArrangements, PlotLegendBoxes, ::testing::ValuesIn(kLegendCases),
                          [](const ::testing::TestParamInfo<LegendCase>& info) { return std::string(info.param.name); });
 
