@@ -194,7 +194,10 @@ void plotLegend(Session& session, PlotRun& run) {
   const std::vector<Entry> entries = legendEntries(session);
   const Layout layout = legendLayout(session, entries.size());
   if (run.penColour == o.legendColour) plotHeading(session, run, layout);
-  for (std::size_t i = 0; i < entries.size() && plotting(session, run); ++i) plotBox(session, run, layout, i, entries[i]);
+  for (std::size_t i = 0; i < entries.size() && plotting(session, run); ++i) {
+    plotBox(session, run, layout, i, entries[i]);
+    plotStopRequested(session, run);  // Escape stops the plot after any box
+  }
 }
 
 }  // namespace korvo::output
