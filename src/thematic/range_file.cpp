@@ -8,6 +8,7 @@
 #include "shell/prompt.h"
 #include "shell/settings_words.h"
 #include "thematic/range_file_screen.h"
+#include "thematic/range_screen.h"
 
 namespace korvo::thematic {
 
@@ -25,11 +26,12 @@ std::vector<float> readBoundaries(Session& session, const std::string& name) {
     bounds.push_back(files.readNumber(kFile));
   }
   files.closeAll();
+  // One number is no range: the file is bad, and the table stays as it was.
+  if (bounds.size() < 2) throw common::IoError(common::kInputPastEnd);
   return bounds;
 }
 
 void takeBoundaries(RangeTable& ranges, const std::vector<float>& bounds) {
-  if (bounds.size() < 2) return;
   // Only R(0) to R(n) are read; the boundaries below keep their values.
   std::copy(bounds.begin(), bounds.end(), ranges.bounds.begin());
   ranges.rangeCount = static_cast<int>(bounds.size()) - 1;
@@ -44,11 +46,20 @@ void loadRangesFromGivenName(Session& session) {
     shell::setRangeMethod(session, shell::RangeMethod::EnteredByUser);
     const std::string name = session.shell.currentFileName + std::string(kExtension);
     if (shell::probe(session, name)) break;
-    if (shell::askLine(session, "Load Data Ranges from : ").empty()) return;
+    if (shell::askLine(session, "Load Data Ranges from : ").empty()) {
+      recolourRangeFields(session);  // the method is typed all the same
+      return;
+    }
   }
   const std::string name = session.shell.currentFileName;
-  shell::runRoutine(session, [&] { takeBoundaries(session.thematic.ranges, readBoundaries(session, name)); });
-  refreshStatisticsScreenAfterLoad(session);
+  bool loaded = false;
+  shell::runRoutine(session, [&] {
+    takeBoundaries(session.thematic.ranges, readBoundaries(session, name));
+    loaded = true;
+  });
+  // A bad file leaves the table and its counts; the method is typed all the same.
+  if (loaded) refreshStatisticsScreenAfterLoad(session);
+  else recolourRangeFields(session);
 }
 
 std::string rangeFileText(const RangeTable& ranges) {
