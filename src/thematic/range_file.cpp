@@ -41,14 +41,14 @@ void takeBoundaries(RangeTable& ranges, const std::vector<float>& bounds) {
 
 }  // namespace
 
-void loadRangesFromGivenName(Session& session) {
+bool loadRangesFromGivenName(Session& session) {
   for (;;) {
     shell::setRangeMethod(session, shell::RangeMethod::EnteredByUser);
     const std::string name = session.shell.currentFileName + std::string(kExtension);
     if (shell::probe(session, name)) break;
     if (shell::askLine(session, "Load Data Ranges from : ").empty()) {
       recolourRangeFields(session);  // the method is typed all the same
-      return;
+      return false;
     }
   }
   const std::string name = session.shell.currentFileName;
@@ -60,6 +60,29 @@ void loadRangesFromGivenName(Session& session) {
   // A bad file leaves the table and its counts; the method is typed all the same.
   if (loaded) refreshStatisticsScreenAfterLoad(session);
   else recolourRangeFields(session);
+  return loaded;
+}
+
+void loadRangesAtStartUp(Session& session) {
+  const std::string name = session.shell.currentFileName + std::string(kExtension);
+  if (!session.machine.files.isSupplied(name)) {
+    loadRangesFromGivenName(session);
+    return;
+  }
+  // The supplied file of a new workspace holds no ranges the user typed: the
+  // first Assign makes them by the settings' method, and as many as the
+  // settings' count says while the file gives none. Its having no table is
+  // no fault of the user's, so nothing is said of it.
+  bool taken = false;
+  shell::runRoutine(session, [&] {
+    const std::vector<float> bounds = readNumbersOf(session, name);
+    if (bounds.size() < 2) return;
+    takeBoundaries(session.thematic.ranges, bounds);
+    taken = true;
+  });
+  const int count = shell::settingsWord(session, shell::SettingsWord::RangeCount);
+  if (!taken && count >= 1 && count <= kMaxRanges) setRangeCount(session.thematic.ranges, count);
+}
 }
 
 std::string rangeFileText(const RangeTable& ranges) {
