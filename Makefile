@@ -11,7 +11,9 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PACKAGES = build-essential cmake pkg-config libsdl2-dev libpng-dev zlib1g-dev \
            libgtest-dev googletest libbenchmark-dev console-data console-setup-linux \
            libgdal-dev clang-16 libclang-rt-16-dev hp2xx socat ghostscript \
-           hyperfine time xvfb xdotool x11-apps
+           hyperfine time xvfb xdotool x11-apps \
+           libcairo2-dev librsvg2-bin poppler-utils fonts-dejavu-core \
+           dpkg-dev fakeroot lintian man-db groff-base file desktop-file-utils
 # The sample workspace of `make run`: the countries of the world (samples/world),
 # with its generated settings; the small invented sample (data/sample) is the tests'.
 SAMPLE_DIR = samples/world
