@@ -3,7 +3,7 @@
 #              made from the sample the first time and kept after that (FRESH=1 starts again)
 #   make test  builds everything and runs every test through ctest
 # and make bench, which builds everything and runs the benchmarks (then the
-# whole road of bench/road as whole processes), and make
+# whole road of bench/road and korvo-plot of bench/plot as whole processes), and make
 # fuzz, which builds the fuzz targets with clang and runs each for
 # FUZZ_SECONDS (FUZZ_TARGETS="ascii_map zoom_file" runs only those).
 BUILD_DIR ?= build
@@ -80,6 +80,7 @@ test: build
 bench: build
 	$(BUILD_DIR)/bench/korvo_bench $(BENCH_ARGS)
 	bench/road $(BUILD_DIR)
+	bench/plot $(BUILD_DIR)
 
 # The fuzz targets need clang (16: std::source_location) and its fuzzer runtime.
 fuzz: deps
