@@ -69,6 +69,13 @@ std::string excerpt(std::string_view text, std::size_t from) {
                       std::to_string(reader.commandLine));
 }
 
+// A number of the file taken as a whole number (pens, stalls, paper
+// sizes), held within a range that any int holds.
+int wholeNumber(float value) {
+  constexpr float kLargest = 1e6f;
+  return static_cast<int>(std::clamp(value, -kLargest, kLargest));
+}
+
 bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -182,11 +189,11 @@ void initialise(Reader& reader) {
 
 void penList(Reader& reader) {
   reader.drawing.penList.clear();
-  for (const float value : reader.values) reader.drawing.penList.push_back(static_cast<int>(value));
+  for (const float value : reader.values) reader.drawing.penList.push_back(wholeNumber(value));
 }
 
 void selectPen(Reader& reader) {
-  const int stall = reader.values.empty() ? 0 : static_cast<int>(reader.values[0]);
+  const int stall = reader.values.empty() ? 0 : wholeNumber(reader.values[0]);
   reader.pen.stall = std::max(stall, 0);
   reader.lineOpen = false;
   if (reader.pen.stall == 0) {
@@ -225,7 +232,8 @@ void circle(Reader& reader) {
   if (reader.values.empty() || reader.pen.stall == 0) return;
   const float radius = reader.values[0];
   const float chord = reader.values.size() > 1 && reader.values[1] > 0 ? reader.values[1] : kDefaultChordDegrees;
-  const int chords = std::clamp(static_cast<int>(std::ceil(360 / chord)), kFewestChords, kMostChords);
+  const int chords = static_cast<int>(std::clamp(std::ceil(360 / chord), static_cast<float>(kFewestChords),
+                                                  static_cast<float>(kMostChords)));
   const PlotPoint centre = reader.pen.at;
   note(reader, {centre.x - radius, centre.y - radius});
   note(reader, {centre.x + radius, centre.y + radius});
@@ -256,7 +264,7 @@ void noEffect(Reader&) {}
 
 void paper(Reader& reader) {
   if (reader.values.empty()) return;
-  const int size = static_cast<int>(reader.values[0]);
+  const int size = wholeNumber(reader.values[0]);
   if (size == 4) reader.paperModel = 1;
   if (size == 3) reader.paperModel = 2;
 }
@@ -273,6 +281,7 @@ void label(Reader& reader) {
     currentRun(reader).labels.push_back({reader.pen.at, width, height, std::string(text)});
   }
   reader.pen.at.x += static_cast<float>(text.size()) * width * kCellWidths;
+  note(reader, {reader.pen.at.x, reader.pen.at.y + height});
   reader.lineOpen = false;
 }
 
