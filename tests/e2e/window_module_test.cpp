@@ -483,8 +483,10 @@ TEST(WindowOnXvfb, GivenAMapLoadedWhenTheWindowIsClosedOrSignalledThenTheQuitQue
     display.xdotool("type --delay 20 LSAMPLE.MAA");
     display.xdotool("key --delay 20 Return");
     ASSERT_TRUE(waitUntilHolds(trace, "prompt: Is this a Lat-Long Map File : Yes or No?")) << c.name;
+    // The start shows the map screen too: the map's own comes after the question.
+    const int mapScreensBefore = linesOf(trace, "screen: map");
     display.xdotool("type --delay 20 Y");
-    ASSERT_TRUE(waitUntilHolds(trace, "screen: map")) << c.name;
+    ASSERT_TRUE(comesTrue([&] { return linesOf(trace, "screen: map") > mapScreensBefore; })) << c.name;
     auto closeButton = [&] {
       EXPECT_EQ(std::system(("'" + std::string(KORVO_CLOSE_WINDOW) + "' " + display.name() + " " + window).c_str()), 0);
     };
