@@ -162,7 +162,7 @@ bool shadeAllRegions(Session& session, const map::PlotSink* plotSink) {
   }
   // Hatching on the screen ends with every outline drawn again over the fills.
   const bool keepOutlines = plotSink == nullptr && session.output.shade.method == ShadeMethod::Hatch;
-  OutlineLayer outlines;
+  OutlineLayer outlines(keepOutlines ? session.map.mapSet.mapFileCount : 0);
   OutlineLayer* layer = keepOutlines ? &outlines : nullptr;
   const bool completed = map::runMapPass(session, map::MapPassOperation::Shade,
                                          [plotSink, layer](Session& s, int regionIndex, int globalOffset, int) {
