@@ -172,4 +172,6 @@ bool shadeAllRegions(Session& session, const map::PlotSink* plotSink) {
   return completed;
 }
 
+void shadingTakenOff(Session& session) { session.output.shaded = false; }
+
 }  // namespace korvo::output

@@ -32,6 +32,10 @@ void shadeRegion(Session& session, int regionIndex, int globalOffset, const map:
 void shadeRegion(Session& session, int regionIndex, int globalOffset, const map::PlotSink* plotSink,
                  OutlineLayer* outlines);
 
+// The map is drawn without its shading (a zoom, a map load): the plot leaves
+// the shading and the legend out until F7 shades the map again.
+void shadingTakenOff(Session& session);
+
 // The map pass over all regions with the shading operation; false when a read
 // failed. Hidden code 243 makes the next shading of the screen skip its pass,
 // once.
