@@ -17,7 +17,8 @@ namespace {
 constexpr int kFile = 1;
 constexpr std::string_view kExtension = ".ran";
 
-std::vector<float> readBoundaries(Session& session, const std::string& name) {
+// The numbers of a range file, at most kMaxFileBoundaries of them.
+std::vector<float> readNumbersOf(Session& session, const std::string& name) {
   auto& files = session.machine.files;
   std::vector<float> bounds;
   files.open(kFile, name, platform::FileMode::Input);
@@ -26,6 +27,11 @@ std::vector<float> readBoundaries(Session& session, const std::string& name) {
     bounds.push_back(files.readNumber(kFile));
   }
   files.closeAll();
+  return bounds;
+}
+
+std::vector<float> readBoundaries(Session& session, const std::string& name) {
+  std::vector<float> bounds = readNumbersOf(session, name);
   // One number is no range: the file is bad, and the table stays as it was.
   if (bounds.size() < 2) throw common::IoError(common::kInputPastEnd);
   return bounds;
@@ -82,7 +88,6 @@ void loadRangesAtStartUp(Session& session) {
   });
   const int count = shell::settingsWord(session, shell::SettingsWord::RangeCount);
   if (!taken && count >= 1 && count <= kMaxRanges) setRangeCount(session.thematic.ranges, count);
-}
 }
 
 std::string rangeFileText(const RangeTable& ranges) {
