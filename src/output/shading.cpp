@@ -142,7 +142,9 @@ void shadeRegion(Session& session, int regionIndex, int globalOffset, const map:
   const map::PreparedRegion prepared = map::prepareRegion(session, regionIndex, table);
   map::drawPreparedRegion(session, regionIndex, globalOffset, table, prepared, nullptr);
   if (prepared.visibility == map::Visibility::OffScreen) return;
-  if (outlines != nullptr && prepared.style.shown) outlines->add(table, prepared.style.colour, prepared.style.secondColour);
+  if (outlines != nullptr && prepared.style.shown) {
+    outlines->add(table, prepared.style.colour, prepared.style.secondColour);
+  }
   if (prepared.style.kind != map::RegionKind::Outline) return;
   const float value = thematic::getValue(session.thematic.values, globalOffset + regionIndex);
   const std::optional<int> pattern = patternOfValue(session, value);
