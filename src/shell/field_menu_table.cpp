@@ -52,7 +52,7 @@ constexpr MenuTable kPlotDevice{ScreenMode::PlotDevice, layout::kPlotDeviceTable
 constexpr MenuTable kRangeMenu{
     ScreenMode::RangeMenu, layout::kRangeMenuTable, kRangeMenuFirstWord,
     {MenuField{.kind = FieldKind::Choice, .choices = 3, .afterChange = repaintRangeFields},
-     MenuField{.kind = FieldKind::Choice, .choices = 3, .afterChange = repaintRangeFields},
+     MenuField{.kind = FieldKind::Choice, .choices = 4, .afterChange = repaintRangeFields},
      MenuField{.kind = FieldKind::Number, .row = 8, .value = rangeCount, .setValue = setRangeCount, .maximum = 20,
                .afterChange = showRangeFieldsForCount},
      choice(2), choice(2),

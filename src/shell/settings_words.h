@@ -63,9 +63,10 @@ inline constexpr int kPlotOptionsBFirstWord = 12;
 inline constexpr int kRangeMenuFirstWord = 24;
 inline constexpr int kPlotDeviceFirstWord = 30;
 
-// Choices of the range basis and the range method.
+// Choices of the range basis and the range method. Only EnteredByUser (2)
+// makes the breaks typed; natural breaks (3) are derived like equal counts.
 enum class RangeBasis : int { AllRegions = 0, Window = 1, EnteredByUser = 2 };
-enum class RangeMethod : int { EqualIntervals = 0, EqualCounts = 1, EnteredByUser = 2 };
+enum class RangeMethod : int { EqualIntervals = 0, EqualCounts = 1, EnteredByUser = 2, NaturalBreaks = 3 };
 
 constexpr std::size_t wordIndex(SettingsWord word) { return static_cast<std::size_t>(word); }
 

@@ -21,6 +21,7 @@ std::vector<float> readBoundaries(Session& session, const std::string& name) {
   auto& files = session.machine.files;
   std::vector<float> bounds;
   files.open(kFile, name, platform::FileMode::Input);
+  files.limitLines(kFile, platform::FileSystem::kMaxLineLength);
   while (!files.atEnd(kFile) && static_cast<int>(bounds.size()) < kMaxFileBoundaries) {
     bounds.push_back(files.readNumber(kFile));
   }

@@ -23,8 +23,10 @@ const std::string kStart = "<Enter><Enter><Enter><Enter><Enter><Enter>\n";
 const std::string kLoadMap = "<F9>LTESTLAND.MAA<Enter>N\n";
 const std::string kLoadPop = "<F5>FTESTLAND<Enter>\n<Enter>\n";
 // After start-up the range method is "entered by the user"; on the
-// statistics screen the method becomes equal intervals and the count 5.
-const std::string kEqualIntervalsOfFive = "<F5>RA\n<Down><Right>\n<Down><Right><Right><Right><Right>\n<Enter>\n";
+// statistics screen the method becomes equal intervals (Right past natural
+// breaks) and the count 5.
+const std::string kEqualIntervalsOfFive =
+    "<F5>RA\n<Down><Right><Right>\n<Down><Right><Right><Right><Right>\n<Enter>\n";
 
 // Seven unit squares side by side.
 std::string testlandMap() {
@@ -100,6 +102,35 @@ TEST(ThematicSession, GivenAVariableWhenAssignedThenTheStatisticsScreenShowsTheS
   EXPECT_TRUE(startsWith(rows[23], "    0│   0 No Data")) << rows[23];
   EXPECT_TRUE(startsWith(rows[24], "    0│   0 All Others")) << rows[24];
   EXPECT_NE(rows[7].find("Ranges: how many, 1 to 20        5"), std::string::npos) << rows[7];
+}
+
+// Natural breaks, chosen by Right from Typed, in three ranges: the classes
+// with the least squared deviations from their means are the three smallest
+// values, 44179.59 alone, and the three largest (worked out apart from the
+// program by trying every pair of breaks). The breaks are derived, not typed:
+// they stand in the normal colour. The range file holds them, and Quit keeps
+// the method's word 3 in "korvobin.win".
+TEST(ThematicSession, GivenNaturalBreaksChosenByKeysThenTheScreenFileAndSettingsHoldThem) {
+  const RunResult result = runKorvo(
+      "ThematicNaturalBreaks",
+      testland(kLoadMap + kLoadPop + "<F5>RA\n<Down><Right>\n<Down><Right><Right>\n<Enter>\n<dump stats>\n" +
+               "<F5>RSNATURAL<Enter>\n<F10>Y\n"));
+  const auto rows = dumpRows(result, "stats");
+  ASSERT_EQ(rows.size(), 25u);
+  EXPECT_TRUE(startsWith(rows[3], "    3│   3  44179.59  to 96581.57  │ Basis : All regions  Window  Typed")) << rows[3];
+  EXPECT_TRUE(startsWith(rows[4], "    1│   1  22481.49  to 44179.59  │")) << rows[4];
+  EXPECT_TRUE(startsWith(rows[5], "    3│   3  10647.88  to 22481.49  │ Method: Intervals    Counts  Typed  Natural"))
+      << rows[5];
+  EXPECT_TRUE(startsWith(rows[6], "     │                to           │")) << rows[6];
+  EXPECT_EQ(dumpAttributes(result, "stats", 6, 74, 7), repeated("3E", 7));  // the method: Natural
+  EXPECT_EQ(dumpAttributes(result, "stats", 6, 67, 5), repeated("1E", 5));  // not Typed
+  EXPECT_EQ(dumpAttributes(result, "stats", 5, 25, 10), repeated("1E", 10));  // a derived break
+  EXPECT_EQ(readFile(result.workDir / "NATURAL.ran"), " 96581.57 \r\n 44179.59 \r\n 22481.49 \r\n 10647.88 \r\n");
+  EXPECT_EQ(readFile(result.workDir / "Korvo.ran"), readFile(result.workDir / "NATURAL.ran"));
+  const std::vector<std::uint8_t> settings = readBytes(result.workDir / "korvobin.win");
+  ASSERT_EQ(settings.size(), 79u);
+  EXPECT_EQ(settings[7 + 2 * 25], 3);  // word 25, the range method
+  EXPECT_EQ(settings[7 + 2 * 25 + 1], 0);
 }
 
 TEST(ThematicSession, GivenRecordsOutOfOrderThenTheWarningAsksAndEscAbortsTheLoad) {
@@ -276,8 +307,8 @@ TEST(ThematicSession, GivenAssignedRangesWhenSavedLoadedAndGivenTextsThenFileScr
     EXPECT_TRUE(startsWith(rows[23], "     │     No Data")) << rows[23];  // its counts blanked too
     EXPECT_NE(rows[7].find(std::string("Ranges: how many, 1 to 20        ") + load.count), std::string::npos) << rows[7];
     EXPECT_EQ(dumpAttributes(result, load.dump, 8, 63, 17), repeated("3E", 17));  // n in the input colour
-    EXPECT_EQ(dumpAttributes(result, load.dump, 6, 75, 5), repeated("3E", 5));    // the method: Typed
-    EXPECT_EQ(dumpAttributes(result, load.dump, 6, 46, 15), repeated("1E", 15));  // not Equal intervals
+    EXPECT_EQ(dumpAttributes(result, load.dump, 6, 67, 5), repeated("3E", 5));  // the method: Typed
+    EXPECT_EQ(dumpAttributes(result, load.dump, 6, 46, 9), repeated("1E", 9));  // not Intervals
   }
 
   // The texts at columns 48 to 69 of their ranges' rows, the current one in
