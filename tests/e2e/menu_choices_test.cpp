@@ -54,7 +54,7 @@ std::vector<MenuScreen> menuScreens() {
        {{"model", 6}, {"speed", 3}, {"port", 4}, {"rate", 6}, {"parity", 3}, {"destination", 2}}},
       // The statistics screen's ranges menu (Down from its last row would
       // enter the typed bounds: not pressed).
-      {"ranges", "<F5>RA", {{"basis", 3}, {"method", 3}, {"count", 3, false}, {"allOthers", 2}, {"noData", 2}}},
+      {"ranges", "<F5>RA", {{"basis", 3}, {"method", 4}, {"count", 3, false}, {"allOthers", 2}, {"noData", 2}}},
   };
 }
 
