@@ -82,7 +82,7 @@ void loadWorkspace(Session& session) {
   workspace.keyFileName = "korvo.key";
   output::loadPatternsAtStartUp(session);
   session.shell.currentFileName = workspace.baseName;
-  thematic::loadRangesFromGivenName(session);
+  thematic::loadRangesAtStartUp(session);
   loadBlock(session, kLayoutTablesFile, workspace.layoutTables, kLayoutTableBytes);
 }
 

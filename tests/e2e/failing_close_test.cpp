@@ -46,6 +46,8 @@ TEST(FailingClose, GivenEverySaveWhenClosingItsFileFailsThenDiskFullShowsTheProg
       {"screen dump", "<F2>S\n<Enter>\n", {}},
       {"quit", "<F10>Y\n<Enter>\n", {}},
   };
+  // A plot reads the keys typed during it, looking for Escape: its cases
+  // wait for it to end before the message's Enter.
   for (const SaveCase& c : cases) {
     SCOPED_TRACE(c.what);
     RunOptions options;
