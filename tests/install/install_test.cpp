@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,16 @@ using korvo::testing::runCommand;
 using korvo::testing::toolInstalled;
 
 std::string quoted(const fs::path& path) { return "'" + path.string() + "'"; }
+
+// The options ("--name") a text names.
+std::vector<std::string> optionsNamed(const std::string& text) {
+  static const std::regex kOption("--[a-z0-9][a-z0-9-]*");
+  std::vector<std::string> options;
+  for (auto match = std::sregex_iterator(text.begin(), text.end(), kOption); match != std::sregex_iterator(); ++match) {
+    options.push_back(match->str());
+  }
+  return options;
+}
 
 // A directory of /tmp for one test, removed after it.
 class InstalledKorvo : public ::testing::Test {
@@ -75,13 +86,19 @@ TEST_F(InstalledKorvo, GivenADestdirInstallThenProgramsSuppliesSamplesPagesEntry
   for (const char* program : {"korvo", "korvo-import", "korvo-pic2png", "korvo-plot"}) {
     const fs::path page = usr / "share/man/man1" / (std::string(program) + ".1.gz");
     ASSERT_TRUE(fs::is_regular_file(page)) << page;
-    EXPECT_EQ(runCommand("MANWIDTH=80 man --warnings -l " + quoted(page) + " 2>&1 >/dev/null | grep . && exit 1; "
-                         "MANWIDTH=80 man -l " + quoted(page),
+    EXPECT_EQ(runCommand("LC_ALL=C MANWIDTH=200 man --warnings -l " + quoted(page) + " 2>&1 >/dev/null | grep . && exit 1; "
+                         "LC_ALL=C MANWIDTH=200 man -l " + quoted(page),
                          output),
               0)
         << program << ": " << output;
     EXPECT_NE(output.find("NAME"), std::string::npos) << program;
     EXPECT_NE(output.find(program), std::string::npos) << program;
+    // Every option the program's --help names, the page names too.
+    const std::string pageText = output;
+    ASSERT_EQ(run(program, "--help", elsewhere, output), 0) << program << ": " << output;
+    for (const std::string& option : optionsNamed(output)) {
+      EXPECT_NE(pageText.find(option), std::string::npos) << program << "'s page lacks " << option;
+    }
   }
   if (toolInstalled("desktop-file-validate")) {
     EXPECT_EQ(runCommand("desktop-file-validate " + quoted(usr / "share/applications/korvo.desktop"), output), 0)
