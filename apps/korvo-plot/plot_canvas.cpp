@@ -3,6 +3,7 @@
 #include <cairo-pdf.h>
 #include <cairo-svg.h>
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include <cmath>
 #include <memory>
@@ -189,6 +190,11 @@ std::string drawOnPaper(const PlotDrawing& drawing, const platform::Fonts& fonts
   if (const auto status = cairo_surface_status(paper.surface.get()); status != CAIRO_STATUS_SUCCESS) cannotDraw(status);
   if (look.format == PaperFormat::Svg) insertSvgText(bytes, svgText);
   return bytes;
+}
+
+void releaseDrawingCaches() {
+  cairo_debug_reset_static_data();
+  FcFini();
 }
 
 }  // namespace korvo::plotfile
