@@ -96,6 +96,7 @@ int run(const korvo::plotfile::PlotCommandLine& line) {
     throw PlotFileError(fontError);
   }
   writeWhole(line.output, korvo::plotfile::drawOnPaper(drawing, fonts, line.look));
+  korvo::plotfile::releaseDrawingCaches();
   std::cout << "Wrote " << line.output << " (" << sizeOf(drawing, line.look) << ", page of model "
             << drawing.page.model << ")\n";
   return 0;

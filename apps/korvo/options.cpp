@@ -1,5 +1,7 @@
 #include "options.h"
 
+#include "install_places.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -66,11 +68,16 @@ void addDrive(Options& options, const std::string& value) {
 
 const std::array kRules{
     OptionRule{"--help", false, [](Options& o, const std::string&) { o.help = true; }},
+    OptionRule{"--version", false, [](Options& o, const std::string&) { o.version = true; }},
     OptionRule{"--headless", false, [](Options& o, const std::string&) { o.headless = true; }},
     OptionRule{"--keys", true, [](Options& o, const std::string& v) { o.keysFile = v; }},
     OptionRule{"--dump-dir", true, [](Options& o, const std::string& v) { o.dumpDir = v; }},
     OptionRule{"--trace", true, [](Options& o, const std::string& v) { o.traceFile = v; }},
-    OptionRule{"--dir", true, [](Options& o, const std::string& v) { o.files.workingDir = v; }},
+    OptionRule{"--dir", true,
+               [](Options& o, const std::string& v) {
+                 o.files.workingDir = v;
+                 o.workingDirGiven = true;
+               }},
     OptionRule{"--data", true, [](Options& o, const std::string& v) { o.files.dataDir = v; }},
     OptionRule{"--com1", true, [](Options& o, const std::string& v) { o.files.devices.com1 = v; }},
     OptionRule{"--com2", true, [](Options& o, const std::string& v) { o.files.devices.com2 = v; }},
@@ -96,7 +103,7 @@ const OptionRule& ruleFor(const std::string& argument) {
 }
 
 void checkCombination(const Options& options) {
-  if (options.help) return;
+  if (options.help || options.version) return;
   if (options.headless && options.keysFile.empty()) throw UsageError("--headless needs --keys FILE");
   if (!options.headless && !options.keysFile.empty()) throw UsageError("--keys is only for --headless runs");
   if (!options.headless && options.windowPictures) throw UsageError("--dump-png is only for --headless runs");
@@ -105,6 +112,7 @@ void checkCombination(const Options& options) {
 }  // namespace
 
 std::filesystem::path defaultDataDir() {
+  if (auto share = installedShareDir()) return *share;
   std::error_code error;
   if (std::filesystem::is_directory(KORVO_BUILD_DATA_DIR, error)) return KORVO_BUILD_DATA_DIR;
   return KORVO_SHARE_DIR;
@@ -132,10 +140,12 @@ std::string usageText() {
          "\n"
          "Starts the program in a window, or headless driven by a key script.\n"
          "\n"
-         "  --dir DIR          working directory (default: the current one)\n"
+         "  --dir DIR          working directory (default: the current one; an installed\n"
+         "                     korvo started where there are no Korvo files works in\n"
+         "                     ~/Korvo, made from the world sample the first time)\n"
          "  --data DIR         where the supplied files are looked up after the working\n"
-         "                     directory (default: the build tree's data, else the\n"
-         "                     installed share directory)\n"
+         "                     directory (default: an installed korvo's share/korvo,\n"
+         "                     else the build tree's data)\n"
          "  --com1 PATH        host device of the serial port COM1 (also --com2)\n"
          "  --lpt1 PATH        host device or file of the printer port LPT1 (also --lpt2)\n"
          "  --drive X=DIR      the directory drive X: (A to D) stands for; repeatable\n"
@@ -157,6 +167,7 @@ std::string usageText() {
          "  --dump-png         every dump writes NAME.png, the screen at 640x400 as the\n"
          "                     window shows it (text screens too)\n"
          "  --trace FILE       write the event trace to FILE\n"
+         "  --version          show the version\n"
          "  --help             show this text\n";
 }
 

@@ -14,6 +14,8 @@ namespace korvo::app {
 
 struct Options {
   bool help = false;
+  bool version = false;                           // --version
+  bool workingDirGiven = false;                   // --dir was given
   bool headless = false;
   std::filesystem::path keysFile;                 // --keys
   std::optional<std::filesystem::path> dumpDir;   // --dump-dir; unset = the working directory
