@@ -104,11 +104,6 @@ int run(const korvo::plotfile::PlotCommandLine& line) {
 
 }  // namespace
 
-// Under the leak checker of a sanitizer build: fontconfig, which Cairo's text
-// labels (--text) load, keeps its configuration to the end of the process by
-// design; that is no leak of ours.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
-
 int main(int argc, char** argv) {
   korvo::plotfile::PlotCommandLine line;
   try {
