@@ -9,7 +9,8 @@
 # FUZZ_SECONDS (FUZZ_TARGETS="ascii_map zoom_file" runs only those).
 # make install puts korvo into PREFIX (default /usr/local; DESTDIR=DIR
 # stages it below DIR), and make deb builds the Debian package in
-# BUILD_DIR/package.
+# BUILD_DIR/package. make web builds the web page into BUILD_DIR/web (with
+# Emscripten), and make web-serve serves it on 127.0.0.1:WEB_PORT.
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PACKAGES = build-essential cmake pkg-config libsdl2-dev libpng-dev zlib1g-dev \
@@ -17,7 +18,12 @@ PACKAGES = build-essential cmake pkg-config libsdl2-dev libpng-dev zlib1g-dev \
            libgdal-dev clang-16 libclang-rt-16-dev hp2xx socat ghostscript \
            hyperfine time xvfb xdotool x11-apps gdal-bin \
            libcairo2-dev librsvg2-bin poppler-utils fonts-dejavu-core \
-           dpkg-dev fakeroot lintian man-db groff-base file desktop-file-utils
+           dpkg-dev fakeroot lintian man-db groff-base file desktop-file-utils \
+           emscripten node-acorn chromium
+# The browser test's node packages, pinned in its package-lock.json.
+WEB_TEST_DIR = tests/web
+# make web-serve: the port of the page on 127.0.0.1.
+WEB_PORT ?= 8765
 # The sample workspace of `make run`: the countries of the world (samples/world),
 # with its generated settings; the small invented sample (data/sample) is the tests'.
 SAMPLE_DIR = samples/world
@@ -41,7 +47,7 @@ TEST_WIDTH ?= 80
 # The build's own make runs are not announced directory by directory.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all deps configure build run test bench fuzz install deb clean
+.PHONY: all deps configure build run test bench fuzz install deb clean web web-serve
 
 all: build
 
@@ -56,6 +62,19 @@ deps:
 	  else \
 	    echo "Missing packages. Run:  sudo apt-get install$$missing"; exit 1; \
 	  fi; \
+	fi
+	@# Node.js and npm: Debian's, unless a node with npm is there already.
+	@if ! command -v npm >/dev/null; then \
+	  if [ "$$(id -u)" = 0 ] && command -v apt-get >/dev/null; then \
+	    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq nodejs npm; \
+	  else \
+	    echo "Missing packages. Run:  sudo apt-get install nodejs npm"; exit 1; \
+	  fi; \
+	fi
+	@# The browser test's packages, installed again when the lock changes.
+	@if [ ! -f $(WEB_TEST_DIR)/node_modules/.package-lock.json ] || \
+	    [ $(WEB_TEST_DIR)/package-lock.json -nt $(WEB_TEST_DIR)/node_modules/.package-lock.json ]; then \
+	  npm ci --prefix $(WEB_TEST_DIR) --no-audit --no-fund --ignore-scripts --loglevel=error; \
 	fi
 
 configure: deps
@@ -83,6 +102,16 @@ run: build
 test: build
 	@cd $(BUILD_DIR) && { ctest --output-on-failure -j $(JOBS) 2>&1; echo $$? > .make-test-status; } | \
 	  awk -v width=$(TEST_WIDTH) -f $(CURDIR)/tools/ctest_lines.awk; exit $$(cat .make-test-status)
+
+# The web page: index.html, korvo.js, korvo.wasm and korvo.data (the supplied
+# files, the fonts and the samples) in BUILD_DIR/web.
+web: build
+	@command -v emcmake >/dev/null || { echo "make web needs Emscripten (make deps installs it)"; exit 1; }
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target korvo_web
+
+web-serve: web
+	@echo "Korvo's page: http://127.0.0.1:$(WEB_PORT)/  (Ctrl+C stops the server)"
+	@python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(BUILD_DIR)/web
 
 bench: build
 	$(BUILD_DIR)/bench/korvo_bench $(BENCH_ARGS)

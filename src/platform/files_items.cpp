@@ -160,7 +160,7 @@ inline const char* itemEndInBuffer(const char* at, const char* end) {
 inline const char* plainItemInBuffer(const char* at, const char* end, float& value) {
   while (*at == ' ' || isLineEnd(*at)) ++at;
   if (at == end || *at == '"') return nullptr;
-  const auto plain = plainDecimalAhead({at, end});
+  const auto plain = plainDecimalAhead(std::string_view(at, static_cast<std::size_t>(end - at)));
   if (!plain) return nullptr;
   const char* const itemEnd = itemEndInBuffer(at + plain->length, end);
   if (itemEnd != nullptr) value = plain->value;

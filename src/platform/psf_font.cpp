@@ -1,8 +1,6 @@
 // PSF font images: header, glyph bitmaps and the Unicode table.
 #include "platform/psf_font.h"
 
-#include <zlib.h>
-
 #include <algorithm>
 #include <array>
 
@@ -139,20 +137,6 @@ std::optional<PsfFont> parsePsf2(std::span<const std::uint8_t> bytes) {
 }
 
 }  // namespace
-
-std::optional<std::vector<std::uint8_t>> readGzipFile(const std::string& path) {
-  gzFile file = gzopen(path.c_str(), "rb");
-  if (file == nullptr) return std::nullopt;
-  std::vector<std::uint8_t> content;
-  std::array<std::uint8_t, 4096> chunk{};
-  int got = 0;
-  while ((got = gzread(file, chunk.data(), static_cast<unsigned>(chunk.size()))) > 0) {
-    content.insert(content.end(), chunk.begin(), chunk.begin() + got);
-  }
-  gzclose(file);
-  if (got < 0) return std::nullopt;
-  return content;
-}
 
 std::optional<PsfFont> parsePsf(std::span<const std::uint8_t> bytes) {
   if (bytes.size() >= 4 && bytes[0] == kPsf1Magic0 && bytes[1] == kPsf1Magic1) return parsePsf1(bytes);
