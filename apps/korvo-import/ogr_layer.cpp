@@ -225,8 +225,14 @@ std::vector<std::optional<std::string>> sampleValues(OGRLayer& layer) {
     for (int i = 0; i < definition.GetFieldCount(); ++i) {
       auto& sample = samples[static_cast<std::size_t>(i)];
       if (sample || !feature->IsFieldSetAndNotNull(i)) continue;
-      const bool text = definition.GetFieldDefn(i)->GetType() == OFTString;
-      sample = text ? inQuotes(feature->GetFieldAsString(i)) : std::string(feature->GetFieldAsString(i));
+      const OGRFieldType type = definition.GetFieldDefn(i)->GetType();
+      if (type == OFTString) {
+        sample = inQuotes(feature->GetFieldAsString(i));
+      } else if (type == OFTReal) {
+        sample = numberText(feature->GetFieldAsDouble(i));  // without the field's padding zeros
+      } else {
+        sample = feature->GetFieldAsString(i);
+      }
       --missing;
     }
   }
