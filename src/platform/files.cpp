@@ -10,6 +10,7 @@
 
 #include "common/io_error.h"
 #include "common/text.h"
+#include "platform/end_signals.h"
 #include "platform/files_detail.h"
 #include "platform/parallel_port.h"
 #include "platform/serial_port.h"
@@ -211,6 +212,16 @@ void FileSystem::close(int number, std::source_location where) {
   finishReplacement(*listings_, *file, true, where);
 }
 
+void FileSystem::discard(int number) noexcept {
+  if (!isOpen(number)) return;
+  std::unique_ptr<OpenFile> file = std::move(files_[static_cast<std::size_t>(number)]);
+  --openCount_;
+  if (file->mode == FileMode::Random) listings_->forgetAll();  // written in place
+  if (!file->replacement.active()) return;
+  file->replacement.abandon();
+  listings_->forgetAll();  // its temporary file has gone
+}
+
 void FileSystem::closeAll() {
   for (int number = 1; number <= kHighestFileNumber; ++number) {
     try {
@@ -353,10 +364,21 @@ std::optional<std::filesystem::path> FileSystem::hostPathForReading(std::string_
   return found->path();
 }
 
+bool FileSystem::isSupplied(std::string_view name) {
+  const auto found = findReadable(options_, *listings_, name);
+  return found && !options_.dataDir.empty() && found->dir == options_.dataDir && found->dir != options_.workingDir;
+}
+
 std::optional<FileStamp> FileSystem::stampForReading(std::string_view name) {
   const auto found = findReadable(options_, *listings_, name);
   if (!found) return std::nullopt;
   return listings_->stampOf(found->dir, found->name);
+}
+
+void FileSystem::removeStaleTemporaries() {
+  platform::removeStaleTemporaries(options_.workingDir);
+  for (const auto& [letter, dir] : options_.drives) platform::removeStaleTemporaries(dir);
+  listings_->forgetAll();
 }
 
 void FileSystem::forgetListings() { listings_->forgetAll(); }

@@ -128,6 +128,9 @@ class FileSystem {
   // written puts it in place of the old one; when that fails the old file
   // stays and the error is thrown.
   void close(int number, std::source_location where = std::source_location::current());
+  // Closes a file without putting a file being written in place: the old
+  // file stays as it was (a save given up halfway). Never throws.
+  void discard(int number) noexcept;
   // Closes every file; one that cannot be put in place is dropped quietly.
   void closeAll();
   bool isOpen(int number) const;
@@ -191,11 +194,19 @@ class FileSystem {
   // The host file a name is read from (as opening it for input finds it);
   // nothing when there is none or the name is no disk file's. Never throws.
   std::optional<std::filesystem::path> hostPathForReading(std::string_view name);
+  // True when the name is read from the data directory of the supplied files,
+  // the working directory holding no such file. Never throws.
+  bool isSupplied(std::string_view name);
   // The stamp of that file; nothing when there is none or it is no plain
   // file. Never throws. During a ListingHold a file is examined once: changed
   // in place (not renamed or created) by another program during a map pass,
   // it shows its new stamp once the pass has ended.
   std::optional<FileStamp> stampForReading(std::string_view name);
+
+  // Removes the temporary files that saves of earlier runs left in the working
+  // directory and the drives' directories when their process is gone (see
+  // end_signals.h). Never throws.
+  void removeStaleTemporaries();
 
   // Directories are listed once and the listing kept while the directory is
   // unchanged; the program's own writes update the listing of their directory
@@ -244,9 +255,12 @@ class FileSystem {
 
 // The old directory matching of one host file name against a name pattern
 // without drive ("????????.Dat", "K*.*", "MAP??B"): the name part and the
-// extension are matched separately, each as if cut to 8 and 3 characters; "?"
-// matches one character, or nothing at the end of the part; "*" matches the
-// rest of the part; letter case is ignored. A name pattern without "." only
+// extension are matched separately; "?" matches one character, or nothing at
+// the end of the part; "*" matches the rest of the part; letter case is
+// ignored. A part longer than the old 8 or 3 characters is matched whole: a
+// pattern part matches it only where it reaches that far or runs on with "*"
+// or a "?" at the old width's end ("????????" matches "Counties10", "*.Dat"
+// no "ab.Datx", "ABCDEFGH" no "ABCDEFGHIJ"). A name pattern without "." only
 // matches names without extension. Host names the old system could not name
 // (see above) never match.
 bool matchesFileSpec(std::string_view pattern, std::string_view hostName);

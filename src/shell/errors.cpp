@@ -28,20 +28,16 @@ void pressEnter(Session& session, const std::string& message) {
 }
 
 // No askChoice: an empty answer does not leave this question, and the three
-// warning beeps sound before every asking, not only after a wrong key.
-void retryOrAbort(Session& session, const std::string& message) {
+// warning beeps sound before every asking, not only after a wrong key. True
+// for Retry.
+bool retryOrAbort(Session& session, const std::string& message) {
   auto& errors = session.shell.errors;
   for (;;) {
     beepTimes(session, kWarningBeeps);
     const std::string answer = askKey(session, message + " Retry or Abort?");
-    if (answer == "R") {
+    if (answer == "R" || answer == "A") {
       session.shell.currentFileName = errors.savedFileName;
-      probeFile(session);
-      return;
-    }
-    if (answer == "A") {
-      session.shell.currentFileName = errors.savedFileName;
-      return;
+      return answer == "R";
     }
   }
 }
@@ -62,13 +58,13 @@ void retryOrAbort(Session& session, const std::string& message) {
 
 }  // namespace
 
-void handleError(Session& session, const common::IoError& error) {
+bool handleError(Session& session, const common::IoError& error) {
   auto& errors = session.shell.errors;
   errors.errorCode = error.number();
   session.machine.trace.event("error: " + std::to_string(error.number()));
   if (errors.probeSilently == 1 && error.number() == common::kFileNotFound) {
     session.machine.files.close(1);
-    return;
+    return false;
   }
   errors.savedFileName = session.shell.currentFileName;
   const ErrorReaction reaction = errorReactionFor(error.number(), session.shell.currentFileName);
@@ -77,13 +73,13 @@ void handleError(Session& session, const common::IoError& error) {
   switch (reaction.followUp) {
     case ErrorFollowUp::PressEnter:
       pressEnter(session, reaction.message);
-      return;
+      return false;
     case ErrorFollowUp::RetryOrAbort:
-      retryOrAbort(session, reaction.message);
-      return;
+      return retryOrAbort(session, reaction.message);
     case ErrorFollowUp::Fatal:
       fatal(session, error);
   }
+  return false;
 }
 
 void probeFile(Session& session) {

@@ -3,8 +3,8 @@
 //
 // A failing file or device operation throws common::IoError. A routine
 // boundary (runRoutine) catches it and hands it to the handler, which shows the
-// message on the prompt line, offers Retry or Abort for disk conditions, and
-// abandons exactly that routine: runRoutine returns and its caller continues,
+// message on the prompt line, offers Retry or Abort for disk conditions (Retry
+// runs the routine again), and otherwise abandons exactly that routine: runRoutine returns and its caller continues,
 // checking errorCode or its own state. An error with no message of its own
 // takes the fatal branch, which ends the program (ProgramEnd).
 #include <exception>
@@ -20,16 +20,22 @@ struct ProgramEnd {
   int status = 0;
 };
 
-// The handler: entered instead of the failing operation.
-void handleError(Session& session, const common::IoError& error);
+// The handler: entered instead of the failing operation. True when the user
+// chose Retry: the failed routine is to run again.
+bool handleError(Session& session, const common::IoError& error);
 
-// Runs one routine; an IoError abandons it through the handler.
+// Runs one routine; an IoError abandons it through the handler, or runs it
+// again from its start after Retry (and, failing again, brings the message
+// again).
 template <class Routine>
 void runRoutine(Session& session, Routine&& routine) {
-  try {
-    std::forward<Routine>(routine)();
-  } catch (const common::IoError& error) {
-    handleError(session, error);
+  for (;;) {
+    try {
+      routine();
+      return;
+    } catch (const common::IoError& error) {
+      if (!handleError(session, error)) return;
+    }
   }
 }
 

@@ -80,6 +80,9 @@ void readChosenVariable(Session& session) {
   int n = 0;
   bool readWhole = false;
   shell::runRoutine(session, [&] {
+    // A retry reads the file again from its start.
+    n = 0;
+    variable.droppedRecords = 0;
     readRecords(session, chosenItem, n);
     readWhole = true;
   });

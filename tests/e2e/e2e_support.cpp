@@ -78,7 +78,20 @@ RunResult runKorvo(const std::string& testName, const RunOptions& options) {
   fs::path output = root / "output.txt";
 
   std::string command;
-  if (options.timeLimitSeconds > 0) command = "timeout -s KILL " + std::to_string(options.timeLimitSeconds) + " ";
+  if (options.failingClose != 0 || !options.touchAtSaveStart.empty()) {
+    // The sanitizers' runtime need not come first when the faults are preloaded.
+    const char* sanitizerOptions = std::getenv("ASAN_OPTIONS");
+    command = "env LD_PRELOAD=" + quote(KORVO_FILE_FAULTS) + " KORVO_FAILING_CLOSE=" +
+              std::to_string(options.failingClose) + " KORVO_FAILING_CLOSE_NAMES=" +
+              quote(options.failingCloseNames) + " KORVO_TOUCH_AT_SAVE_START=" +
+              quote(options.touchAtSaveStart.empty() ? std::string()
+                                                          : (result.workDir / options.touchAtSaveStart).string()) +
+              " ASAN_OPTIONS=" +
+              quote(std::string(sanitizerOptions ? sanitizerOptions : "") + ":verify_asan_link_order=0") + " ";
+  }
+  if (!options.environment.empty()) command += "env ";
+  for (const auto& variable : options.environment) command += quote(variable) + " ";
+  if (options.timeLimitSeconds > 0) command += "timeout -s KILL " + std::to_string(options.timeLimitSeconds) + " ";
   if (options.addressSpaceLimitMiB > 0) {
     command += "prlimit --as=" + std::to_string((std::uint64_t{1} << 20) * static_cast<std::uint64_t>(options.addressSpaceLimitMiB)) + " ";
   }
@@ -91,7 +104,7 @@ RunResult runKorvo(const std::string& testName, const RunOptions& options) {
   for (const auto& argument : options.extraArguments) command += " " + quote(argument);
   command += " >" + quote(output.string()) + " 2>&1 </dev/null";
   int status = std::system(command.c_str());
-  result.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  result.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : WIFSIGNALED(status) ? 128 + WTERMSIG(status) : -1;
   constexpr int kKilledByTimeout = 128 + 9;  // timeout's status for a command it killed
   result.timedOut = options.timeLimitSeconds > 0 && result.exitStatus == kKilledByTimeout;
   result.output = readFile(output);
@@ -101,6 +114,22 @@ RunResult runKorvo(const std::string& testName, const RunOptions& options) {
     for (std::string line; std::getline(lines, line);) result.traceLines.push_back(line);
   }
   return result;
+}
+
+fs::path suppliedFilesWithoutWorkspace() {
+  static const fs::path dir = [] {
+    const fs::path made = testing::scratchDirectory("supplied-without-workspace");
+    for (const auto& entry : fs::directory_iterator(KORVO_DATA)) {
+      const std::string name = entry.path().filename().string();
+      if (!entry.is_regular_file() || name == "korvobin.win" || name == "Korvo.txt" || name == "Korvo.ran" ||
+          name == "Korvo.key") {
+        continue;
+      }
+      fs::create_symlink(entry.path(), made / name);
+    }
+    return made;
+  }();
+  return dir;
 }
 
 std::vector<std::string> dumpRows(const RunResult& result, const std::string& dumpName) {

@@ -18,6 +18,7 @@ struct RunOptions {
   std::vector<std::string> copyData;                // generated data files (the build's data directory) copied in
   bool sampleWorkspace = false;                     // start in a copy of the sample workspace of `make run`
   std::vector<std::string> extraArguments;          // e.g. "--second-bank"
+  std::vector<std::string> environment;             // "NAME=VALUE" for the program's environment
   std::filesystem::path dataDir;                    // the supplied files (--data); empty: the build's
   bool trace = true;
   // A run still going after this many seconds is ended (killed) and counts as
@@ -31,6 +32,16 @@ struct RunOptions {
   // past it fails as on a full disk, without root; 0: no limit. The trace
   // and the dumps count too.
   std::uint64_t fileSizeLimitBytes = 0;
+  // Closing or flushing a file being written fails with this host error
+  // (ENOSPC, EIO, ...) after doing its work, for the files whose host name
+  // matches failingCloseNames (a shell pattern; empty: the temporary file of
+  // every save); 0: closes work.
+  int failingClose = 0;
+  std::string failingCloseNames;
+  // This file of the working directory gets a new modification time once the
+  // temporary file of the run's first save is made (a plot's, before its
+  // first map pass); empty: none.
+  std::string touchAtSaveStart;
   // Run on the empty working directory before the files are copied in (to
   // mount a small disk there), and after, just before the program starts.
   std::function<void(const std::filesystem::path&)> prepareWorkDir;
@@ -38,7 +49,7 @@ struct RunOptions {
 };
 
 struct RunResult {
-  int exitStatus = -1;
+  int exitStatus = -1;                 // 128 + the signal for a run a signal ended
   bool timedOut = false;               // ended by timeLimitSeconds
   std::string output;                  // what the program wrote to stdout and stderr
   std::filesystem::path workDir;       // the run's working directory
@@ -63,6 +74,11 @@ std::vector<std::string> traceLinesStartingWith(const RunResult& result, const s
 
 // The four workspace files of the shell fixtures (tests/fixtures/shell).
 const std::vector<std::string>& shellWorkspaceFixtures();
+
+// The supplied files of the build without the four workspace files of a new
+// workspace ("korvobin.win", "Korvo.txt", "Korvo.ran", "Korvo.key"), for
+// RunOptions::dataDir: start-up then finds no workspace file anywhere.
+std::filesystem::path suppliedFilesWithoutWorkspace();
 
 // The 25 rows of a text dump.
 std::vector<std::string> dumpRows(const RunResult& result, const std::string& dumpName);
