@@ -162,7 +162,7 @@ std::optional<double> figureOf(const OGRFeature& feature, int index) {
   return feature.GetFieldAsDouble(index);
 }
 
-std::optional<ImportedFeature> importFeature(const OGRFeature& feature, const FieldPlan& plan,
+std::optional<ImportedFeature> importFeature(OGRFeature& feature, const FieldPlan& plan,
                                              const LayerRequest& request, Reprojection* projection,
                                              CoordinateCheck& coordinates) {
   ImportedFeature imported;
@@ -172,7 +172,7 @@ std::optional<ImportedFeature> importFeature(const OGRFeature& feature, const Fi
   for (int index : plan.figures) imported.values.push_back(figureOf(feature, index));
   const OGRGeometry* source = feature.GetGeometryRef();
   if (!source || source->IsEmpty()) return std::nullopt;
-  std::unique_ptr<OGRGeometry> geometry(source->clone());
+  std::unique_ptr<OGRGeometry> geometry(feature.StealGeometry());  // the feature is not used after this
   geometry->flattenTo2D();
   if (projection && geometry->transform(projection->transform.get()) != OGRERR_NONE) {
     throw ImportError(featureLabel(feature, imported.name) + " cannot be turned into longitude and latitude: " +
