@@ -143,13 +143,15 @@ std::unique_ptr<Reprojection> reprojection(OGRLayer& layer, const LayerRequest& 
   result->target.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
   result->source.reset(layerCrs->Clone());
   result->source->SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
+  contents.latLong = true;
+  contents.coordinates = std::string("longitude and latitude (from ") + layerCrs->GetName() + ")";
+  // Longitude and latitude already: nothing to turn, and no way to find.
+  if (result->source->IsSame(&result->target)) return nullptr;
   result->transform.reset(OGRCreateCoordinateTransformation(result->source.get(), &result->target));
   if (!result->transform) {
     throw ImportError(std::string("cannot turn the layer's coordinates (") + layerCrs->GetName() +
                       ") into longitude and latitude: " + lastGdalMessage());
   }
-  contents.latLong = true;
-  contents.coordinates = std::string("longitude and latitude (from ") + layerCrs->GetName() + ")";
   return result;
 }
 
