@@ -78,7 +78,7 @@ RunResult runKorvo(const std::string& testName, const RunOptions& options) {
   fs::path output = root / "output.txt";
 
   std::string command;
-  if (options.failingClose != 0 || !options.touchAtSaveStart.empty()) {
+  if (options.failingClose != 0 || !options.touchAtSaveStart.empty() || options.signalAtSave != 0) {
     // The sanitizers' runtime need not come first when the faults are preloaded.
     const char* sanitizerOptions = std::getenv("ASAN_OPTIONS");
     command = "env LD_PRELOAD=" + quote(KORVO_FILE_FAULTS) + " KORVO_FAILING_CLOSE=" +
@@ -86,11 +86,9 @@ RunResult runKorvo(const std::string& testName, const RunOptions& options) {
               quote(options.failingCloseNames) + " KORVO_TOUCH_AT_SAVE_START=" +
               quote(options.touchAtSaveStart.empty() ? std::string()
                                                           : (result.workDir / options.touchAtSaveStart).string()) +
-              " ASAN_OPTIONS=" +
+              " KORVO_SIGNAL_AT_SAVE=" + std::to_string(options.signalAtSave) + " ASAN_OPTIONS=" +
               quote(std::string(sanitizerOptions ? sanitizerOptions : "") + ":verify_asan_link_order=0") + " ";
   }
-  if (!options.environment.empty()) command += "env ";
-  for (const auto& variable : options.environment) command += quote(variable) + " ";
   if (options.timeLimitSeconds > 0) command += "timeout -s KILL " + std::to_string(options.timeLimitSeconds) + " ";
   if (options.addressSpaceLimitMiB > 0) {
     command += "prlimit --as=" + std::to_string((std::uint64_t{1} << 20) * static_cast<std::uint64_t>(options.addressSpaceLimitMiB)) + " ";

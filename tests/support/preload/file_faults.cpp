@@ -9,10 +9,14 @@
 // - KORVO_TOUCH_AT_SAVE_START (a path): once the temporary file of the first
 //   save is made (a plot file, before the plot's first map pass), that file
 //   gets a new modification time, as when another program rewrites it then
-//   (RunOptions::touchAtSaveStart).
+//   (RunOptions::touchAtSaveStart);
+// - KORVO_SIGNAL_AT_SAVE (a signal number; 0 or unset: none): the first flush
+//   of a save's temporary file raises that signal in the program, while the
+//   file is written whole but not yet renamed into place (RunOptions::signalAtSave).
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <fnmatch.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -67,8 +71,18 @@ extern "C" int close(int fd) {
   return -1;
 }
 
+void raiseAtTheFirstSave(int fd) {
+  static bool raised = false;
+  const char* text = std::getenv("KORVO_SIGNAL_AT_SAVE");
+  const int signal = text == nullptr ? 0 : std::atoi(text);
+  if (raised || signal <= 0 || !writtenFileMatches(fd, kSaveTemporaries)) return;
+  raised = true;
+  ::raise(signal);
+}
+
 extern "C" int fdatasync(int fd) {
   static const auto realSync = real<int (*)(int)>("fdatasync");
+  raiseAtTheFirstSave(fd);
   const int result = realSync(fd);
   if (result != 0 || !failsOn(fd)) return result;
   errno = failingError();
