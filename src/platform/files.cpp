@@ -345,6 +345,23 @@ void FileSystem::writeWhole(std::string_view name, std::span<const std::uint8_t>
   finishReplacement(*listings_, *file, durable, where);
 }
 
+void FileSystem::removeFile(std::string_view name) noexcept {
+  try {
+    const ParsedName parsed = files_detail::parseName(name, false, std::source_location::current());
+    if (parsed.kind != NameKind::DiskFile || files_detail::hasWildcards(parsed.fileName)) return;
+    const files_detail::HostFile file =
+        files_detail::pathForWriting(options_, *listings_, parsed, std::source_location::current());
+    struct stat status {};
+    if (::lstat(file.path().c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return;
+    ::unlink(file.path().c_str());
+    listings_->forgetAll();
+  } catch (const IoError&) {
+    // A name that is no file's, or a drive that is not there: nothing to remove.
+  } catch (const std::exception&) {
+    // Out of memory while looking: the file stays.
+  }
+}
+
 bool FileSystem::exists(std::string_view name) { return findReadable(options_, *listings_, name).has_value(); }
 
 std::vector<std::string> FileSystem::list(std::string_view pattern, std::source_location where) {

@@ -175,6 +175,10 @@ class FileSystem {
   // loses it.
   void writeScratchFile(std::string_view name, std::span<const std::uint8_t> bytes,
                         std::source_location where = std::source_location::current());
+  // Removes the disk file a name is written to (the working or drive
+  // directory's, any letter case), when there is one: the program's own
+  // scratch file, at its end. Never throws; a file that cannot be removed stays.
+  void removeFile(std::string_view name) noexcept;
   // True when the name can be read as a file; never throws (a bad name, an
   // unmapped drive or a device name is simply not there).
   bool exists(std::string_view name);
