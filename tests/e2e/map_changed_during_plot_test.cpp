@@ -22,7 +22,7 @@ RunResult plotOfTheListMap(const std::string& testName, const std::string& touch
   options.keys = kStart + "<F9>LNORVANIA.MAL<Enter>Y\n<F2>PNORVANIA<Enter>Y\n";
   options.sampleWorkspace = true;
   options.files = {{"NORVANIA.Plt", kOldPlot}};
-  options.touchAtSaveStart = touched;
+  if (!touched.empty()) options.changeAtOpen = {".korvo-*.tmp", 1, touched};
   return runKorvo(testName, options);
 }
 
