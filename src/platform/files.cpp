@@ -72,7 +72,7 @@ void beginReplacement(files_detail::DirectoryListings& listings, FileSystem::Ope
       file.written.dir, [&] { replacement.begin(target, keepOldBytes, where); },
       [&](files_detail::DirectoryListings::Listing& listing) {
         if (replacement.target != target) return false;
-        listing.add(replacement.temporary.filename());
+        listing.add(replacement.temporary.filename().string());
         return true;
       });
 }
@@ -160,7 +160,7 @@ std::optional<files_detail::HostFile> findReadable(const FileSystemOptions& opti
 }  // namespace
 
 FileSystem::FileSystem(FileSystemOptions options, Trace& trace)
-    : options_(std::move(options)), trace_(trace), listings_(std::make_unique<files_detail::DirectoryListings>()) {}
+    : options_(std::move(options)), trace_(trace), listings_(std::make_unique<files_detail::DirectoryListings>(options_.mostListedNames)) {}
 
 FileSystem::~FileSystem() = default;
 

@@ -104,6 +104,10 @@ struct FileSystemOptions {
   std::filesystem::path dataDir;                 // supplied files; empty = none
   std::map<char, std::filesystem::path> drives;  // 'A' to 'D'
   DevicePaths devices;
+  // A directory of more files than this is not listed and kept: its files
+  // are looked up by name (a directory of a million files is listed by the
+  // host in a third of a second, and its names take tens of MiB).
+  std::size_t mostListedNames = 20000;
 };
 
 class FileSystem {
