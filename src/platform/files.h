@@ -151,6 +151,11 @@ class FileSystem {
                    std::source_location where = std::source_location::current());
   // One line without its line end. Past the end: 62.
   std::string readLine(int number, std::source_location where = std::source_location::current());
+  // The file open for input is of a format whose lines hold at most
+  // `longest` bytes: from here on a NUL byte, or an item, a line or a run of
+  // blanks longer than that, cannot be part of it, and reading stops there
+  // with a bad file (54) instead of going on to the end of the file.
+  void limitLines(int number, std::size_t longest, std::source_location where = std::source_location::current());
   // Writes the bytes as they stand (callers add "\r\n" where a line ends).
   // A disk file takes them in pieces: a failure to write may show at a later
   // print or at close, and the file is then never put in place.
@@ -197,11 +202,19 @@ class FileSystem {
   // The host file a name is read from (as opening it for input finds it);
   // nothing when there is none or the name is no disk file's. Never throws.
   std::optional<std::filesystem::path> hostPathForReading(std::string_view name);
+  // True when the name is read from the data directory of the supplied files,
+  // the working directory holding no such file. Never throws.
+  bool isSupplied(std::string_view name);
   // The stamp of that file; nothing when there is none or it is no plain
   // file. Never throws. During a ListingHold a file is examined once: changed
   // in place (not renamed or created) by another program during a map pass,
   // it shows its new stamp once the pass has ended.
   std::optional<FileStamp> stampForReading(std::string_view name);
+
+  // Removes the temporary files that saves of earlier runs left in the working
+  // directory and the drives' directories when their process is gone (see
+  // end_signals.h). Never throws.
+  void removeStaleTemporaries();
 
   // Directories are listed once and the listing kept while the directory is
   // unchanged; the program's own writes update the listing of their directory

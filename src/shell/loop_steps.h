@@ -10,6 +10,7 @@ namespace korvo::shell::detail {
 using StepResult = std::optional<PassEnd>;
 
 // The steps that handle typed text on the menu and statistics screens.
+StepResult fieldErasing(Session& session);
 StepResult rangeValueTyping(Session& session);
 StepResult optionsNextField(Session& session);
 StepResult optionsTextTyping(Session& session);

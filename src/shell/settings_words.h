@@ -46,6 +46,7 @@ enum class SettingsWord : int {
   // RangeMenu.
   RangeBasis = 24,
   RangeMethod = 25,
+  RangeCount = 26,  // kept as read; the count lives in the range table
   AllOthersSwitch = 27,  // 0 shade the All Others regions, 1 leave them unshaded
   NoDataSwitch = 28,     // 0 shade the No Data regions, 1 leave them unshaded
   // PlotDevice.
@@ -63,9 +64,10 @@ inline constexpr int kPlotOptionsBFirstWord = 12;
 inline constexpr int kRangeMenuFirstWord = 24;
 inline constexpr int kPlotDeviceFirstWord = 30;
 
-// Choices of the range basis and the range method.
+// Choices of the range basis and the range method. Only EnteredByUser (2)
+// makes the breaks typed; natural breaks (3) are derived like equal counts.
 enum class RangeBasis : int { AllRegions = 0, Window = 1, EnteredByUser = 2 };
-enum class RangeMethod : int { EqualIntervals = 0, EqualCounts = 1, EnteredByUser = 2 };
+enum class RangeMethod : int { EqualIntervals = 0, EqualCounts = 1, EnteredByUser = 2, NaturalBreaks = 3 };
 
 constexpr std::size_t wordIndex(SettingsWord word) { return static_cast<std::size_t>(word); }
 

@@ -5,6 +5,7 @@
 #include "map/region_stepping.h"
 #include "output/hatch_files.h"
 #include "output/plot_options.h"
+#include "output/shading.h"
 #include "shell/beep.h"
 #include "shell/block_loader.h"
 #include "shell/errors.h"
@@ -81,7 +82,7 @@ void loadWorkspace(Session& session) {
   workspace.keyFileName = "korvo.key";
   output::loadPatternsAtStartUp(session);
   session.shell.currentFileName = workspace.baseName;
-  thematic::loadRangesFromGivenName(session);
+  thematic::loadRangesAtStartUp(session);
   loadBlock(session, kLayoutTablesFile, workspace.layoutTables, kLayoutTableBytes);
 }
 
@@ -108,7 +109,9 @@ void installServiceHooks(Session& session) {
   auto& hooks = session.shell.hooks;
   hooks.readBackOptions = output::readBackOptions;
   hooks.rangeFieldsChanged = thematic::repaintRangeFields;
+  hooks.rangeEditingChanged = thematic::recolourRangeFields;
   hooks.stepLabelledRegion = map::stepLabelledRegion;
+  hooks.mapDrawnUnshaded = output::shadingTakenOff;
 }
 
 void startUp(Session& session) {

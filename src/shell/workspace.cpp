@@ -70,6 +70,7 @@ void loadLegendTexts(Session& session) {
     session.shell.currentFileName = std::string(kLegendTextsFileName);
     files.close(kFile);
     files.open(kFile, kLegendTextsFileName, platform::FileMode::Input);
+    files.limitLines(kFile, platform::FileSystem::kMaxLineLength);
     workspace.legendBarRows = wholeNumber(files.readNumber(kFile));
     workspace.titleLine1 = files.readItem(kFile);
     workspace.titleLine2 = files.readItem(kFile);

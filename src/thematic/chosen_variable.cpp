@@ -50,6 +50,7 @@ void readRecords(Session& session, int chosenItem, int& n) {
   auto& files = session.machine.files;
   files.close(kDataFile);
   files.open(kDataFile, session.thematic.variable.dataFileName, platform::FileMode::Input);
+  files.limitLines(kDataFile, platform::FileSystem::kMaxLineLength);
   while (!files.atEnd(kDataFile) && session.thematic.variableLoaded) {
     if (!readRecord(session, chosenItem, n)) session.thematic.variableLoaded = false;
   }

@@ -30,8 +30,9 @@ TopAndBottom basisBounds(const RangeTable& table, const DerivationInput& input) 
 }
 
 using BreakRule = void (*)(RangeTable&, float, float, std::span<const float>);
-// By the range method word: 0 equal intervals, 1 equal counts, 2 entered by the user.
-constexpr std::array<BreakRule, 3> kBreakRules{equalIntervalBreaks, equalCountBreaks, enteredBreaks};
+// By the range method word: 0 equal intervals, 1 equal counts, 2 entered by
+// the user, 3 natural breaks.
+constexpr std::array<BreakRule, 4> kBreakRules{equalIntervalBreaks, equalCountBreaks, enteredBreaks, naturalBreaks};
 
 // Top and bottom come from data the basis does not have.
 bool basisWithoutData(const DerivationInput& input) {

@@ -6,9 +6,10 @@
 // regions, or of the window; when the basis or the method is "entered by the
 // user" they are the typed R(0) and R(n). The breaks R(1) to R(n - 1) come
 // from the range method: equal intervals between HI and LO, equal counts of
-// the window's sorted values, or the typed values as they stand. The
-// equal-count breaks are always taken from the window's values, also when the
-// basis is all regions.
+// the window's sorted values, the typed values as they stand, or natural
+// breaks of the window's sorted values. The equal-count and the natural breaks
+// are always taken from the window's values, also when the basis is all
+// regions.
 #include <span>
 
 #include "shell/settings_words.h"
@@ -36,6 +37,11 @@ void deriveRangeTable(RangeTable& table, const DerivationInput& input);
 void equalIntervalBreaks(RangeTable& table, float hi, float lo, std::span<const float> windowValues);
 void equalCountBreaks(RangeTable& table, float hi, float lo, std::span<const float> windowValues);
 void enteredBreaks(RangeTable& table, float hi, float lo, std::span<const float> windowValues);
+// The optimal classes (natural_breaks.h) of the window's values from LO to
+// HI: R(k) is the largest value of class k from the top, so that the boundary
+// rule puts every value into its class; with fewer distinct values than
+// ranges the lower breaks repeat the lowest value and those classes are empty.
+void naturalBreaks(RangeTable& table, float hi, float lo, std::span<const float> windowValues);
 
 // The boundary rule: range k holds R(k + 1) < v <= R(k); the bottom range
 // n - 1 also holds v = R(n) (so with n = 1, range 0 holds LO <= v <= HI). A

@@ -8,6 +8,7 @@
 #include "shell/prompt.h"
 #include "shell/settings_words.h"
 #include "thematic/range_file_screen.h"
+#include "thematic/range_screen.h"
 
 namespace korvo::thematic {
 
@@ -16,10 +17,12 @@ namespace {
 constexpr int kFile = 1;
 constexpr std::string_view kExtension = ".ran";
 
-std::vector<float> readBoundaries(Session& session, const std::string& name) {
+// The numbers of a range file, at most kMaxFileBoundaries of them.
+std::vector<float> readNumbersOf(Session& session, const std::string& name) {
   auto& files = session.machine.files;
   std::vector<float> bounds;
   files.open(kFile, name, platform::FileMode::Input);
+  files.limitLines(kFile, platform::FileSystem::kMaxLineLength);
   while (!files.atEnd(kFile) && static_cast<int>(bounds.size()) < kMaxFileBoundaries) {
     bounds.push_back(files.readNumber(kFile));
   }
@@ -27,8 +30,14 @@ std::vector<float> readBoundaries(Session& session, const std::string& name) {
   return bounds;
 }
 
+std::vector<float> readBoundaries(Session& session, const std::string& name) {
+  std::vector<float> bounds = readNumbersOf(session, name);
+  // One number is no range: the file is bad, and the table stays as it was.
+  if (bounds.size() < 2) throw common::IoError(common::kInputPastEnd);
+  return bounds;
+}
+
 void takeBoundaries(RangeTable& ranges, const std::vector<float>& bounds) {
-  if (bounds.size() < 2) return;
   // Only R(0) to R(n) are read; the boundaries below keep their values.
   std::copy(bounds.begin(), bounds.end(), ranges.bounds.begin());
   ranges.rangeCount = static_cast<int>(bounds.size()) - 1;
@@ -38,16 +47,47 @@ void takeBoundaries(RangeTable& ranges, const std::vector<float>& bounds) {
 
 }  // namespace
 
-void loadRangesFromGivenName(Session& session) {
+bool loadRangesFromGivenName(Session& session) {
   for (;;) {
     shell::setRangeMethod(session, shell::RangeMethod::EnteredByUser);
     const std::string name = session.shell.currentFileName + std::string(kExtension);
     if (shell::probe(session, name)) break;
-    if (shell::askLine(session, "Load Data Ranges from : ").empty()) return;
+    if (shell::askLine(session, "Load Data Ranges from : ").empty()) {
+      recolourRangeFields(session);  // the method is typed all the same
+      return false;
+    }
   }
   const std::string name = session.shell.currentFileName;
-  shell::runRoutine(session, [&] { takeBoundaries(session.thematic.ranges, readBoundaries(session, name)); });
-  refreshStatisticsScreenAfterLoad(session);
+  bool loaded = false;
+  shell::runRoutine(session, [&] {
+    takeBoundaries(session.thematic.ranges, readBoundaries(session, name));
+    loaded = true;
+  });
+  // A bad file leaves the table and its counts; the method is typed all the same.
+  if (loaded) refreshStatisticsScreenAfterLoad(session);
+  else recolourRangeFields(session);
+  return loaded;
+}
+
+void loadRangesAtStartUp(Session& session) {
+  const std::string name = session.shell.currentFileName + std::string(kExtension);
+  if (!session.machine.files.isSupplied(name)) {
+    loadRangesFromGivenName(session);
+    return;
+  }
+  // The supplied file of a new workspace holds no ranges the user typed: the
+  // first Assign makes them by the settings' method, and as many as the
+  // settings' count says while the file gives none. Its having no table is
+  // no fault of the user's, so nothing is said of it.
+  bool taken = false;
+  shell::runRoutine(session, [&] {
+    const std::vector<float> bounds = readNumbersOf(session, name);
+    if (bounds.size() < 2) return;
+    takeBoundaries(session.thematic.ranges, bounds);
+    taken = true;
+  });
+  const int count = shell::settingsWord(session, shell::SettingsWord::RangeCount);
+  if (!taken && count >= 1 && count <= kMaxRanges) setRangeCount(session.thematic.ranges, count);
 }
 
 std::string rangeFileText(const RangeTable& ranges) {

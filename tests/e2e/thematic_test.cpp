@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "e2e/e2e_support.h"
@@ -16,14 +17,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Past the start-up questions (no "Korvo.ran": the range file question) and
-// the title screen to the main loop.
+// Past the start-up questions (no "Korvo.ran", here or supplied: the range
+// file question) and the title screen to the main loop.
 const std::string kStart = "<Enter><Enter><Enter><Enter><Enter><Enter>\n";
 const std::string kLoadMap = "<F9>LTESTLAND.MAA<Enter>N\n";
 const std::string kLoadPop = "<F5>FTESTLAND<Enter>\n<Enter>\n";
 // After start-up the range method is "entered by the user"; on the
-// statistics screen the method becomes equal intervals and the count 5.
-const std::string kEqualIntervalsOfFive = "<F5>RA\n<Down><Right>\n<Down><Right><Right><Right><Right>\n<Enter>\n";
+// statistics screen the method becomes equal intervals (Right past natural
+// breaks) and the count 5.
+const std::string kEqualIntervalsOfFive =
+    "<F5>RA\n<Down><Right><Right>\n<Down><Right><Right><Right><Right>\n<Enter>\n";
 
 // Seven unit squares side by side.
 std::string testlandMap() {
@@ -46,6 +49,7 @@ RunOptions testland(const std::string& keys, const char* data = kData) {
   RunOptions options;
   options.keys = kStart + keys;
   options.copyData = {"sample/korvobin.win"};  // colours, so that the map is drawn
+  options.dataDir = suppliedFilesWithoutWorkspace();
   options.files = {{"TESTLAND.MAA", testlandMap()}, {"TESTLAND.Fmt", kFormat}, {"TESTLAND.Dat", data}};
   return options;
 }
@@ -101,6 +105,35 @@ TEST(ThematicSession, GivenAVariableWhenAssignedThenTheStatisticsScreenShowsTheS
   EXPECT_NE(rows[7].find("Ranges: how many, 1 to 20        5"), std::string::npos) << rows[7];
 }
 
+// Natural breaks, chosen by Right from Typed, in three ranges: the classes
+// with the least squared deviations from their means are the three smallest
+// values, 44179.59 alone, and the three largest (worked out apart from the
+// program by trying every pair of breaks). The breaks are derived, not typed:
+// they stand in the normal colour. The range file holds them, and Quit keeps
+// the method's word 3 in "korvobin.win".
+TEST(ThematicSession, GivenNaturalBreaksChosenByKeysThenTheScreenFileAndSettingsHoldThem) {
+  const RunResult result = runKorvo(
+      "ThematicNaturalBreaks",
+      testland(kLoadMap + kLoadPop + "<F5>RA\n<Down><Right>\n<Down><Right><Right>\n<Enter>\n<dump stats>\n" +
+               "<F5>RSNATURAL<Enter>\n<F10>Y\n"));
+  const auto rows = dumpRows(result, "stats");
+  ASSERT_EQ(rows.size(), 25u);
+  EXPECT_TRUE(startsWith(rows[3], "    3│   3  44179.59  to 96581.57  │ Basis : All regions  Window  Typed")) << rows[3];
+  EXPECT_TRUE(startsWith(rows[4], "    1│   1  22481.49  to 44179.59  │")) << rows[4];
+  EXPECT_TRUE(startsWith(rows[5], "    3│   3  10647.88  to 22481.49  │ Method: Intervals    Counts  Typed  Natural"))
+      << rows[5];
+  EXPECT_TRUE(startsWith(rows[6], "     │                to           │")) << rows[6];
+  EXPECT_EQ(dumpAttributes(result, "stats", 6, 74, 7), repeated("3E", 7));  // the method: Natural
+  EXPECT_EQ(dumpAttributes(result, "stats", 6, 67, 5), repeated("1E", 5));  // not Typed
+  EXPECT_EQ(dumpAttributes(result, "stats", 5, 25, 10), repeated("1E", 10));  // a derived break
+  EXPECT_EQ(readFile(result.workDir / "NATURAL.ran"), " 96581.57 \r\n 44179.59 \r\n 22481.49 \r\n 10647.88 \r\n");
+  EXPECT_EQ(readFile(result.workDir / "Korvo.ran"), readFile(result.workDir / "NATURAL.ran"));
+  const std::vector<std::uint8_t> settings = readBytes(result.workDir / "korvobin.win");
+  ASSERT_EQ(settings.size(), 79u);
+  EXPECT_EQ(settings[7 + 2 * 25], 3);  // word 25, the range method
+  EXPECT_EQ(settings[7 + 2 * 25 + 1], 0);
+}
+
 TEST(ThematicSession, GivenRecordsOutOfOrderThenTheWarningAsksAndEscAbortsTheLoad) {
   const char* swapped =
       "\"Bravo\",1,1\r\n\"Alpha\",2,2\r\n\"Charlie\",3,3\r\n\"Delta\",4,4\r\n\"Echo\",5,5\r\n\"Foxtrot\",6,6\r\n"
@@ -128,6 +161,107 @@ TEST(ThematicSession, GivenATypedBoundOutOfOrderThenAssignMarksTheErrorAndTheFie
   EXPECT_NE(rows[3].find(" 99         to 0 "), std::string::npos) << rows[3];
   EXPECT_EQ(dumpAttributes(result, "error", 3, 12, 1), "CE");                  // the mark blinks
   EXPECT_EQ(dumpAttributes(result, "error", 4, 12, 10), repeated("CE", 10));  // and so does the field
+}
+
+// The range table's part of the screen (columns 1 to 36 of rows 3 to 25):
+// the attributes of each row, two hex digits a cell.
+std::vector<std::string> tableAttributes(const RunResult& result, const std::string& dumpName) {
+  std::vector<std::string> rows;
+  for (int row = 3; row <= 25; ++row) rows.push_back(dumpAttributes(result, dumpName, row, 1, 36));
+  return rows;
+}
+// Cells `first` to `last` of a row of tableAttributes in one attribute.
+void paintCells(std::vector<std::string>& rows, int row, int first, int last, const std::string& attribute) {
+  for (int column = first; column <= last; ++column) {
+    rows[static_cast<std::size_t>(row - 3)].replace(2 * static_cast<std::size_t>(column - 1), 2, attribute);
+  }
+}
+
+// Stepping the basis or the method changes the look of the range-value fields
+// only where a field becomes typed or stops being typed; the bounds and all
+// counts stay as Assign left them.
+TEST(ThematicSession, GivenAssignedRangesWhenTheBasisOrMethodIsSteppedThenOnlyFieldsThatChangeEditabilityAreRecoloured) {
+  const RunResult result = runKorvo(
+      "ThematicBasisMethodSteps",
+      testland(kLoadMap + kLoadPop + kEqualIntervalsOfFive +
+               "<dump stats>\n<Up><Up><Right><dump window>\n<Right><dump typed_basis>\n"
+               "<Down><Right><dump equal_counts>\n<Right><dump typed_method>\n<Right><dump intervals_again>\n"));
+  const auto assigned = dumpRows(result, "stats");
+  ASSERT_EQ(assigned.size(), 25u);
+  EXPECT_TRUE(startsWith(assigned[3], "    3│   3  79394.83  to 96581.57  │")) << assigned[3];
+  const auto before = tableAttributes(result, "stats");
+  // Typed ends: field 0 (row 4, columns 25 to 34) and field 5 (row 8, columns 12 to 21).
+  auto typedEnds = before;
+  paintCells(typedEnds, 4, 25, 34, "3E");
+  paintCells(typedEnds, 8, 12, 21, "3E");
+  // Every bound typed: the tops of all five ranges as well.
+  auto typedAll = typedEnds;
+  for (int row = 5; row <= 8; ++row) paintCells(typedAll, row, 25, 34, "3E");
+  const std::pair<const char*, const std::vector<std::string>*> steps[] = {
+      {"window", &before},          {"typed_basis", &typedEnds}, {"equal_counts", &typedEnds},
+      {"typed_method", &typedAll}, {"intervals_again", &typedEnds}};
+  for (const auto& [dump, expected] : steps) {
+    SCOPED_TRACE(dump);
+    // The texts, the counts of every row and the menu's texts are all as they were.
+    EXPECT_EQ(dumpRows(result, dump), assigned);
+    EXPECT_EQ(tableAttributes(result, dump), *expected);
+  }
+}
+
+// A range file of fewer than two numbers holds no range: the load reports it
+// ("File Bad:" and the name) and the table and its counts stay as they were.
+TEST(ThematicSession, GivenARangeFileOfOneNumberOrNoneWhenLoadedThenFileBadIsShownAndTheTableStays) {
+  RunOptions options = testland(kLoadMap + kLoadPop + kEqualIntervalsOfFive +
+                                "<dump stats>\n<F5>RLONE<Enter>\n<dump one>\n<Enter>\n<dump after_one>\n"
+                                "<F5>RLNONE<Enter>\n<dump none>\n<Enter>\n<dump after_none>\n<F5>RSKEPT<Enter>\n");
+  options.files["ONE.ran"] = " 5 \r\n";
+  options.files["NONE.ran"] = "";
+  const RunResult result = runKorvo("ThematicShortRangeFiles", options);
+  EXPECT_TRUE(traced(result, "prompt: File Bad:ONE.ran Press Enter"));
+  EXPECT_TRUE(traced(result, "prompt: File Bad:NONE.ran Press Enter"));
+  const auto assigned = dumpRows(result, "stats");
+  ASSERT_EQ(assigned.size(), 25u);
+  for (const char* after : {"one", "after_one", "none", "after_none"}) {
+    SCOPED_TRACE(after);
+    const auto rows = dumpRows(result, after);
+    ASSERT_EQ(rows.size(), 25u);
+    // The bounds and the counts of every range, No Data and All Others as Assign showed them.
+    for (int row = 3; row <= 24; ++row) {
+      const auto index = static_cast<std::size_t>(row);
+      EXPECT_EQ(rows[index].substr(0, rows[index].find("│", 10)), assigned[index].substr(0, assigned[index].find("│", 10)));
+    }
+  }
+  // The table itself is the assigned one.
+  EXPECT_EQ(readFile(result.workDir / "KEPT.ran"),
+            " 96581.57 \r\n 79394.83 \r\n 62208.09 \r\n 45021.35 \r\n 27834.61 \r\n 10647.88 \r\n");
+}
+
+// Typed bounds (the kept "Korvo.ran" 100, 5, 0 makes the method typed): Del
+// blanks the character under the cursor and Backspace the one before it,
+// stepping back, so that a shorter number can be typed over a longer one;
+// Assign then takes the field as it reads.
+TEST(ThematicSession, GivenATypedBoundWhenDelAndBackspaceAreTypedThenTheFieldLosesThoseDigits) {
+  const std::string toTopField = "<F5>RA\n<Down><Down><Down><Down><Down>";
+  struct Case {
+    const char* name;
+    std::string keys;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"FiftyOverAHundred", "50<Del>", " 5         to 50 "},
+      {"Backspace", "<Right><Right><Right><Right><Bksp>", " 5         to 10 "},
+      {"BackspaceTwiceThenTyped", "<Right><Right><Right><Right><Bksp><Bksp>5", " 5         to 15 "},
+      {"DelOnTheSign", "<Del>", " 5         to 100 "},
+      {"BackspaceAtTheFirstColumn", "<Bksp>7", " 5         to 7100 "},
+  };
+  for (const Case& c : cases) {
+    RunOptions options = testland(kLoadMap + kLoadPop + toTopField + c.keys + "<Enter>\n<dump stats>\n");
+    options.files["Korvo.ran"] = " 100 \r\n 5 \r\n 0 \r\n";
+    const RunResult result = runKorvo(std::string("ThematicErase") + c.name, options);
+    const auto rows = dumpRows(result, "stats");
+    ASSERT_EQ(rows.size(), 25u) << c.name;
+    EXPECT_NE(rows[3].find(c.shown), std::string::npos) << c.name << ": " << rows[3];
+  }
 }
 
 TEST(ThematicSession, GivenTheStatisticsScreenWhenHistogramsAreShownThenEscRestoresTheScreenExactly) {
@@ -202,8 +336,8 @@ TEST(ThematicSession, GivenAssignedRangesWhenSavedLoadedAndGivenTextsThenFileScr
     EXPECT_TRUE(startsWith(rows[23], "     │     No Data")) << rows[23];  // its counts blanked too
     EXPECT_NE(rows[7].find(std::string("Ranges: how many, 1 to 20        ") + load.count), std::string::npos) << rows[7];
     EXPECT_EQ(dumpAttributes(result, load.dump, 8, 63, 17), repeated("3E", 17));  // n in the input colour
-    EXPECT_EQ(dumpAttributes(result, load.dump, 6, 75, 5), repeated("3E", 5));    // the method: Typed
-    EXPECT_EQ(dumpAttributes(result, load.dump, 6, 46, 15), repeated("1E", 15));  // not Equal intervals
+    EXPECT_EQ(dumpAttributes(result, load.dump, 6, 67, 5), repeated("3E", 5));  // the method: Typed
+    EXPECT_EQ(dumpAttributes(result, load.dump, 6, 46, 9), repeated("1E", 9));  // not Intervals
   }
 
   // The texts at columns 48 to 69 of their ranges' rows, the current one in

@@ -132,6 +132,8 @@ TEST_F(FieldMenuTest, GivenAFieldWhenUpOrDownThenTheRingsAndLinksOfTheMenusAreFo
       {"Device field 0 up to 5", PlotDevice, 0, 0, 0, Move::Up, PlotDevice, 5},
       {"ranges menu row 4 down to 0 without typed bounds", RangeMenu, 4, 0, 1, Move::Down, RangeMenu, 0},
       {"ranges menu row 0 up to 4 without typed bounds", RangeMenu, 0, 1, 0, Move::Up, RangeMenu, 4},
+      {"natural breaks: row 4 down to 0", RangeMenu, 4, 0, 3, Move::Down, RangeMenu, 0},
+      {"natural breaks and typed basis: only fields 0 and n", RangeValues, 0, 2, 3, Move::Down, RangeValues, 5},
       {"typed basis: row 4 down enters field 0", RangeMenu, 4, 2, 0, Move::Down, RangeValues, 0},
       {"typed basis: row 0 up enters field n", RangeMenu, 0, 2, 0, Move::Up, RangeValues, 5},
       {"typed method: row 4 down enters field 0", RangeMenu, 4, 0, 2, Move::Down, RangeValues, 0},
@@ -218,7 +220,10 @@ TEST_F(FieldMenuTest, GivenAChoiceFieldWhenLeftOrRightThenTheChoiceStepsWithWrap
       {"Options A colour 0 left gives 15", PlotOptionsA, 1, SettingsWord::OutlineColour, 0, false, 15},
       {"Options A layout steps through four", PlotOptionsA, 9, SettingsWord::PlotLayout, 3, true, 0},
       {"ranges basis 2 right gives 0", RangeMenu, 0, SettingsWord::RangeBasis, 2, true, 0},
-      {"ranges method 0 left gives 2", RangeMenu, 1, SettingsWord::RangeMethod, 0, false, 2},
+      {"ranges basis 0 left gives 2", RangeMenu, 0, SettingsWord::RangeBasis, 0, false, 2},
+      {"ranges method typed right gives natural", RangeMenu, 1, SettingsWord::RangeMethod, 2, true, 3},
+      {"ranges method natural right gives 0", RangeMenu, 1, SettingsWord::RangeMethod, 3, true, 0},
+      {"ranges method 0 left gives natural", RangeMenu, 1, SettingsWord::RangeMethod, 0, false, 3},
       {"ranges No Data switch toggles", RangeMenu, 4, SettingsWord::NoDataSwitch, 1, true, 0},
   };
   for (const auto& c : cases) {

@@ -1,4 +1,4 @@
-// The derivation of the range table by the three methods and the two bases,
+// The derivation of the range table by the four methods and the three bases,
 // and the boundary rule of the ranges, against cases worked out by hand.
 #include "thematic/range_derivation.h"
 
@@ -74,6 +74,28 @@ TEST(DeriveRangeTableTest, GivenMethodAndBasisThenTheTableIsTheOneWorkedOutByHan
        {0, 9, 9, 0}, {}, {"-1E+35", " 0", " 0", " 1E+35"}},
       {"equal intervals of all regions without data", RangeBasis::AllRegions, RangeMethod::EqualIntervals,
        {0, 9, 9, 0}, {}, {"-1E+35", " 0", " 0", " 1E+35"}, true},
+      // Natural breaks: each break is the largest value of its class from the top.
+      {"natural breaks of two clusters", RangeBasis::Window, RangeMethod::NaturalBreaks,
+       {0, 0, 0}, {1, 2, 3, 10, 11, 12}, {" 12", " 3", " 1"}},
+      // {1 2 3} {7 8 9} {20}: squared deviations 2 + 2 + 0.
+      {"natural breaks of three classes", RangeBasis::Window, RangeMethod::NaturalBreaks,
+       {0, 0, 0, 0}, {1, 2, 3, 7, 8, 9, 20}, {" 20", " 9", " 3", " 1"}},
+      // {1 1 1} {5 5 9}: 0 + 10.67, against {1 1 1 5 5} {9}: 19.2.
+      {"natural breaks weigh repeated values", RangeBasis::Window, RangeMethod::NaturalBreaks,
+       {0, 0, 0}, {1, 1, 1, 5, 5, 9}, {" 9", " 1", " 1"}},
+      {"natural breaks with all regions", RangeBasis::AllRegions, RangeMethod::NaturalBreaks,
+       {0, 0, 0}, {1, 2, 3, 10, 11, 12}, {" 20", " 3", "-5"}},
+      // Only 3 to 8 lie between the typed bottom and top: {3 4 5} {6 7 8}.
+      {"natural breaks between typed bounds", RangeBasis::EnteredByUser, RangeMethod::NaturalBreaks,
+       {8, 0, 3}, oneToTen, {" 8", " 5", " 3"}},
+      // Two distinct values, four ranges: 5 in the top range, 2 in the bottom
+      // one, the ranges between empty.
+      {"fewer distinct values than natural classes", RangeBasis::Window, RangeMethod::NaturalBreaks,
+       {0, 0, 0, 0, 0}, {2, 2, 5}, {" 5", " 2", " 2", " 2", " 2"}},
+      {"natural breaks without a value between typed bounds", RangeBasis::EnteredByUser,
+       RangeMethod::NaturalBreaks, {10, 0, 0, 5}, {1, 2, 20}, {" 10", " 5", " 5", " 5"}},
+      {"natural breaks of a window without data", RangeBasis::Window, RangeMethod::NaturalBreaks,
+       {0, 9, 9, 0}, {}, {"-1E+35", " 0", " 0", " 1E+35"}},
   };
   for (const auto& c : cases) {
     RangeTable table = tableOf(c.before);

@@ -124,6 +124,21 @@ TEST(RangeTableTest, TypedFieldsAreInTheInputColourAndRowsPastTheLastRangeAreBla
   EXPECT_EQ(textAt(f.fake, 7, 12, 23), "           to          ");
 }
 
+// Natural breaks are derived like equal counts: only a typed basis puts the
+// top and bottom into the input colour, and no break is read or checked.
+TEST(RangeFieldsTest, GivenNaturalBreaksWithATypedBasisThenOnlyTopAndBottomAreTypedAndChecked) {
+  FieldsFixture f("fields_natural_breaks");
+  f.choose(shell::RangeBasis::EnteredByUser, shell::RangeMethod::NaturalBreaks);
+  f.table({30, 20, 10});
+  const auto& display = f.fake.machine.display;
+  EXPECT_EQ(platform::textAttributeAt(display, 4, 25), shell::kChosenAttribute);
+  EXPECT_EQ(platform::textAttributeAt(display, 5, 12), shell::kChosenAttribute);
+  EXPECT_EQ(platform::textAttributeAt(display, 5, 25), shell::kNormalAttribute);
+  f.type(5, 25, "99        ");  // a break above the top
+  EXPECT_TRUE(readRangeFields(f.fake.session));
+  EXPECT_FALSE(f.fake.session.thematic.entryError);
+}
+
 struct EditorFixture {
   explicit EditorFixture(const std::string& name) : fake(name) {
     fake.session.thematic.ranges.rangeCount = 3;

@@ -82,7 +82,7 @@ const std::vector<MenuCase> kMenuCases = {
     {"PlotOptionsA", "KorvoOps.Men", {16, 16, 16, 16, 16, 16, 16, 16, 16, 4, 4}},
     {"PlotOptionsB", "KorvoOps.Men", {2, 2, 2, 3, 2, 1, 1, 2, 1, 1, 1}},
     {"PlotDevice", "KorvoDev.Men", {6, 3, 4, 6, 3, 2}},
-    {"RangeMenu", "KorvoRan.Men", {3, 3, 1, 2, 2, 1}},
+    {"RangeMenu", "KorvoRan.Men", {3, 4, 1, 2, 2, 1}},
 };
 
 TEST(DataFilesTest, EveryChoiceEntryPointsAtItsOwnTextAndNoOtherEntryIsSet) {

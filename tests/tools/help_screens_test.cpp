@@ -46,7 +46,7 @@ const std::vector<HelpScreen> kHelpScreens{
     {3, {{8, "count 3 or more"}, {10, "count -N"}, {11, "count 1"}, {12, "count 0 or 2"}}},
     {4, {{18, "F"}, {19, "V"}}},
     {5,
-     {{4, "A"}, {7, "T"}, {9, "L S"}, {15, "Basis"}, {17, "Method"}, {19, "Ranges"}, {20, "All Others, No Data"}}},
+     {{4, "A"}, {7, "T"}, {9, "L S"}, {14, "Basis"}, {16, "Method"}, {19, "Ranges"}, {20, "All Others, No Data"}}},
     {6, {{4, "A"}, {10, "L S"}, {12, "D"}, {15, "H"}, {16, "D"}}},
     {7, {{4, "N D"}, {6, "C"}, {14, "I"}, {15, "O"}, {16, "R"}, {18, "L S"}, {21, "S"}, {22, "L"}}},
     {8, {{4, "C"}, {5, "S"}, {7, "D"}, {9, "O"}, {14, "P"}, {18, "S"}}},
