@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <utility>
 
 #include "common/io_error.h"
 #include "common/text.h"
@@ -206,10 +207,27 @@ void FileSystem::close(int number, std::source_location where) {
     }
   }
   if (file->mode == FileMode::Random) listings_->forgetAll();  // written in place
+  // A device, or a file written in place, took its bytes as they were
+  // printed; its closing may still fail (a printer's path being a file on a
+  // full disk).
+  if (file->isDevice || file->mode == FileMode::Random) {
+    closeWritten(*file, where);
+    return;
+  }
   // A replacement dropped after a failed write has dropped the listings.
   if (!file->replacement.active()) return;
   if (!file->unwritten.empty()) writeUnwritten(*file, where);
   finishReplacement(*listings_, *file, true, where);
+}
+
+void FileSystem::closeWritten(OpenFile& file, std::source_location where) {
+  const int fd = std::exchange(file.fd, -1);
+  file.port.fd = -1;
+  if (fd < 0 || ::close(fd) == 0 || errno == EINTR) return;
+  const int hostError = errno;
+  throw IoError(file.isDevice ? files_detail::deviceErrorNumber(hostError)
+                              : files_detail::diskErrorNumber(hostError, Access::Write),
+                where);
 }
 
 void FileSystem::discard(int number) noexcept {
@@ -333,6 +351,7 @@ void FileSystem::writeWhole(std::string_view name, std::span<const std::uint8_t>
   if (file->isDevice) {
     listings_->forgetStamps();
     files_detail::writeDevice(file->port, text, where);
+    closeWritten(*file, where);
     return;
   }
   try {

@@ -247,6 +247,7 @@ class FileSystem {
   void writeWhole(std::string_view name, std::span<const std::uint8_t> bytes, bool durable,
                   std::source_location where);
   void writeUnwritten(OpenFile& file, std::source_location where);
+  void closeWritten(OpenFile& file, std::source_location where);
   void openParsed(int number, std::string_view name, bool allowWildcards, FileMode mode,
                   std::source_location where);
   FileSystemOptions options_;
