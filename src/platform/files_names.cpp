@@ -117,9 +117,14 @@ std::vector<std::string> matchingNames(DirectoryListings& listings, const fs::pa
 std::optional<std::string> findInDirectory(DirectoryListings& listings, const fs::path& dir,
                                            std::string_view fileName) {
   if (hasWildcards(fileName)) {
-    auto names = matchingNames(listings, dir, fileName);
-    if (names.empty()) return std::nullopt;
-    return names.front();
+    // The first of matchingNames, without gathering them all.
+    std::optional<std::string> first;
+    listings.of(dir).forEach([&](std::string_view hostName) {
+      if (!matchesFileSpec(fileName, hostName)) return;
+      std::string name(hostName);
+      if (!first || lessIgnoringCase(name, *first)) first = std::move(name);
+    });
+    return first;
   }
   return listings.of(dir).find(fileName);
 }
