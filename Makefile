@@ -18,8 +18,9 @@ PACKAGES = build-essential cmake pkg-config libsdl2-dev libpng-dev zlib1g-dev \
 # The sample workspace of `make run`: the countries of the world (samples/world),
 # with its generated settings; the small invented sample (data/sample) is the tests'.
 SAMPLE_DIR = samples/world
-# Norvania's maps go beside it, for the first session of the README.
-SAMPLE_MAPS = $(wildcard data/sample/*.MA?)
+# Norvania's maps go beside it, for the first session of the README, and the
+# grid of twenty regions with its ranges and key, for its shading section.
+SAMPLE_MAPS = $(wildcard data/sample/*.MA?) $(wildcard tests/fixtures/symbols/GRID.*)
 SAMPLE_SETTINGS_DIR = $(BUILD_DIR)/data/world
 RUN_DIR = $(BUILD_DIR)/run-workspace
 # make run FRESH=1: throw the workspace away and start again from the sample.

@@ -81,6 +81,8 @@ const std::array kRules{
     OptionRule{"--scale", true, [](Options& o, const std::string& v) { o.scale = scaleOf(v); }},
     OptionRule{"--aspect", true, [](Options& o, const std::string& v) { o.aspect = aspectOf(v); }},
     OptionRule{"--fullscreen", false, [](Options& o, const std::string&) { o.fullScreen = true; }},
+    OptionRule{"--integer-scale", false, [](Options& o, const std::string&) { o.integerScale = true; }},
+    OptionRule{"--no-visual-bell", false, [](Options& o, const std::string&) { o.visualBell = false; }},
     OptionRule{"--text-font", true, [](Options& o, const std::string& v) { o.textFont = textFontOf(v); }},
     OptionRule{"--dump-png", false, [](Options& o, const std::string&) { o.windowPictures = true; }},
 };
@@ -139,10 +141,14 @@ std::string usageText() {
          "  --drive X=DIR      the directory drive X: (A to D) stands for; repeatable\n"
          "  --second-bank      the graphics card carries the second 16 KB bank\n"
          "  --scale N          window scale, the picture 640x400 times N, 1 to 8\n"
-         "                     (default: the largest that fits the screen)\n"
+         "                     (default: as large as fits the screen)\n"
+         "  --integer-scale    the picture only in whole steps of 640x400 (default: as\n"
+         "                     large as the window allows, each pixel repeated a whole\n"
+         "                     number of times and smoothed for the rest)\n"
          "  --aspect A         the picture's shape: 8:5 (default) or 4:3, the old\n"
          "                     monitor's, with taller rows\n"
          "  --fullscreen       start in full screen (Alt+Enter switches)\n"
+         "  --no-visual-bell   no flash of the window's border for a beep not heard\n"
          "  --text-font F      text screen glyphs: 8x16 (default) or 8x8, the colour\n"
          "                     card's own with every row doubled\n"
          "  --headless         no window and no sound; keys from --keys\n"

@@ -412,9 +412,9 @@ std::optional<FileStamp> FileSystem::stampForReading(std::string_view name) {
 }
 
 void FileSystem::removeStaleTemporaries() {
-  platform::removeStaleTemporaries(options_.workingDir);
-  for (const auto& [letter, dir] : options_.drives) platform::removeStaleTemporaries(dir);
-  listings_->forgetAll();
+  std::vector<std::filesystem::path> dirs{options_.workingDir};
+  for (const auto& [letter, dir] : options_.drives) dirs.push_back(dir);
+  platform::removeStaleTemporaries(dirs);
 }
 
 void FileSystem::forgetListings() { listings_->forgetAll(); }

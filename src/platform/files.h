@@ -213,7 +213,7 @@ class FileSystem {
 
   // Removes the temporary files that saves of earlier runs left in the working
   // directory and the drives' directories when their process is gone (see
-  // end_signals.h). Never throws.
+  // end_signals.h; a very large directory meanwhile). Never throws.
   void removeStaleTemporaries();
 
   // Directories are listed once and the listing kept while the directory is

@@ -18,7 +18,6 @@ struct RunOptions {
   std::vector<std::string> copyData;                // generated data files (the build's data directory) copied in
   bool sampleWorkspace = false;                     // start in a copy of the sample workspace of `make run`
   std::vector<std::string> extraArguments;          // e.g. "--second-bank"
-  std::vector<std::string> environment;             // "NAME=VALUE" for the program's environment
   std::filesystem::path dataDir;                    // the supplied files (--data); empty: the build's
   bool trace = true;
   // A run still going after this many seconds is ended (killed) and counts as
@@ -50,6 +49,9 @@ struct RunOptions {
     bool remove = false;
   };
   ChangeAtOpen changeAtOpen;
+  // The first flush of a save's temporary file raises this signal in the
+  // program (SIGTERM, SIGINT, ...); 0: none.
+  int signalAtSave = 0;
   // Run on the empty working directory before the files are copied in (to
   // mount a small disk there), and after, just before the program starts.
   std::function<void(const std::filesystem::path&)> prepareWorkDir;

@@ -11,10 +11,14 @@
 //   KORVO_CHANGE_AT_OPEN_OF (a shell pattern), once opened, that file gets a
 //   new modification time, as when another program rewrites it then, or is
 //   removed when KORVO_CHANGE_AT_OPEN_ACTION is "remove"
-//   (RunOptions::changeAtOpen).
+//   (RunOptions::changeAtOpen);
+// - KORVO_SIGNAL_AT_SAVE (a signal number; 0 or unset: none): the first flush
+//   of a save's temporary file raises that signal in the program, while the
+//   file is written whole but not yet renamed into place (RunOptions::signalAtSave).
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <fnmatch.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -58,21 +62,14 @@ Call real(const char* name) {
   return reinterpret_cast<Call>(::dlsym(RTLD_NEXT, name));
 }
 
-extern "C" int close(int fd) {
-  static const auto realClose = real<int (*)(int)>("close");
-  const bool fails = failsOn(fd);
-  const int result = realClose(fd);
-  if (!fails || result != 0) return result;
-  errno = failingError();
-  return -1;
-}
-
-extern "C" int fdatasync(int fd) {
-  static const auto realSync = real<int (*)(int)>("fdatasync");
-  const int result = realSync(fd);
-  if (result != 0 || !failsOn(fd)) return result;
-  errno = failingError();
-  return -1;
+// The signal of KORVO_SIGNAL_AT_SAVE, raised once, at the first flush of a save.
+void raiseAtTheFirstSave(int fd) {
+  static bool raised = false;
+  const char* text = std::getenv("KORVO_SIGNAL_AT_SAVE");
+  const int signal = text == nullptr ? 0 : std::atoi(text);
+  if (raised || signal <= 0 || !writtenFileMatches(fd, kSaveTemporaries)) return;
+  raised = true;
+  ::raise(signal);
 }
 
 // The change of KORVO_CHANGE_AT_OPEN, made once, at the open it names.
@@ -102,6 +99,24 @@ void changeAtOpen(const char* openedPath) {
 }
 
 }  // namespace
+
+extern "C" int close(int fd) {
+  static const auto realClose = real<int (*)(int)>("close");
+  const bool fails = failsOn(fd);
+  const int result = realClose(fd);
+  if (!fails || result != 0) return result;
+  errno = failingError();
+  return -1;
+}
+
+extern "C" int fdatasync(int fd) {
+  static const auto realSync = real<int (*)(int)>("fdatasync");
+  raiseAtTheFirstSave(fd);
+  const int result = realSync(fd);
+  if (result != 0 || !failsOn(fd)) return result;
+  errno = failingError();
+  return -1;
+}
 
 extern "C" int open(const char* path, int flags, ...) {
   static const auto realOpen = real<int (*)(const char*, int, ...)>("open");
