@@ -1,0 +1,260 @@
+// The page in a real browser beside the headless program: puppeteer-core
+// drives the chromium found on PATH through the world road of
+// world_road.keys, typed as a user types it (Alt+PgUp for Ctrl+PgUp); the
+// canvas at each dump point is pixel for pixel the headless run's picture
+// of the screen, and every file of the workspace at the end is byte for
+// byte the headless run's. F5 is the program's (the page is not reloaded).
+//
+// Usage: node page_test.js --page BUILD_DIR/web --korvo BUILD_DIR/korvo
+//          --data BUILD_DIR/data --samples DIR --out DIR
+// (--samples: the workspace the page starts with, as it packs it). The
+// page as the user sees it at the last dump point goes to DIR/web-page.png.
+// Exit 0 passed, 1 failed, 77 skipped (no chromium, no puppeteer-core).
+'use strict';
+const childProcess = require('child_process');
+const fs = require('fs');
+const http = require('http');
+const os = require('os');
+const path = require('path');
+const { pngPixels } = require('./png_pixels');
+
+const kSkipped = 77;
+const kTimeoutMs = 60000;
+
+function option(name) {
+  const at = process.argv.indexOf('--' + name);
+  if (at < 0 || at + 1 >= process.argv.length) throw new Error(`--${name} is missing`);
+  return path.resolve(process.argv[at + 1]);
+}
+
+function findOnPath(names) {
+  for (const directory of (process.env.PATH || '').split(':')) {
+    for (const name of names) {
+      const candidate = path.join(directory, name);
+      try { fs.accessSync(candidate, fs.constants.X_OK); return candidate; } catch (e) { /* next */ }
+    }
+  }
+  return null;
+}
+
+// --- the key script ---------------------------------------------------------
+// Each line of the script as its steps: {keys: [...]} typed, {dump: NAME}.
+const kNamedKeys = {
+  Enter: ['Enter'], Esc: ['Escape'], Tab: ['Tab'], Bksp: ['Backspace'], Del: ['Delete'],
+  Up: ['ArrowUp'], Down: ['ArrowDown'], Left: ['ArrowLeft'], Right: ['ArrowRight'],
+  Home: ['Home'], End: ['End'], PgUp: ['PageUp'], PgDn: ['PageDown'],
+  CtrlLeft: ['Control', 'ArrowLeft'], CtrlRight: ['Control', 'ArrowRight'],
+  CtrlHome: ['Control', 'Home'], CtrlEnd: ['Control', 'End'],
+  // Browsers keep Ctrl+PgUp and Ctrl+PgDn: the page takes Alt with them.
+  CtrlPgUp: ['Alt', 'PageUp'], CtrlPgDn: ['Alt', 'PageDown'],
+};
+for (let number = 1; number <= 10; ++number) kNamedKeys['F' + number] = ['F' + number];
+
+function scriptLines(text) {
+  const lines = [];
+  for (const line of text.split('\n')) {
+    if (line.startsWith('#') || line.trim() === '') continue;
+    const steps = [];
+    const pattern = /<([^>]+)>|([^<])/g;
+    let match;
+    while ((match = pattern.exec(line)) !== null) {
+      if (match[2] !== undefined) { steps.push({ keys: [match[2]] }); continue; }
+      const name = match[1];
+      if (name.startsWith('dump ')) { steps.push({ dump: name.slice(5) }); continue; }
+      if (name === 'wait') continue;  // the page is waited for after every line
+      if (!kNamedKeys[name]) throw new Error(`key ${name} is not typed by this test`);
+      steps.push({ keys: kNamedKeys[name] });
+    }
+    lines.push(steps);
+  }
+  return lines;
+}
+
+// --- the headless run -----------------------------------------------------------
+function runHeadless(korvo, data, samples, keysFile, out) {
+  const work = path.join(out, 'headless-workspace');
+  const dumps = path.join(out, 'headless-dumps');
+  fs.rmSync(work, { recursive: true, force: true });
+  fs.rmSync(dumps, { recursive: true, force: true });
+  fs.mkdirSync(work, { recursive: true });
+  for (const name of fs.readdirSync(samples)) fs.copyFileSync(path.join(samples, name), path.join(work, name));
+  const started = process.hrtime.bigint();
+  const run = childProcess.spawnSync(korvo, ['--headless', '--keys', keysFile, '--dir', work, '--data', data,
+    '--dump-dir', dumps, '--dump-png'], { encoding: 'utf8' });
+  const ms = Number(process.hrtime.bigint() - started) / 1e6;
+  if (run.status !== 0) throw new Error(`headless korvo ended with ${run.status}: ${run.stderr}`);
+  return { work, dumps, ms };
+}
+
+// --- the page ------------------------------------------------------------------
+const kTypes = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
+                 '.data': 'application/octet-stream', '.png': 'image/png' };
+
+function servePage(directory) {
+  const server = http.createServer((request, response) => {
+    const name = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
+    const file = path.join(directory, name === '/' ? 'index.html' : name);
+    if (!file.startsWith(directory + path.sep) || !fs.existsSync(file)) {
+      response.writeHead(404);
+      response.end();
+      return;
+    }
+    response.writeHead(200, { 'Content-Type': kTypes[path.extname(file)] || 'application/octet-stream' });
+    fs.createReadStream(file).pipe(response);
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+function browserArguments(profile) {
+  const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+                '--disable-component-update', '--disable-sync', '--user-data-dir=' + profile];
+  // Chromium's sandbox does not start as root; a user's run keeps it.
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  return args;
+}
+
+async function pressKeys(page, keys) {
+  for (const key of keys.slice(0, -1)) await page.keyboard.down(key);
+  await page.keyboard.press(keys[keys.length - 1]);
+  for (const key of keys.slice(0, -1).reverse()) await page.keyboard.up(key);
+}
+
+// The program waits for a key with nothing typed ahead.
+async function pageSettled(page) {
+  await page.waitForFunction(() => Module.korvoPage.state.idle || Module.korvoPage.state.ended,
+                             { timeout: kTimeoutMs, polling: 5 });
+}
+
+async function canvasPixels(page) {
+  const bytes = await page.evaluate(() => {
+    const canvas = document.getElementById('korvo-canvas');
+    const rgba = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    let text = '';
+    for (let at = 0; at < rgba.length; at += 8192) text += String.fromCharCode.apply(null, rgba.subarray(at, at + 8192));
+    return { width: canvas.width, height: canvas.height, text: btoa(text) };
+  });
+  return { width: bytes.width, height: bytes.height, rgba: Buffer.from(bytes.text, 'base64') };
+}
+
+async function workspaceFiles(page) {
+  return page.evaluate(() => {
+    const files = {};
+    for (const name of Module.korvoPage.workspaceFiles()) {
+      const content = FS.readFile('/workspace/' + name);
+      let text = '';
+      for (let at = 0; at < content.length; at += 8192) {
+        text += String.fromCharCode.apply(null, content.subarray(at, at + 8192));
+      }
+      files[name] = btoa(text);
+    }
+    return files;
+  });
+}
+
+// --- the checks -----------------------------------------------------------------
+const failures = [];
+function check(condition, message) {
+  if (!condition) failures.push(message);
+}
+
+function firstDifference(a, b) {
+  for (let at = 0; at < Math.min(a.length, b.length); ++at) if (a[at] !== b[at]) return at;
+  return a.length === b.length ? -1 : Math.min(a.length, b.length);
+}
+
+function compareScreen(name, canvas, dumps, out) {
+  const expected = pngPixels(fs.readFileSync(path.join(dumps, name + '.png')));
+  check(canvas.width === expected.width && canvas.height === expected.height,
+        `${name}: the canvas is ${canvas.width} x ${canvas.height}, the headless picture ${expected.width} x ${expected.height}`);
+  const at = firstDifference(canvas.rgba, expected.rgba);
+  if (at >= 0) {
+    const pixel = Math.floor(at / 4);
+    fs.writeFileSync(path.join(out, name + '-canvas.rgba'), canvas.rgba);
+    check(false, `${name}: the canvas differs from the headless picture first at x ${pixel % expected.width}, ` +
+                 `y ${Math.floor(pixel / expected.width)}`);
+  }
+  return expected;
+}
+
+async function main() {
+  const pageDir = option('page');
+  const korvo = option('korvo');
+  const data = option('data');
+  const out = option('out');
+  const chromium = process.env.KORVO_CHROMIUM || findOnPath(['chromium', 'chromium-browser', 'google-chrome']);
+  if (!chromium) { console.log('skipped: no chromium on PATH (make deps installs it)'); return kSkipped; }
+  let puppeteer;
+  try { puppeteer = require('puppeteer-core'); } catch (e) {
+    console.log('skipped: puppeteer-core is not installed (make deps runs npm ci in tests/web)');
+    return kSkipped;
+  }
+  fs.rmSync(out, { recursive: true, force: true });
+  fs.mkdirSync(out, { recursive: true });
+  const keysFile = path.join(__dirname, 'world_road.keys');
+  const samples = option('samples');
+  const headless = runHeadless(korvo, data, samples, keysFile, out);
+
+  const server = await servePage(pageDir);
+  const address = `http://127.0.0.1:${server.address().port}/`;
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'korvo-web-test-'));
+  const browser = await puppeteer.launch({ executablePath: chromium, headless: true, args: browserArguments(profile),
+                                           defaultViewport: { width: 1280, height: 840 } });
+  try {
+    const page = await browser.newPage();
+    const problems = [];
+    page.on('pageerror', (error) => problems.push(error.message));
+    const loadStarted = Date.now();
+    await page.goto(address);
+    await page.waitForFunction(() => window.Module && Module.korvoPage.state.frames > 0 && Module.korvoPage.state.idle,
+                               { timeout: kTimeoutMs, polling: 5 });
+    const loadMs = Date.now() - loadStarted;
+    // A mark on the window: a reload (the browser's F5) would lose it.
+    await page.evaluate(() => { window.korvoTestMark = 'not reloaded'; });
+
+    const roadStarted = Date.now();
+    const shown = {};
+    for (const steps of scriptLines(fs.readFileSync(keysFile, 'utf8'))) {
+      for (const step of steps) {
+        if (step.keys) { await pressKeys(page, step.keys); continue; }
+        await pageSettled(page);
+        shown[step.dump] = await canvasPixels(page);
+        await page.screenshot({ path: path.join(out, 'web-page.png') });
+      }
+      await pageSettled(page);
+    }
+    await page.waitForFunction(() => Module.korvoPage.state.ended, { timeout: kTimeoutMs });
+    const roadMs = Date.now() - roadStarted;
+
+    check(await page.evaluate(() => window.korvoTestMark) === 'not reloaded', 'the page was reloaded on the way');
+    check(await page.evaluate(() => Module.korvoPage.state.status) === 0, 'the program did not end with status 0');
+    for (const name of Object.keys(shown)) compareScreen(name, shown[name], headless.dumps, out);
+    // Alt+PgUp grew the box: the map with the box is another picture.
+    if (shown.map && shown.box) check(firstDifference(shown.map.rgba, shown.box.rgba) >= 0, 'Alt+PgUp left the box as it was');
+
+    const pageFiles = await workspaceFiles(page);
+    const headlessFiles = fs.readdirSync(headless.work).sort();
+    check(JSON.stringify(Object.keys(pageFiles).sort()) === JSON.stringify(headlessFiles),
+          `the page's workspace holds ${Object.keys(pageFiles).sort().join(' ')}, the headless one ${headlessFiles.join(' ')}`);
+    for (const name of headlessFiles) {
+      if (!(name in pageFiles)) continue;
+      const expected = fs.readFileSync(path.join(headless.work, name));
+      const actual = Buffer.from(pageFiles[name], 'base64');
+      const at = firstDifference(actual, expected);
+      check(at < 0, `${name}: the page's file differs from the headless one at byte ${at}`);
+    }
+    check(problems.length === 0, `the page reported errors: ${problems.join('; ')}`);
+    console.log(`page load to the title screen ${loadMs} ms; the world road ${roadMs} ms in the page, ` +
+                `${headless.ms.toFixed(0)} ms headless (the whole process)`);
+  } finally {
+    await browser.close();
+    server.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  }
+  for (const failure of failures) console.log('FAILED: ' + failure);
+  return failures.length === 0 ? 0 : 1;
+}
+
+main().then((status) => process.exit(status), (error) => {
+  console.log('FAILED: ' + (error.stack || error));
+  process.exit(1);
+});
