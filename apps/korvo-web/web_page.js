@@ -184,6 +184,156 @@ Module.korvoPage = (function () {
     }
   }
 
+
+  // --- files in and out ----------------------------------------------------
+  function say(text) {
+    const status = document.getElementById('korvo-status');
+    if (status) status.textContent = text;
+  }
+
+  // Calls the program's export `name` with texts for its arguments; not
+  // through ccall, which, while the program waits for a key (Asyncify),
+  // takes every call for one that waits too.
+  function callWithTexts(name, texts) {
+    const pointers = texts.map(function (text) {
+      const size = lengthBytesUTF8(text) + 1;
+      const pointer = _malloc(size);
+      stringToUTF8(text, pointer, size);
+      return pointer;
+    });
+    try { return Module['_' + name].apply(null, pointers); }
+    finally { pointers.forEach(function (pointer) { _free(pointer); }); }
+  }
+
+  // The workspace's file of that name in any case, as the program finds it.
+  function workspaceNameLike(name) {
+    const upper = name.toUpperCase();
+    return workspaceFiles().find(function (other) { return other.toUpperCase() === upper; }) || null;
+  }
+
+  // Files given to the page go into the workspace under the names the
+  // program takes; a file of the same name in another case is replaced.
+  function copyIn(files) {
+    const copied = [];
+    const refused = [];
+    let left = files.length;
+    if (left === 0) return Promise.resolve({ copied: copied, refused: refused });
+    return new Promise(function (resolve) {
+      Array.from(files).forEach(function (file) {
+        file.arrayBuffer().then(function (content) {
+          if (!callWithTexts('korvo_page_name_allowed', [file.name])) {
+            refused.push(file.name);
+          } else {
+            const existing = workspaceNameLike(file.name);
+            if (existing !== null && existing !== file.name) FS.unlink(kWorkspace + '/' + existing);
+            FS.writeFile(kWorkspace + '/' + file.name, new Uint8Array(content));
+            copied.push(file.name);
+          }
+        }).catch(function () { refused.push(file.name); }).then(function () {
+          left -= 1;
+          if (left > 0) return;
+          store();
+          const parts = [];
+          if (copied.length) parts.push('Copied into the workspace: ' + copied.sort().join(', '));
+          if (refused.length) parts.push('Not a file name Korvo takes: ' + refused.sort().join(', '));
+          say(parts.join('. '));
+          if (panelShown()) showPanel();
+          resolve({ copied: copied, refused: refused });
+        });
+      });
+    });
+  }
+
+  function download(name, bytes, type) {
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([bytes], { type: type || 'application/octet-stream' }));
+    link.download = name;
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(function () { URL.revokeObjectURL(link.href); }, 10000);
+  }
+
+  // A picture (F4) as the PNG image korvo-pic2png makes of it; its companion
+  // plane is the name with its last character "d".
+  function picturePng(name) {
+    const companion = workspaceNameLike(name.slice(0, -1) + 'd');
+    const output = '/tmp/korvo-picture.png';
+    const problem = UTF8ToString(callWithTexts('korvo_page_picture_png',
+        [kWorkspace + '/' + name, companion && companion !== name ? kWorkspace + '/' + companion : '', output]));
+    if (problem) throw new Error(problem);
+    const bytes = FS.readFile(output);
+    FS.unlink(output);
+    return bytes;
+  }
+
+  function isPicture(name) { return /\.pic$/i.test(name); }
+
+  function panelShown() {
+    const panel = document.getElementById('korvo-panel');
+    return panel !== null && !panel.hidden;
+  }
+
+  function showPanel() {
+    const panel = document.getElementById('korvo-panel');
+    panel.textContent = '';
+    const table = document.createElement('table');
+    workspaceFiles().forEach(function (name) {
+      const row = table.insertRow();
+      row.insertCell().textContent = name;
+      row.insertCell().textContent = FS.stat(kWorkspace + '/' + name).size + ' bytes';
+      const actions = row.insertCell();
+      const plain = document.createElement('button');
+      plain.textContent = 'Download';
+      plain.addEventListener('click', function () { download(name, FS.readFile(kWorkspace + '/' + name)); });
+      actions.appendChild(plain);
+      if (isPicture(name)) {
+        const png = document.createElement('button');
+        png.textContent = 'PNG';
+        png.addEventListener('click', function () {
+          try { download(name.replace(/\.[^.]*$/, '') + '.png', picturePng(name), 'image/png'); }
+          catch (error) { say(error.message); }
+        });
+        actions.appendChild(png);
+      }
+    });
+    panel.appendChild(table);
+    panel.hidden = false;
+  }
+
+  function togglePanel() {
+    if (panelShown()) document.getElementById('korvo-panel').hidden = true;
+    else showPanel();
+  }
+
+  function resetSamples() {
+    copySamples(true);
+    store();
+    say('The samples are back as they came.');
+    if (panelShown()) showPanel();
+  }
+
+  function onClick(id, action) {
+    const element = document.getElementById(id);
+    if (element) element.addEventListener('click', function () { element.blur(); action(); });
+  }
+
+  function startFiles() {
+    const input = document.getElementById('korvo-open-files');
+    if (input) {
+      input.addEventListener('change', function () {
+        copyIn(input.files).then(function () { input.value = ''; });
+      });
+    }
+    onClick('korvo-files', togglePanel);
+    onClick('korvo-reset-samples', resetSamples);
+    document.addEventListener('dragover', function (event) { event.preventDefault(); });
+    document.addEventListener('drop', function (event) {
+      event.preventDefault();
+      if (event.dataTransfer && event.dataTransfer.files) copyIn(event.dataTransfer.files);
+    });
+  }
+
   Module.preRun = Module.preRun || [];
   Module.preRun.push(function () {
     FS.mkdir(kWorkspace);
@@ -212,6 +362,7 @@ Module.korvoPage = (function () {
     window.addEventListener('pagehide', function () { store(); });
     const fullScreen = document.getElementById('korvo-full-screen');
     if (fullScreen) fullScreen.addEventListener('click', function () { fullScreen.blur(); toggleFullScreen(); });
+    startFiles();
   }
   if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', start);
   else start();
@@ -219,6 +370,6 @@ Module.korvoPage = (function () {
   return {
     state: state, takeKeyEvent: takeKeyEvent, waitForKey: waitForKey, draw: draw, tone: tone,
     programEnded: programEnded, workspaceFiles: workspaceFiles, copySamples: copySamples, store: store,
-    fitCanvas: fitCanvas,
+    fitCanvas: fitCanvas, copyIn: copyIn, picturePng: picturePng, resetSamples: resetSamples,
   };
 })();

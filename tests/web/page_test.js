@@ -4,9 +4,12 @@
 // canvas at each dump point is pixel for pixel the headless run's picture
 // of the screen, and every file of the workspace at the end is byte for
 // byte the headless run's. F5 is the program's (the page is not reloaded).
+// Then the page is loaded again: the workspace is still there, a map given
+// through "Open files" loads with F9 (a name the program refuses is not
+// copied), and the PNG of a picture is korvo-pic2png's image.
 //
 // Usage: node page_test.js --page BUILD_DIR/web --korvo BUILD_DIR/korvo
-//          --data BUILD_DIR/data --samples DIR --out DIR
+//          --pic2png BUILD_DIR/korvo-pic2png --data BUILD_DIR/data --samples DIR --out DIR
 // (--samples: the workspace the page starts with, as it packs it). The
 // page as the user sees it at the last dump point goes to DIR/web-page.png.
 // Exit 0 passed, 1 failed, 77 skipped (no chromium, no puppeteer-core).
@@ -71,19 +74,27 @@ function scriptLines(text) {
 }
 
 // --- the headless run -----------------------------------------------------------
-function runHeadless(korvo, data, samples, keysFile, out) {
-  const work = path.join(out, 'headless-workspace');
-  const dumps = path.join(out, 'headless-dumps');
+function runHeadless(korvo, data, samples, keysFile, out, label = 'headless', extraFiles = []) {
+  const work = path.join(out, label + '-workspace');
+  const dumps = path.join(out, label + '-dumps');
   fs.rmSync(work, { recursive: true, force: true });
   fs.rmSync(dumps, { recursive: true, force: true });
   fs.mkdirSync(work, { recursive: true });
   for (const name of fs.readdirSync(samples)) fs.copyFileSync(path.join(samples, name), path.join(work, name));
+  for (const file of extraFiles) fs.copyFileSync(file, path.join(work, path.basename(file)));
   const started = process.hrtime.bigint();
   const run = childProcess.spawnSync(korvo, ['--headless', '--keys', keysFile, '--dir', work, '--data', data,
     '--dump-dir', dumps, '--dump-png'], { encoding: 'utf8' });
   const ms = Number(process.hrtime.bigint() - started) / 1e6;
   if (run.status !== 0) throw new Error(`headless korvo ended with ${run.status}: ${run.stderr}`);
   return { work, dumps, ms };
+}
+
+// The map given to the page, loaded with F9.
+function givenKeys(out) {
+  const file = path.join(out, 'given.keys');
+  fs.writeFileSync(file, '<Enter>\n<F9>LMyMap.MAA<Enter>Y\n<dump given>\n');
+  return file;
 }
 
 // --- the page ------------------------------------------------------------------
@@ -136,6 +147,21 @@ async function canvasPixels(page) {
   return { width: bytes.width, height: bytes.height, rgba: Buffer.from(bytes.text, 'base64') };
 }
 
+// The lines of a script typed into the page, the canvas kept at each dump.
+async function typeScript(page, keysFile, screenshot) {
+  const shown = {};
+  for (const steps of scriptLines(fs.readFileSync(keysFile, 'utf8'))) {
+    for (const step of steps) {
+      if (step.keys) { await pressKeys(page, step.keys); continue; }
+      await pageSettled(page);
+      shown[step.dump] = await canvasPixels(page);
+      if (screenshot) await page.screenshot({ path: screenshot });
+    }
+    await pageSettled(page);
+  }
+  return shown;
+}
+
 async function workspaceFiles(page) {
   return page.evaluate(() => {
     const files = {};
@@ -162,6 +188,18 @@ function firstDifference(a, b) {
   return a.length === b.length ? -1 : Math.min(a.length, b.length);
 }
 
+function compareFiles(pageFiles, work, when) {
+  const expectedNames = fs.readdirSync(work).sort();
+  const names = Object.keys(pageFiles).sort();
+  check(JSON.stringify(names) === JSON.stringify(expectedNames),
+        `${when}: the page's workspace holds ${names.join(' ')}, the headless one ${expectedNames.join(' ')}`);
+  for (const name of expectedNames) {
+    if (!(name in pageFiles)) continue;
+    const at = firstDifference(Buffer.from(pageFiles[name], 'base64'), fs.readFileSync(path.join(work, name)));
+    check(at < 0, `${when}: ${name} in the page differs from the headless one at byte ${at}`);
+  }
+}
+
 function compareScreen(name, canvas, dumps, out) {
   const expected = pngPixels(fs.readFileSync(path.join(dumps, name + '.png')));
   check(canvas.width === expected.width && canvas.height === expected.height,
@@ -179,6 +217,7 @@ function compareScreen(name, canvas, dumps, out) {
 async function main() {
   const pageDir = option('page');
   const korvo = option('korvo');
+  const pic2png = option('pic2png');
   const data = option('data');
   const out = option('out');
   const chromium = process.env.KORVO_CHROMIUM || findOnPath(['chromium', 'chromium-browser', 'google-chrome']);
@@ -212,16 +251,7 @@ async function main() {
     await page.evaluate(() => { window.korvoTestMark = 'not reloaded'; });
 
     const roadStarted = Date.now();
-    const shown = {};
-    for (const steps of scriptLines(fs.readFileSync(keysFile, 'utf8'))) {
-      for (const step of steps) {
-        if (step.keys) { await pressKeys(page, step.keys); continue; }
-        await pageSettled(page);
-        shown[step.dump] = await canvasPixels(page);
-        await page.screenshot({ path: path.join(out, 'web-page.png') });
-      }
-      await pageSettled(page);
-    }
+    const shown = await typeScript(page, keysFile, path.join(out, 'web-page.png'));
     await page.waitForFunction(() => Module.korvoPage.state.ended, { timeout: kTimeoutMs });
     const roadMs = Date.now() - roadStarted;
 
@@ -231,16 +261,45 @@ async function main() {
     // Alt+PgUp grew the box: the map with the box is another picture.
     if (shown.map && shown.box) check(firstDifference(shown.map.rgba, shown.box.rgba) >= 0, 'Alt+PgUp left the box as it was');
 
-    const pageFiles = await workspaceFiles(page);
-    const headlessFiles = fs.readdirSync(headless.work).sort();
-    check(JSON.stringify(Object.keys(pageFiles).sort()) === JSON.stringify(headlessFiles),
-          `the page's workspace holds ${Object.keys(pageFiles).sort().join(' ')}, the headless one ${headlessFiles.join(' ')}`);
-    for (const name of headlessFiles) {
-      if (!(name in pageFiles)) continue;
-      const expected = fs.readFileSync(path.join(headless.work, name));
-      const actual = Buffer.from(pageFiles[name], 'base64');
-      const at = firstDifference(actual, expected);
-      check(at < 0, `${name}: the page's file differs from the headless one at byte ${at}`);
+    compareFiles(await workspaceFiles(page), headless.work, 'at the end of the road');
+
+    // The workspace survives a reload, and takes files given to the page.
+    await page.reload();
+    await page.waitForFunction(() => window.Module && Module.korvoPage.state.frames > 0 && Module.korvoPage.state.idle,
+                               { timeout: kTimeoutMs, polling: 5 });
+    compareFiles(await workspaceFiles(page), headless.work, 'after a reload');
+    const given = path.join(out, 'given');
+    fs.mkdirSync(given, { recursive: true });
+    fs.copyFileSync(path.join(samples, 'SAMPLE.MAA'), path.join(given, 'MyMap.MAA'));
+    fs.copyFileSync(path.join(samples, 'SAMPLE.MAA'), path.join(given, 'BAD;NAME.MAA'));
+    const input = await page.$('#korvo-open-files');
+    await input.uploadFile(path.join(given, 'MyMap.MAA'), path.join(given, 'BAD;NAME.MAA'));
+    await page.waitForFunction(() => /Copied/.test(document.getElementById('korvo-status').textContent),
+                               { timeout: kTimeoutMs });
+    const status = await page.evaluate(() => document.getElementById('korvo-status').textContent);
+    check(status === 'Copied into the workspace: MyMap.MAA. Not a file name Korvo takes: BAD;NAME.MAA',
+          `the page said "${status}" for the files given`);
+    const givenRun = runHeadless(korvo, data, headless.work, givenKeys(out), out, 'given',
+                                 [path.join(given, 'MyMap.MAA')]);
+    const givenShown = await typeScript(page, givenKeys(out));
+    for (const name of Object.keys(givenShown)) compareScreen(name, givenShown[name], givenRun.dumps, out);
+
+    // A picture downloaded as PNG is korvo-pic2png's image of it.
+    const pngBase64 = await page.evaluate(() => {
+      const bytes = Module.korvoPage.picturePng('WORLD.pic');
+      let text = '';
+      for (let at = 0; at < bytes.length; at += 8192) text += String.fromCharCode.apply(null, bytes.subarray(at, at + 8192));
+      return btoa(text);
+    });
+    const converted = path.join(out, 'WORLD-pic2png.png');
+    const pic2pngRun = childProcess.spawnSync(pic2png, [path.join(headless.work, 'WORLD.pic'), converted],
+                                              { encoding: 'utf8' });
+    check(pic2pngRun.status === 0, `korvo-pic2png failed: ${pic2pngRun.stderr}`);
+    if (pic2pngRun.status === 0) {
+      const expected = pngPixels(fs.readFileSync(converted));
+      const actual = pngPixels(Buffer.from(pngBase64, 'base64'));
+      check(actual.width === expected.width && actual.height === expected.height &&
+            firstDifference(actual.rgba, expected.rgba) < 0, "the page's PNG of WORLD.pic is not korvo-pic2png's image");
     }
     check(problems.length === 0, `the page reported errors: ${problems.join('; ')}`);
     console.log(`page load to the title screen ${loadMs} ms; the world road ${roadMs} ms in the page, ` +
