@@ -86,6 +86,8 @@ void saveLegendTexts(Session& session) {
   // The open is a routine of its own: when it fails, the handler abandons only
   // the open, and the write that follows finds file 1 closed ("Bad File Name:").
   runRoutine(session, [&] { files.open(kFile, kLegendTextsFileName, platform::FileMode::Output); });
+  // The handler's answer has taken the name: the message of the write names the file again.
+  session.shell.currentFileName = std::string(kLegendTextsFileName);
   files.print(kFile, legendTextsLine(session.shell.workspace));
   files.close(kFile);
 }

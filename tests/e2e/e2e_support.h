@@ -37,10 +37,18 @@ struct RunOptions {
   // every save); 0: closes work.
   int failingClose = 0;
   std::string failingCloseNames;
-  // This file of the working directory gets a new modification time once the
-  // temporary file of the run's first save is made (a plot's, before its
-  // first map pass); empty: none.
-  std::string touchAtSaveStart;
+  // Another program's change at an exact moment: at the `number`-th opening
+  // of a file whose host name matches `of` (a shell pattern; ".korvo-*.tmp"
+  // is the temporary file of a save), once it is open, the file `changed` of
+  // the working directory gets a new modification time (touched), or is
+  // removed. Empty `changed`: none.
+  struct ChangeAtOpen {
+    std::string of;
+    int number = 1;
+    std::string changed;
+    bool remove = false;
+  };
+  ChangeAtOpen changeAtOpen;
   // The first flush of a save's temporary file raises this signal in the
   // program (SIGTERM, SIGINT, ...); 0: none.
   int signalAtSave = 0;
