@@ -46,6 +46,7 @@ TEST(HpglReader, GivenThePenPutDownAndLiftedWhenReadThenItLeavesADot) {
 // Coordinates in every form a plot file may hold them: plain digits take a
 // quicker way than the rest, and both must give the same number.
 struct WrittenNumber {
+  const char* name;
   const char* text;
   float value;
 };
@@ -62,13 +63,18 @@ TEST_P(HpglReaderNumber, GivenACoordinateWhenReadThenItIsTheNumberWritten) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, HpglReaderNumber,
-                         ::testing::Values(WrittenNumber{"1087", 1087}, WrittenNumber{"0", 0},
-                                           WrittenNumber{"-250", -250}, WrittenNumber{"+250", 250},
-                                           WrittenNumber{"%9999", 9999}, WrittenNumber{"0007", 7},
-                                           WrittenNumber{"12.75", 12.75f}, WrittenNumber{"-0.5", -0.5f},
-                                           WrittenNumber{"1e3", 1000}, WrittenNumber{"2E2", 200},
-                                           WrittenNumber{"000000001500", 1500},
-                                           WrittenNumber{"-000000000020", -20}));
+                         ::testing::Values(WrittenNumber{"Digits", "1087", 1087}, WrittenNumber{"Zero", "0", 0},
+                                           WrittenNumber{"Negative", "-250", -250},
+                                           WrittenNumber{"Plus", "+250", 250},
+                                           WrittenNumber{"TooWideForItsField", "%9999", 9999},
+                                           WrittenNumber{"LeadingZeros", "0007", 7},
+                                           WrittenNumber{"Decimals", "12.75", 12.75f},
+                                           WrittenNumber{"NegativeDecimals", "-0.5", -0.5f},
+                                           WrittenNumber{"Exponent", "1e3", 1000},
+                                           WrittenNumber{"CapitalExponent", "2E2", 200},
+                                           WrittenNumber{"MoreThanNineDigits", "000000001500", 1500},
+                                           WrittenNumber{"NegativeMoreThanNineDigits", "-000000000020", -20}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HpglReader, GivenLabelsWhenReadThenEachHasTheSizeInForceAndThePenMovesOnByItsCells) {
   const PlotDrawing drawing =
