@@ -39,9 +39,10 @@ std::string readWhole(const fs::path& path) {
   const std::streamoff size = in.tellg();
   std::string bytes(size > 0 ? static_cast<std::size_t>(size) : 0, '\0');
   in.seekg(0);
-  if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
-    throw PlotFileError(path.string() + ": cannot be read: " + std::strerror(errno));
-  }
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (in.bad()) throw PlotFileError(path.string() + ": cannot be read: " + std::strerror(errno));
+  // A file cut shorter since its size was taken is read as it now is.
+  bytes.resize(static_cast<std::size_t>(in.gcount()));
   return bytes;
 }
 
