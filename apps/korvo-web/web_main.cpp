@@ -30,6 +30,9 @@ EM_JS(void, korvo_program_ended, (int status, const char* problem), {
   Module.korvoPage.programEnded(status, UTF8ToString(problem));
 });
 
+// The ports COM1, COM2, LPT1 and LPT2 keep their host paths (/dev/ttyS0 and
+// the others): nothing stands there in the page, so a plot or a dump sent to
+// one gets the program's "Plotter not available!".
 int runProgram() {
   korvo::web::WebHost host;
   korvo::platform::FileSystemOptions files;

@@ -6,7 +6,9 @@
 // byte the headless run's. F5 is the program's (the page is not reloaded).
 // Then the page is loaded again: the workspace is still there, a map given
 // through "Open files" loads with F9 (a name the program refuses is not
-// copied), and the PNG of a picture is korvo-pic2png's image.
+// copied), a plot sent to COM1 or LPT1 gets "Plotter not available!" as
+// the headless program's does where the port is not there, and the PNG of a
+// picture is korvo-pic2png's image.
 //
 // Usage: node page_test.js --page BUILD_DIR/web --korvo BUILD_DIR/korvo
 //          --pic2png BUILD_DIR/korvo-pic2png --data BUILD_DIR/data --samples DIR --out DIR
@@ -74,7 +76,7 @@ function scriptLines(text) {
 }
 
 // --- the headless run -----------------------------------------------------------
-function runHeadless(korvo, data, samples, keysFile, out, label = 'headless', extraFiles = []) {
+function runHeadless(korvo, data, samples, keysFile, out, label = 'headless', extraFiles = [], extraArguments = []) {
   const work = path.join(out, label + '-workspace');
   const dumps = path.join(out, label + '-dumps');
   fs.rmSync(work, { recursive: true, force: true });
@@ -84,18 +86,24 @@ function runHeadless(korvo, data, samples, keysFile, out, label = 'headless', ex
   for (const file of extraFiles) fs.copyFileSync(file, path.join(work, path.basename(file)));
   const started = process.hrtime.bigint();
   const run = childProcess.spawnSync(korvo, ['--headless', '--keys', keysFile, '--dir', work, '--data', data,
-    '--dump-dir', dumps, '--dump-png'], { encoding: 'utf8' });
+    '--dump-dir', dumps, '--dump-png', ...extraArguments], { encoding: 'utf8' });
   const ms = Number(process.hrtime.bigint() - started) / 1e6;
   if (run.status !== 0) throw new Error(`headless korvo ended with ${run.status}: ${run.stderr}`);
   return { work, dumps, ms };
 }
 
-// The map given to the page, loaded with F9.
+// The map given to the page, loaded with F9; then the plot sent to COM1 (F2
+// Configure Device: Plot to Port) and to LPT1 (the device screen comes back
+// at the field last changed), which the page has not.
 function givenKeys(out) {
   const file = path.join(out, 'given.keys');
-  fs.writeFileSync(file, '<Enter>\n<F9>LMyMap.MAA<Enter>Y\n<dump given>\n');
+  fs.writeFileSync(file, '<Enter>\n<F9>LMyMap.MAA<Enter>Y\n<dump given>\n' +
+    '<F2>CD<Down><Down><Down><Down><Down><Right><F2>P\n<dump com1>\n<Enter>\n' +
+    '<F2>CD<Up><Up><Up><Right><Right><F2>P\n<dump lpt1>\n<Enter>\n');
   return file;
 }
+// The headless program's ports where nothing stands, as in the page.
+const kNoPorts = (out) => ['--trace', path.join(out, 'given.trace'), '--com1', '/dev/korvo-no-such-port', '--lpt1', '/dev/korvo-no-such-printer'];
 
 // --- the page ------------------------------------------------------------------
 const kTypes = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
@@ -147,14 +155,29 @@ async function canvasPixels(page) {
   return { width: bytes.width, height: bytes.height, rgba: Buffer.from(bytes.text, 'base64') };
 }
 
+// The canvas at a dump point: on a text screen the cursor and blinking
+// characters may be in their other phase, so the canvas is read again for
+// up to two blinks until it shows the headless picture.
+const kBlinksMs = 1100;
+async function canvasAtDump(page, expectedFile) {
+  const expected = pngPixels(fs.readFileSync(expectedFile)).rgba;
+  const until = Date.now() + kBlinksMs;
+  let canvas = await canvasPixels(page);
+  while (firstDifference(canvas.rgba, expected) >= 0 && Date.now() < until) {
+    await new Promise((resolve) => setTimeout(resolve, 20));
+    canvas = await canvasPixels(page);
+  }
+  return canvas;
+}
+
 // The lines of a script typed into the page, the canvas kept at each dump.
-async function typeScript(page, keysFile, screenshot) {
+async function typeScript(page, keysFile, dumps, screenshot) {
   const shown = {};
   for (const steps of scriptLines(fs.readFileSync(keysFile, 'utf8'))) {
     for (const step of steps) {
       if (step.keys) { await pressKeys(page, step.keys); continue; }
       await pageSettled(page);
-      shown[step.dump] = await canvasPixels(page);
+      shown[step.dump] = await canvasAtDump(page, path.join(dumps, step.dump + '.png'));
       if (screenshot) await page.screenshot({ path: screenshot });
     }
     await pageSettled(page);
@@ -251,7 +274,7 @@ async function main() {
     await page.evaluate(() => { window.korvoTestMark = 'not reloaded'; });
 
     const roadStarted = Date.now();
-    const shown = await typeScript(page, keysFile, path.join(out, 'web-page.png'));
+    const shown = await typeScript(page, keysFile, headless.dumps, path.join(out, 'web-page.png'));
     await page.waitForFunction(() => Module.korvoPage.state.ended, { timeout: kTimeoutMs });
     const roadMs = Date.now() - roadStarted;
 
@@ -280,8 +303,11 @@ async function main() {
     check(status === 'Copied into the workspace: MyMap.MAA. Not a file name Korvo takes: BAD;NAME.MAA',
           `the page said "${status}" for the files given`);
     const givenRun = runHeadless(korvo, data, headless.work, givenKeys(out), out, 'given',
-                                 [path.join(given, 'MyMap.MAA')]);
-    const givenShown = await typeScript(page, givenKeys(out));
+                                 [path.join(given, 'MyMap.MAA')], kNoPorts(out));
+    const portPrompts = fs.readFileSync(path.join(out, 'given.trace'), 'utf8').split('\n')
+      .filter((line) => line === 'prompt: Plotter not available! Press Enter');
+    check(portPrompts.length === 2, `the headless plots to COM1 and LPT1 said "Plotter not available!" ${portPrompts.length} times`);
+    const givenShown = await typeScript(page, givenKeys(out), givenRun.dumps);
     for (const name of Object.keys(givenShown)) compareScreen(name, givenShown[name], givenRun.dumps, out);
 
     // A picture downloaded as PNG is korvo-pic2png's image of it.
