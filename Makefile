@@ -4,7 +4,8 @@
 #   make test  builds everything and runs every test through ctest
 # and make bench, which builds everything and runs the benchmarks (then the
 # whole road of bench/road and korvo-plot of bench/plot as whole processes,
-# and bench/import: korvo-import beside ogr2ogr), and make
+# and bench/import: korvo-import beside ogr2ogr, and bench/web: the web page
+# beside the headless program), and make
 # fuzz, which builds the fuzz targets with clang and runs each for
 # FUZZ_SECONDS (FUZZ_TARGETS="ascii_map zoom_file" runs only those).
 # make install puts korvo into PREFIX (default /usr/local; DESTDIR=DIR
@@ -118,6 +119,7 @@ bench: build
 	bench/road $(BUILD_DIR)
 	bench/plot $(BUILD_DIR)
 	bench/import $(BUILD_DIR)
+	bench/web $(BUILD_DIR)
 
 # The fuzz targets need clang (16: std::source_location) and its fuzzer runtime.
 fuzz: deps

@@ -19,6 +19,7 @@ Module.korvoPage = (function () {
   let canvas = null;
   let context = null;
   let picture = null;
+  let settledWaiters = [];
 
   // Zero-delay turns of the page for a long task (setTimeout is held back to
   // 4 ms after a few turns).
@@ -37,8 +38,24 @@ Module.korvoPage = (function () {
     wakeUp = resume;
     if (keyEvents.length > 0 || timeoutMs === 0) { turnChannel.port2.postMessage(0); return; }
     state.idle = waitingForKey !== 0;
-    if (state.idle) scheduleStore();
+    if (state.idle) {
+      scheduleStore();
+      tellSettled();
+    }
     if (timeoutMs > 0) wakeTimer = setTimeout(wake, timeoutMs);
+  }
+
+  // Resolves once the program waits for a key with nothing typed ahead, or
+  // has ended: for scripts driving the page (its tests and benchmarks).
+  function whenSettled() {
+    if (state.idle || state.ended) return Promise.resolve();
+    return new Promise(function (resolve) { settledWaiters.push(resolve); });
+  }
+
+  function tellSettled() {
+    const waiters = settledWaiters;
+    settledWaiters = [];
+    waiters.forEach(function (resolve) { resolve(); });
   }
 
   const kPress = 1, kRelease = 2, kAlt = 4, kCtrl = 8, kShift = 16;
@@ -176,6 +193,7 @@ Module.korvoPage = (function () {
     state.status = status;
     state.problem = problem;
     store();
+    tellSettled();
     const message = document.getElementById('korvo-ended');
     if (message) {
       message.textContent = problem ? 'Korvo could not run: ' + problem
@@ -370,6 +388,6 @@ Module.korvoPage = (function () {
   return {
     state: state, takeKeyEvent: takeKeyEvent, waitForKey: waitForKey, draw: draw, tone: tone,
     programEnded: programEnded, workspaceFiles: workspaceFiles, copySamples: copySamples, store: store,
-    fitCanvas: fitCanvas, copyIn: copyIn, picturePng: picturePng, resetSamples: resetSamples,
+    fitCanvas: fitCanvas, whenSettled: whenSettled, copyIn: copyIn, picturePng: picturePng, resetSamples: resetSamples,
   };
 })();

@@ -140,8 +140,7 @@ async function pressKeys(page, keys) {
 
 // The program waits for a key with nothing typed ahead.
 async function pageSettled(page) {
-  await page.waitForFunction(() => Module.korvoPage.state.idle || Module.korvoPage.state.ended,
-                             { timeout: kTimeoutMs, polling: 5 });
+  await page.evaluate(() => Module.korvoPage.whenSettled());
 }
 
 async function canvasPixels(page) {
