@@ -10,21 +10,13 @@
 #include "platform/machine.h"
 #include "session/session.h"
 #include "shell/program.h"
+#include "page_fonts.h"
 #include "web_host.h"
 
 namespace {
 
 constexpr const char* kWorkspace = "/workspace";
 constexpr const char* kSuppliedFiles = "/korvo/data";
-
-// The console fonts, unpacked when the page was built.
-korvo::platform::FontFiles pageFonts() {
-  korvo::platform::FontFiles files;
-  files.textFont = "/korvo/fonts/default8x16.psf";
-  files.graphicsFont = "/korvo/fonts/Uni2-VGA8.psf";
-  files.graphicsFallback = "/korvo/fonts/cp865-8x8.psf";
-  return files;
-}
 
 EM_JS(void, korvo_program_ended, (int status, const char* problem), {
   Module.korvoPage.programEnded(status, UTF8ToString(problem));
@@ -41,7 +33,7 @@ int runProgram() {
   korvo::platform::Machine machine(host, files);
   machine.files.removeStaleTemporaries();
   std::string problem;
-  if (!korvo::platform::loadFonts(machine.display.fonts, pageFonts(), problem)) {
+  if (!korvo::platform::loadFonts(machine.display.fonts, korvo::web::pageFonts(), problem)) {
     korvo_program_ended(2, problem.c_str());
     return 2;
   }

@@ -285,7 +285,18 @@ Module.korvoPage = (function () {
     return bytes;
   }
 
+  // A plot file (F2) as the picture of its page, as korvo-plot draws it at 100 dpi.
+  function plotPng(name) {
+    const output = '/tmp/korvo-plot.png';
+    const problem = UTF8ToString(callWithTexts('korvo_page_plot_png', [kWorkspace + '/' + name, output]));
+    if (problem) throw new Error(problem);
+    const bytes = FS.readFile(output);
+    FS.unlink(output);
+    return bytes;
+  }
+
   function isPicture(name) { return /\.pic$/i.test(name); }
+  function isPlot(name) { return /\.plt$/i.test(name); }
 
   function panelShown() {
     const panel = document.getElementById('korvo-panel');
@@ -313,6 +324,15 @@ Module.korvoPage = (function () {
           catch (error) { say(error.message); }
         });
         actions.appendChild(png);
+      }
+      if (isPlot(name)) {
+        const drawn = document.createElement('button');
+        drawn.textContent = 'Picture';
+        drawn.addEventListener('click', function () {
+          try { download(name.replace(/\.[^.]*$/, '') + '.png', plotPng(name), 'image/png'); }
+          catch (error) { say(error.message); }
+        });
+        actions.appendChild(drawn);
       }
     });
     panel.appendChild(table);
@@ -388,6 +408,6 @@ Module.korvoPage = (function () {
   return {
     state: state, takeKeyEvent: takeKeyEvent, waitForKey: waitForKey, draw: draw, tone: tone,
     programEnded: programEnded, workspaceFiles: workspaceFiles, copySamples: copySamples, store: store,
-    fitCanvas: fitCanvas, whenSettled: whenSettled, copyIn: copyIn, picturePng: picturePng, resetSamples: resetSamples,
+    fitCanvas: fitCanvas, whenSettled: whenSettled, copyIn: copyIn, picturePng: picturePng, plotPng: plotPng, resetSamples: resetSamples,
   };
 })();

@@ -8,10 +8,11 @@
 // through "Open files" loads with F9 (a name the program refuses is not
 // copied), a plot sent to COM1 or LPT1 gets "Plotter not available!" as
 // the headless program's does where the port is not there, and the PNG of a
-// picture is korvo-pic2png's image.
+// picture is korvo-pic2png's image; the picture of a plot file is the page
+// of korvo-plot's image, its lines where korvo-plot draws them.
 //
 // Usage: node page_test.js --page BUILD_DIR/web --korvo BUILD_DIR/korvo
-//          --pic2png BUILD_DIR/korvo-pic2png --data BUILD_DIR/data --samples DIR --out DIR
+//          --pic2png BUILD_DIR/korvo-pic2png --plot BUILD_DIR/korvo-plot --data BUILD_DIR/data --samples DIR --out DIR
 // (--samples: the workspace the page starts with, as it packs it). The
 // page as the user sees it at the last dump point goes to DIR/web-page.png.
 // Exit 0 passed, 1 failed, 77 skipped (no chromium, no puppeteer-core).
@@ -222,6 +223,32 @@ function compareFiles(pageFiles, work, when) {
   }
 }
 
+// The share of the inked pixels of `image` that have ink of `other` within
+// `reach` pixels; ink is a pixel well darker than the white paper.
+function inkNear(image, other, reach) {
+  const inked = (picture, x, y) => {
+    const at = (y * picture.width + x) * 4;
+    return Math.min(picture.rgba[at], picture.rgba[at + 1], picture.rgba[at + 2]) < 160;
+  };
+  let total = 0;
+  let near = 0;
+  for (let y = 0; y < image.height; ++y) {
+    for (let x = 0; x < image.width; ++x) {
+      if (!inked(image, x, y)) continue;
+      total += 1;
+      let found = false;
+      for (let dy = -reach; dy <= reach && !found; ++dy) {
+        for (let dx = -reach; dx <= reach && !found; ++dx) {
+          const ox = x + dx, oy = y + dy;
+          found = ox >= 0 && oy >= 0 && ox < other.width && oy < other.height && inked(other, ox, oy);
+        }
+      }
+      if (found) near += 1;
+    }
+  }
+  return total === 0 ? 0 : near / total;
+}
+
 function compareScreen(name, canvas, dumps, out) {
   const expected = pngPixels(fs.readFileSync(path.join(dumps, name + '.png')));
   check(canvas.width === expected.width && canvas.height === expected.height,
@@ -240,6 +267,7 @@ async function main() {
   const pageDir = option('page');
   const korvo = option('korvo');
   const pic2png = option('pic2png');
+  const korvoPlot = option('plot');
   const data = option('data');
   const out = option('out');
   const chromium = process.env.KORVO_CHROMIUM || findOnPath(['chromium', 'chromium-browser', 'google-chrome']);
@@ -325,6 +353,31 @@ async function main() {
       const actual = pngPixels(Buffer.from(pngBase64, 'base64'));
       check(actual.width === expected.width && actual.height === expected.height &&
             firstDifference(actual.rgba, expected.rgba) < 0, "the page's PNG of WORLD.pic is not korvo-pic2png's image");
+    }
+
+    // The picture of a plot file: korvo-plot's page at 100 dpi, the ink where
+    // korvo-plot's ink is (within two pixels: korvo-plot smooths its lines).
+    const plotBase64 = await page.evaluate(() => {
+      const bytes = Module.korvoPage.plotPng('WORLD.Plt');
+      let text = '';
+      for (let at = 0; at < bytes.length; at += 8192) text += String.fromCharCode.apply(null, bytes.subarray(at, at + 8192));
+      return btoa(text);
+    });
+    const drawn = path.join(out, 'WORLD-korvo-plot.png');
+    const plotRun = childProcess.spawnSync(korvoPlot, [path.join(headless.work, 'WORLD.Plt'), '-o', drawn],
+                                           { encoding: 'utf8' });
+    check(plotRun.status === 0, `korvo-plot failed: ${plotRun.stderr}`);
+    if (plotRun.status === 0) {
+      const expected = pngPixels(fs.readFileSync(drawn));
+      const actual = pngPixels(Buffer.from(plotBase64, 'base64'));
+      check(actual.width === expected.width && actual.height === expected.height,
+            `the page's picture of WORLD.Plt is ${actual.width} x ${actual.height}, korvo-plot's ${expected.width} x ${expected.height}`);
+      if (actual.width === expected.width && actual.height === expected.height) {
+        const ours = inkNear(actual, expected, 2);
+        const theirs = inkNear(expected, actual, 2);
+        check(ours >= 0.98 && theirs >= 0.95, `the page's picture of WORLD.Plt and korvo-plot's share too little ink: ` +
+              `${(ours * 100).toFixed(1)} % of the page's near korvo-plot's, ${(theirs * 100).toFixed(1)} % the other way`);
+      }
     }
     check(problems.length === 0, `the page reported errors: ${problems.join('; ')}`);
     console.log(`page load to the title screen ${loadMs} ms; the world road ${roadMs} ms in the page, ` +
