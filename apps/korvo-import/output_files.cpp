@@ -4,12 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
-#include <optional>
 #include <cstring>
-#include <strings.h>
+#include <unordered_map>
 
 #include "import_model.h"
+#include "side_by_side.h"
 
 namespace korvo::importer {
 
@@ -23,16 +24,30 @@ ImportError cannotWrite(const std::string& name, int error) {
 
 // The program finds a file in any letter case, and a new file keeps the case
 // given: a file that stands under the name in another case is replaced, so
-// that no two files differ only in case.
-std::string placeFor(const fs::path& directory, const std::string& name) {
+// that no two files differ only in case. The directory is listed once for
+// all the files of an import (a list of 58 map files would otherwise list it
+// 61 times); of names that differ only in case the first listed is taken.
+using NamesInAnyCase = std::unordered_map<std::string, std::string>;
+
+std::string caseFolded(const std::string& name) {
+  std::string folded = name;
+  for (char& c : folded) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return folded;
+}
+
+NamesInAnyCase namesIn(const fs::path& directory) {
+  NamesInAnyCase names;
   std::error_code error;
   for (const auto& entry : fs::directory_iterator(directory, error)) {
-    const std::string existing = entry.path().filename().string();
-    if (existing.size() == name.size() && strncasecmp(existing.c_str(), name.c_str(), name.size()) == 0) {
-      return existing;
-    }
+    std::string existing = entry.path().filename().string();
+    names.emplace(caseFolded(existing), std::move(existing));
   }
-  return name;
+  return names;
+}
+
+std::string placeFor(const NamesInAnyCase& existing, const std::string& name) {
+  const auto found = existing.find(caseFolded(name));
+  return found == existing.end() ? name : found->second;
 }
 
 // Where one file goes: a link is followed, as korvo's saves follow it, so
@@ -45,8 +60,9 @@ struct Target {
   bool existed = false;
 };
 
-Target checkedTarget(const fs::path& directory, const std::string& name, int serial) {
-  Target target{name, directory / placeFor(directory, name), {}, {}, false};
+Target checkedTarget(const fs::path& directory, const NamesInAnyCase& existing, const std::string& name,
+                     int serial) {
+  Target target{name, directory / placeFor(existing, name), {}, {}, false};
   std::error_code error;
   if (fs::is_symlink(target.place, error)) {
     const fs::path resolved = fs::canonical(target.place, error);
@@ -97,17 +113,20 @@ int writeStarted(const Target& target, const std::string& content) {
 }
 
 // Waits until every file is on the disk and closes it; the first failure is
-// thrown once all are closed.
+// thrown once all are closed. The files are flushed side by side, so that
+// the file system commits them together.
 void flushWritten(const std::vector<Target>& targets, std::vector<int>& fds) {
-  std::optional<ImportError> failure;
-  for (std::size_t i = 0; i < fds.size(); ++i) {
+  std::vector<int> errors(fds.size(), 0);
+  runSideBySide(fds.size(), [&](std::size_t i) {
     int error = 0;
     if (::fdatasync(fds[i]) != 0 && errno != EINVAL && errno != EROFS) error = errno;
     if (::close(fds[i]) != 0 && error == 0 && errno != EINTR) error = errno;
-    if (error != 0 && !failure) failure = cannotWrite(targets[i].name, error);
-  }
+    errors[i] = error;
+  });
   fds.clear();
-  if (failure) throw *failure;
+  for (std::size_t i = 0; i < errors.size(); ++i) {
+    if (errors[i] != 0) throw cannotWrite(targets[i].name, errors[i]);
+  }
 }
 
 void removeQuietly(const fs::path& path) {
@@ -141,16 +160,21 @@ void putInPlace(std::vector<Target>& targets) {
     }
     throw cannotWrite(targets[i].name, error);
   }
-  for (Target& target : targets) {
-    if (target.existed) removeQuietly(target.backup);
-  }
+  // Removing an old file frees its blocks, which takes as long as writing
+  // it: the old files go side by side.
+  runSideBySide(targets.size(), [&targets](std::size_t i) {
+    if (targets[i].existed) removeQuietly(targets[i].backup);
+  });
 }
 
 }  // namespace
 
 void writeAllOrNothing(const fs::path& directory, const std::vector<OutputFile>& files) {
+  const NamesInAnyCase existing = namesIn(directory);
   std::vector<Target> targets;
-  for (const OutputFile& file : files) targets.push_back(checkedTarget(directory, file.name, static_cast<int>(targets.size())));
+  for (const OutputFile& file : files) {
+    targets.push_back(checkedTarget(directory, existing, file.name, static_cast<int>(targets.size())));
+  }
   std::vector<int> fds;
   try {
     for (std::size_t i = 0; i < targets.size(); ++i) fds.push_back(writeStarted(targets[i], files[i].content));
