@@ -86,30 +86,34 @@ Target checkedTarget(const fs::path& directory, const NamesInAnyCase& existing, 
 }
 
 // Writes the bytes and starts putting them on the disk without waiting, so
-// that the files of one import go out together; the open file is returned
-// for the wait (flushWritten).
-int writeStarted(const Target& target, const std::string& content) {
-  const int fd = ::open(target.temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
-  if (fd < 0) throw cannotWrite(target.name, errno);
+// that the files of one import go out together; the open file is kept for
+// the wait (flushWritten). Returns 0 or the error.
+int writeStarted(const Target& target, const std::string& content, int& fd) {
+  fd = ::open(target.temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+  if (fd < 0) return errno;
   const char* at = content.data();
   std::size_t left = content.size();
-  int error = 0;
-  while (left > 0 && error == 0) {
+  while (left > 0) {
     const ssize_t written = ::write(fd, at, left);
     if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) {
-      error = written < 0 ? errno : ENOSPC;
-    } else {
-      at += written;
-      left -= static_cast<std::size_t>(written);
-    }
-  }
-  if (error != 0) {
-    ::close(fd);
-    throw cannotWrite(target.name, error);
+    if (written <= 0) return written < 0 ? errno : ENOSPC;
+    at += written;
+    left -= static_cast<std::size_t>(written);
   }
   (void)::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
-  return fd;
+  return 0;
+}
+
+// Writes every file side by side (a new file's blocks are found as it is
+// put on its way to the disk); the first failure is thrown once all are
+// written, with every file opened in `fds` for the caller to close.
+void writeAll(const std::vector<Target>& targets, const std::vector<OutputFile>& files, std::vector<int>& fds) {
+  std::vector<int> errors(targets.size(), 0);
+  fds.assign(targets.size(), -1);
+  runSideBySide(targets.size(), [&](std::size_t i) { errors[i] = writeStarted(targets[i], files[i].content, fds[i]); });
+  for (std::size_t i = 0; i < errors.size(); ++i) {
+    if (errors[i] != 0) throw cannotWrite(targets[i].name, errors[i]);
+  }
 }
 
 // Waits until every file is on the disk and closes it; the first failure is
@@ -177,11 +181,13 @@ void writeAllOrNothing(const fs::path& directory, const std::vector<OutputFile>&
   }
   std::vector<int> fds;
   try {
-    for (std::size_t i = 0; i < targets.size(); ++i) fds.push_back(writeStarted(targets[i], files[i].content));
+    writeAll(targets, files, fds);
     flushWritten(targets, fds);
     putInPlace(targets);
   } catch (...) {
-    for (int fd : fds) ::close(fd);
+    for (int fd : fds) {
+      if (fd >= 0) ::close(fd);
+    }
     for (std::size_t i = 0; i < targets.size(); ++i) {
       removeQuietly(targets[i].temporary);
       removeQuietly(targets[i].backup);
