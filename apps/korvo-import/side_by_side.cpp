@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <exception>
+#include <mutex>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -10,8 +12,21 @@ namespace korvo::importer {
 
 void runSideBySide(std::size_t count, const std::function<void(std::size_t)>& step) {
   std::atomic<std::size_t> next{0};
+  std::mutex failureMutex;
+  std::exception_ptr failure;
+  std::size_t failedStep = count;
   auto work = [&] {
-    for (std::size_t i = next++; i < count; i = next++) step(i);
+    for (std::size_t i = next++; i < count; i = next++) {
+      try {
+        step(i);
+      } catch (...) {
+        const std::lock_guard lock(failureMutex);
+        if (i < failedStep) {
+          failedStep = i;
+          failure = std::current_exception();
+        }
+      }
+    }
   };
   std::vector<std::thread> helpers;
   const std::size_t wanted = std::min(count, kSideBySideThreads);
@@ -24,6 +39,7 @@ void runSideBySide(std::size_t count, const std::function<void(std::size_t)>& st
   }
   work();
   for (std::thread& helper : helpers) helper.join();
+  if (failure) std::rethrow_exception(failure);
 }
 
 }  // namespace korvo::importer
