@@ -1,6 +1,7 @@
 #include "output_files.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -50,19 +51,28 @@ std::string placeFor(const NamesInAnyCase& existing, const std::string& name) {
   return found == existing.end() ? name : found->second;
 }
 
+// How a new file came to its place, for putting the old one back.
+enum class Placed {
+  NotYet,
+  New,       // nothing stood there
+  Swapped,   // the old file now has the temporary's name
+  Replaced,  // the old file has its backup name, or none (a file system without second names)
+};
+
 // Where one file goes: a link is followed, as korvo's saves follow it, so
 // that the file it points at is replaced rather than the link.
 struct Target {
   std::string name;    // as the user named it, for the messages
   fs::path place;      // the file replaced
   fs::path temporary;  // the new bytes, beside the place
-  fs::path backup;     // a second name of the old file while the files are put in place
+  fs::path backup;     // a second name of the old file, where it cannot be swapped
   bool existed = false;
+  Placed placed = Placed::NotYet;
 };
 
 Target checkedTarget(const fs::path& directory, const NamesInAnyCase& existing, const std::string& name,
                      int serial) {
-  Target target{name, directory / placeFor(existing, name), {}, {}, false};
+  Target target{name, directory / placeFor(existing, name), {}, {}, false, Placed::NotYet};
   std::error_code error;
   if (fs::is_symlink(target.place, error)) {
     const fs::path resolved = fs::canonical(target.place, error);
@@ -137,37 +147,61 @@ void removeQuietly(const fs::path& path) {
   if (!path.empty()) ::unlink(path.c_str());
 }
 
-// Puts the new files in place. An old file keeps a second name until all
-// are in place, so that a rename that fails half-way can put every old file
-// back as it was and remove the new files that stood nowhere before. A
-// file system without second names (a FAT drive) keeps no such name: the
-// places were checked, and a rename there fails only when the drive does.
-void putInPlace(std::vector<Target>& targets) {
-  for (Target& target : targets) {
-    if (!target.existed || ::link(target.place.c_str(), target.backup.c_str()) == 0) continue;
+// Puts one new file in place: an old one is swapped with it in a single
+// rename, so that it stays whole under the temporary's name; where the file
+// system cannot swap, it keeps a second name (none on a file system without
+// them, such as a FAT drive: the places were checked, and a rename there
+// fails only when the drive does). Returns 0 or the error.
+int putOneInPlace(Target& target) {
+  if (!target.existed) {
+    if (::rename(target.temporary.c_str(), target.place.c_str()) != 0) return errno;
+    target.placed = Placed::New;
+    return 0;
+  }
+  if (::renameat2(AT_FDCWD, target.temporary.c_str(), AT_FDCWD, target.place.c_str(), RENAME_EXCHANGE) == 0) {
+    target.placed = Placed::Swapped;
+    return 0;
+  }
+  if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP && errno != EOPNOTSUPP) return errno;
+  if (::link(target.place.c_str(), target.backup.c_str()) != 0) {
     const int error = errno;
-    if (error != EPERM && error != ENOTSUP && error != EXDEV && error != EMLINK) {
-      for (Target& made : targets) removeQuietly(made.backup);
-      throw cannotWrite(target.name, error);
-    }
+    if (error != EPERM && error != ENOTSUP && error != EXDEV && error != EMLINK) return error;
     target.backup.clear();
   }
+  if (::rename(target.temporary.c_str(), target.place.c_str()) != 0) return errno;
+  target.placed = Placed::Replaced;
+  return 0;
+}
+
+void putBack(const Target& target) {
+  switch (target.placed) {
+    case Placed::NotYet: return;
+    case Placed::New: removeQuietly(target.place); return;
+    case Placed::Swapped:
+      ::renameat2(AT_FDCWD, target.temporary.c_str(), AT_FDCWD, target.place.c_str(), RENAME_EXCHANGE);
+      return;
+    case Placed::Replaced:
+      if (!target.backup.empty()) ::rename(target.backup.c_str(), target.place.c_str());
+      return;
+  }
+}
+
+// Puts the new files in place one after another. Every old file stays
+// whole under a second name until all are in place, so that a rename that
+// fails half-way can put every old file back as it was and remove the new
+// files that stood nowhere before.
+void putInPlace(std::vector<Target>& targets) {
   for (std::size_t i = 0; i < targets.size(); ++i) {
-    if (::rename(targets[i].temporary.c_str(), targets[i].place.c_str()) == 0) continue;
-    const int error = errno;
-    for (std::size_t j = 0; j < i; ++j) {
-      if (!targets[j].existed) {
-        removeQuietly(targets[j].place);
-      } else if (!targets[j].backup.empty()) {
-        ::rename(targets[j].backup.c_str(), targets[j].place.c_str());
-      }
+    if (const int error = putOneInPlace(targets[i]); error != 0) {
+      for (std::size_t j = 0; j < i; ++j) putBack(targets[j]);
+      throw cannotWrite(targets[i].name, error);
     }
-    throw cannotWrite(targets[i].name, error);
   }
   // Removing an old file frees its blocks, which takes as long as writing
   // it: the old files go side by side.
   runSideBySide(targets.size(), [&targets](std::size_t i) {
-    if (targets[i].existed) removeQuietly(targets[i].backup);
+    if (targets[i].placed == Placed::Swapped) removeQuietly(targets[i].temporary);
+    if (targets[i].placed == Placed::Replaced) removeQuietly(targets[i].backup);
   });
 }
 
