@@ -4,15 +4,17 @@
 // canvas at each dump point is pixel for pixel the headless run's picture
 // of the screen, and every file of the workspace at the end is byte for
 // byte the headless run's. F5 is the program's (the page is not reloaded).
-// Then the page is loaded again: the workspace is still there, a map given
+// Then the page is loaded again: the workspace is still there; a map given
 // through "Open files" loads with F9 (a name the program refuses is not
-// copied), a plot sent to COM1 or LPT1 gets "Plotter not available!" as
-// the headless program's does where the port is not there, and the PNG of a
+// copied); Reset samples puts the samples back and keeps the user's file;
+// a plot sent to COM1 or LPT1 gets "Plotter not available!", as the
+// headless program's does where the port is not there; the PNG of a
 // picture is korvo-pic2png's image; the picture of a plot file is the page
-// of korvo-plot's image, its lines where korvo-plot draws them.
+// of korvo-plot's image, its ink where korvo-plot's is.
 //
 // Usage: node page_test.js --page BUILD_DIR/web --korvo BUILD_DIR/korvo
-//          --pic2png BUILD_DIR/korvo-pic2png --plot BUILD_DIR/korvo-plot --data BUILD_DIR/data --samples DIR --out DIR
+//          --pic2png KORVO_PIC2PNG --plot KORVO_PLOT --data BUILD_DIR/data
+//          --samples DIR --out DIR
 // (--samples: the workspace the page starts with, as it packs it). The
 // page as the user sees it at the last dump point goes to DIR/web-page.png.
 // Exit 0 passed, 1 failed, 77 skipped (no chromium, no puppeteer-core).
