@@ -70,6 +70,8 @@ function scriptLines(text) {
       const name = match[1];
       if (name.startsWith('dump ')) { steps.push({ dump: name.slice(5) }); continue; }
       if (name === 'wait') continue;  // the page is waited for after every line
+      const altCode = /^Alt([0-9]+)$/.exec(name);
+      if (altCode) { steps.push({ altCode: altCode[1] }); continue; }
       if (!kNamedKeys[name]) throw new Error(`key ${name} is not typed by this test`);
       steps.push({ keys: kNamedKeys[name] });
     }
@@ -95,12 +97,13 @@ function runHeadless(korvo, data, samples, keysFile, out, label = 'headless', ex
   return { work, dumps, ms };
 }
 
-// The map given to the page, loaded with F9; then the plot sent to COM1 (F2
+// The map given to the page, loaded with F9 (its Load chosen by Alt and 76
+// on the keypad, "L" for the headless program); then the plot sent to COM1 (F2
 // Configure Device: Plot to Port) and to LPT1 (the device screen comes back
 // at the field last changed), which the page has not.
-function givenKeys(out) {
-  const file = path.join(out, 'given.keys');
-  fs.writeFileSync(file, '<Enter>\n<F9>LMyMap.MAA<Enter>Y\n<dump given>\n' +
+function givenKeys(out, forPage) {
+  const file = path.join(out, forPage ? 'given-page.keys' : 'given.keys');
+  fs.writeFileSync(file, `<Enter>\n<F9>${forPage ? '<Alt076>' : 'L'}MyMap.MAA<Enter>Y\n<dump given>\n` +
     '<F2>CD<Down><Down><Down><Down><Down><Right><F2>P\n<dump com1>\n<Enter>\n' +
     '<F2>CD<Up><Up><Up><Right><Right><F2>P\n<dump lpt1>\n<Enter>\n');
   return file;
@@ -133,6 +136,13 @@ function browserArguments(profile) {
   // Chromium's sandbox does not start as root; a user's run keeps it.
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   return args;
+}
+
+// A character typed as Alt and its code on the keypad, the code given when Alt is let go.
+async function typeAltCode(page, digits) {
+  await page.keyboard.down('Alt');
+  for (const digit of digits) await page.keyboard.press('Numpad' + digit);
+  await page.keyboard.up('Alt');
 }
 
 async function pressKeys(page, keys) {
@@ -178,6 +188,7 @@ async function typeScript(page, keysFile, dumps, screenshot) {
   for (const steps of scriptLines(fs.readFileSync(keysFile, 'utf8'))) {
     for (const step of steps) {
       if (step.keys) { await pressKeys(page, step.keys); continue; }
+      if (step.altCode) { await typeAltCode(page, step.altCode); continue; }
       await pageSettled(page);
       shown[step.dump] = await canvasAtDump(page, path.join(dumps, step.dump + '.png'));
       if (screenshot) await page.screenshot({ path: screenshot });
@@ -331,12 +342,12 @@ async function main() {
     const status = await page.evaluate(() => document.getElementById('korvo-status').textContent);
     check(status === 'Copied into the workspace: MyMap.MAA. Not a file name Korvo takes: BAD;NAME.MAA',
           `the page said "${status}" for the files given`);
-    const givenRun = runHeadless(korvo, data, headless.work, givenKeys(out), out, 'given',
+    const givenRun = runHeadless(korvo, data, headless.work, givenKeys(out, false), out, 'given',
                                  [path.join(given, 'MyMap.MAA')], kNoPorts(out));
     const portPrompts = fs.readFileSync(path.join(out, 'given.trace'), 'utf8').split('\n')
       .filter((line) => line === 'prompt: Plotter not available! Press Enter');
     check(portPrompts.length === 2, `the headless plots to COM1 and LPT1 said "Plotter not available!" ${portPrompts.length} times`);
-    const givenShown = await typeScript(page, givenKeys(out), givenRun.dumps);
+    const givenShown = await typeScript(page, givenKeys(out, true), givenRun.dumps);
     for (const name of Object.keys(givenShown)) compareScreen(name, givenShown[name], givenRun.dumps, out);
 
     // A picture downloaded as PNG is korvo-pic2png's image of it.
