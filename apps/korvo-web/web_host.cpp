@@ -81,7 +81,14 @@ std::vector<std::uint8_t> pictureInputs(const platform::Display& display, bool c
 
 WebHost::WebHost()
     : frame_(static_cast<std::size_t>(kFrameWidth * kFrameHeight), 0),
-      canvasBytes_(static_cast<std::size_t>(kFrameWidth * kFrameHeight * 4), 0) {}
+      canvasWords_(static_cast<std::size_t>(kFrameWidth * kFrameHeight), 0) {}
+
+std::vector<std::uint8_t> WebHost::shownNow() const {
+  const int now = nowMs();
+  return pictureInputs(*display_, (now / kCharacterBlinkMs) % 2 == 0, (now / kCursorBlinkMs) % 2 == 0);
+}
+
+bool WebHost::pictureChanged() const { return display_ != nullptr && (!presentedOnce_ || shownNow() != shownInputs_); }
 
 void WebHost::present() {
   if (display_ == nullptr) return;
@@ -92,14 +99,13 @@ void WebHost::present() {
   std::vector<std::uint8_t> inputs = pictureInputs(*display_, characterPhase, cursorPhase);
   if (presentedOnce_ && inputs == shownInputs_) return;
   platform::renderScreen(*display_, characterPhase, cursorPhase, frame_);
+  // The canvas takes red, green, blue and alpha bytes in that order: one
+  // little-endian word per pixel.
   for (std::size_t at = 0; at < frame_.size(); ++at) {
     const std::uint32_t rgb = frame_[at];
-    canvasBytes_[at * 4] = static_cast<std::uint8_t>(rgb >> 16);
-    canvasBytes_[at * 4 + 1] = static_cast<std::uint8_t>(rgb >> 8);
-    canvasBytes_[at * 4 + 2] = static_cast<std::uint8_t>(rgb);
-    canvasBytes_[at * 4 + 3] = 0xFF;
+    canvasWords_[at] = 0xFF000000U | ((rgb & 0xFFU) << 16) | (rgb & 0xFF00U) | ((rgb >> 16) & 0xFFU);
   }
-  korvo_draw_canvas(canvasBytes_.data(), kFrameWidth, kFrameHeight);
+  korvo_draw_canvas(reinterpret_cast<const std::uint8_t*>(canvasWords_.data()), kFrameWidth, kFrameHeight);
   shownInputs_ = std::move(inputs);
   presentedOnce_ = true;
 }
@@ -147,15 +153,22 @@ void WebHost::takeEvents() {
   }
 }
 
+// Before a changed picture is drawn the page takes one turn, so that keys
+// already on their way (a paste, a script, fast typing) are handled first
+// and the picture is drawn once for them all.
 std::optional<platform::Key> WebHost::pollKey() {
   takeEvents();
+  if (keys_.empty() && pictureChanged()) {
+    korvo_wait_for_page(0, 0);
+    lastYieldMs_ = emscripten_get_now();
+    takeEvents();
+  }
   if (keys_.empty()) {
     present();
     korvo_wait_for_page(msUntilPictureChanges(), 1);
     lastYieldMs_ = emscripten_get_now();
     takeEvents();
   }
-  present();
   if (keys_.empty()) return std::nullopt;
   const platform::Key key = keys_.front();
   keys_.pop_front();

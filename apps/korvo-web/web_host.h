@@ -34,11 +34,13 @@ class WebHost final : public platform::Host {
   void handlePress(const WebKeyEvent& event);
   void handleRelease(const WebKeyEvent& event);
   void present();
+  std::vector<std::uint8_t> shownNow() const;
+  bool pictureChanged() const;
   int msUntilPictureChanges() const;
 
   const platform::Display* display_ = nullptr;
   std::vector<std::uint32_t> frame_;       // the picture of the display now, 0xRRGGBB
-  std::vector<std::uint8_t> canvasBytes_;  // the same as the canvas takes it, RGBA
+  std::vector<std::uint32_t> canvasWords_;  // the same as the canvas takes it, RGBA bytes
   std::vector<std::uint8_t> shownInputs_;  // what the picture on the canvas was made of
   bool presentedOnce_ = false;
   double lastYieldMs_ = 0;
