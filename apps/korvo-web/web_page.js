@@ -79,14 +79,14 @@ Module.korvoPage = (function () {
   // is the program's, F1 to F10 and Ctrl+letters included.
   function onKeyDown(event) {
     if (event.target && event.target.closest && event.target.closest('.korvo-panel')) return;
-    if (event.key === 'F11' || event.key === 'F12') return;
+    // Once the program has ended the keys are the browser's again (F5 reloads).
+    if (event.key === 'F11' || event.key === 'F12' || state.ended) return;
     event.preventDefault();
     startSound();
     if (event.altKey && (event.code === 'Enter' || event.code === 'NumpadEnter')) {
       if (!event.repeat) toggleFullScreen();
       return;
     }
-    if (state.ended) return;
     queueKey(kPress, event);
   }
 
@@ -177,7 +177,7 @@ Module.korvoPage = (function () {
     storing = true;
     FS.syncfs(false, function (error) {
       storing = false;
-      if (error) console.error('korvo: the workspace could not be stored', error);
+      if (error) say('The workspace could not be kept in the browser\'s storage: ' + error);
       if (storeAgain) { storeAgain = false; store(done); return; }
       if (done) done(error);
     });
@@ -378,7 +378,7 @@ Module.korvoPage = (function () {
     FS.mount(IDBFS, {}, kWorkspace);
     addRunDependency('korvo-workspace');
     FS.syncfs(true, function (error) {
-      if (error) console.error('korvo: the stored workspace could not be read', error);
+      if (error) say('The workspace kept in the browser\'s storage could not be read: ' + error);
       removeRunDependency('korvo-workspace');
     });
   });
