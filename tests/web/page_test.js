@@ -6,7 +6,7 @@
 // byte the headless run's. F5 is the program's (the page is not reloaded).
 // Then the page is loaded again: the workspace is still there; a map given
 // through "Open files" loads with F9 (a name the program refuses is not
-// copied); Reset samples puts the samples back and keeps the user's file;
+// copied), a file dropped on the page is copied in too; Reset samples puts the samples back and keeps the user's file;
 // a plot sent to COM1 or LPT1 gets "Plotter not available!", as the
 // headless program's does where the port is not there; the PNG of a
 // picture is korvo-pic2png's image; the picture of a plot file is the page
@@ -342,6 +342,20 @@ async function main() {
     const status = await page.evaluate(() => document.getElementById('korvo-status').textContent);
     check(status === 'Copied into the workspace: MyMap.MAA. Not a file name Korvo takes: BAD;NAME.MAA',
           `the page said "${status}" for the files given`);
+    // A file dropped on the page is copied in the same way.
+    const droppedBytes = fs.readFileSync(path.join(samples, 'GRID.key'));
+    await page.evaluate((base64) => {
+      const transfer = new DataTransfer();
+      transfer.items.add(new File([Uint8Array.from(atob(base64), (c) => c.charCodeAt(0))], 'Dropped.key'));
+      document.dispatchEvent(new DragEvent('drop', { dataTransfer: transfer, bubbles: true, cancelable: true }));
+    }, droppedBytes.toString('base64'));
+    await page.waitForFunction(() => /Dropped/.test(document.getElementById('korvo-status').textContent),
+                               { timeout: kTimeoutMs });
+    const afterDrop = await workspaceFiles(page);
+    check('Dropped.key' in afterDrop && Buffer.from(afterDrop['Dropped.key'], 'base64').equals(droppedBytes),
+          'the file dropped on the page is not in the workspace as it was');
+    await page.evaluate(() => FS.unlink('/workspace/Dropped.key'));
+
     const givenRun = runHeadless(korvo, data, headless.work, givenKeys(out, false), out, 'given',
                                  [path.join(given, 'MyMap.MAA')], kNoPorts(out));
     const portPrompts = fs.readFileSync(path.join(out, 'given.trace'), 'utf8').split('\n')
