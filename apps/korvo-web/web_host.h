@@ -4,7 +4,8 @@
 // wait for a key gives the page back to the browser (Asyncify) until a key
 // comes or the blinking text needs drawing anew, so a program waiting for a
 // key costs nothing; a long task that checks for a waiting key lets the page
-// draw and take keys every few tens of milliseconds.
+// draw and take keys every few tens of milliseconds. A changed picture is
+// drawn when no key is waiting after one turn of the page.
 #include <cstdint>
 #include <deque>
 #include <optional>
