@@ -276,7 +276,7 @@ Module.korvoPage = (function () {
   // plane is the name with its last character "d".
   function picturePng(name) {
     const companion = workspaceNameLike(name.slice(0, -1) + 'd');
-    const output = '/tmp/korvo-picture.png';
+    const output = '/korvo/picture.png';  // the page's own scratch file, gone once read
     const problem = UTF8ToString(callWithTexts('korvo_page_picture_png',
         [kWorkspace + '/' + name, companion && companion !== name ? kWorkspace + '/' + companion : '', output]));
     if (problem) throw new Error(problem);
@@ -287,7 +287,7 @@ Module.korvoPage = (function () {
 
   // A plot file (F2) as the picture of its page, as korvo-plot draws it at 100 dpi.
   function plotPng(name) {
-    const output = '/tmp/korvo-plot.png';
+    const output = '/korvo/plot.png';  // the page's own scratch file, gone once read
     const problem = UTF8ToString(callWithTexts('korvo_page_plot_png', [kWorkspace + '/' + name, output]));
     if (problem) throw new Error(problem);
     const bytes = FS.readFile(output);
