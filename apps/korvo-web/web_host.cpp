@@ -5,6 +5,8 @@
 #include <array>
 #include <string>
 
+#include "platform/picture_inputs.h"
+
 namespace korvo::web {
 
 namespace {
@@ -48,34 +50,11 @@ EM_JS(void, korvo_play_tone, (int frequencyHz, int durationMs), {
   Module.korvoPage.tone(frequencyHz, durationMs);
 });
 
-bool anyCellBlinks(const platform::Display& display) {
-  constexpr std::uint8_t kBlinkBit = 0x80;
-  for (int at = 1; at < platform::kTextScreenBytes; at += 2) {
-    if ((display.bankB[static_cast<std::size_t>(at)] & kBlinkBit) != 0) return true;
-  }
-  return false;
-}
-
 bool cursorShown(const platform::Display& display) {
   return display.mode == platform::VideoMode::Text && display.cursorVisible;
 }
 
 int nowMs() { return static_cast<int>(emscripten_get_now()); }
-
-// Everything the picture is made of: the display memory, the mode, the text
-// cursor and, on the text screen, the blink phases that show there.
-std::vector<std::uint8_t> pictureInputs(const platform::Display& display, bool characterPhase, bool cursorPhase) {
-  std::vector<std::uint8_t> inputs(display.bankB.begin(), display.bankB.end());
-  if (display.secondBankFitted) inputs.insert(inputs.end(), display.bankA.begin(), display.bankA.end());
-  const bool text = display.mode == platform::VideoMode::Text;
-  const bool cursorOn = cursorShown(display) && cursorPhase;
-  const bool blinkingShown = text && characterPhase && anyCellBlinks(display);
-  for (const int value : {text ? 1 : 0, blinkingShown ? 1 : 0, cursorOn ? 1 : 0, display.cursorRow,
-                          display.cursorColumn, display.cursorStartLine, display.cursorEndLine}) {
-    for (int shift = 0; shift < 32; shift += 8) inputs.push_back(static_cast<std::uint8_t>(value >> shift));
-  }
-  return inputs;
-}
 
 }  // namespace
 
@@ -85,7 +64,7 @@ WebHost::WebHost()
 
 std::vector<std::uint8_t> WebHost::shownNow() const {
   const int now = nowMs();
-  return pictureInputs(*display_, (now / kCharacterBlinkMs) % 2 == 0, (now / kCursorBlinkMs) % 2 == 0);
+  return platform::pictureInputs(*display_, (now / kCharacterBlinkMs) % 2 == 0, (now / kCursorBlinkMs) % 2 == 0);
 }
 
 bool WebHost::pictureChanged() const { return display_ != nullptr && (!presentedOnce_ || shownNow() != shownInputs_); }
@@ -96,7 +75,7 @@ void WebHost::present() {
   const bool characterPhase = (now / kCharacterBlinkMs) % 2 == 0;
   const bool cursorPhase = (now / kCursorBlinkMs) % 2 == 0;
   // An unchanged picture is neither drawn nor sent: the page stays idle between keys.
-  std::vector<std::uint8_t> inputs = pictureInputs(*display_, characterPhase, cursorPhase);
+  std::vector<std::uint8_t> inputs = platform::pictureInputs(*display_, characterPhase, cursorPhase);
   if (presentedOnce_ && inputs == shownInputs_) return;
   platform::renderScreen(*display_, characterPhase, cursorPhase, frame_);
   // The canvas takes red, green, blue and alpha bytes in that order: one
@@ -117,7 +96,7 @@ int WebHost::msUntilPictureChanges() const {
   const bool text = display_->mode == platform::VideoMode::Text;
   const int now = nowMs();
   if (cursorShown(*display_)) return kCursorBlinkMs - now % kCursorBlinkMs + 1;
-  if (text && anyCellBlinks(*display_)) return kCharacterBlinkMs - now % kCharacterBlinkMs + 1;
+  if (text && platform::anyCellBlinks(*display_)) return kCharacterBlinkMs - now % kCharacterBlinkMs + 1;
   return kWaitForever;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/key_script.h"
+#include "platform/picture_inputs.h"
 #include "quiet_stderr.h"
 #include "x11_full_screen.h"
 
@@ -30,29 +31,6 @@ bool drawsNowhere() {
   const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
   const char* asked = SDL_getenv("SDL_VIDEODRIVER");
   return (driver == "offscreen" || driver == "dummy") && (asked == nullptr || driver != asked);
-}
-
-bool anyCellBlinks(const platform::Display& display) {
-  constexpr std::uint8_t kBlinkBit = 0x80;
-  for (int at = 1; at < platform::kTextScreenBytes; at += 2) {
-    if ((display.bankB[static_cast<std::size_t>(at)] & kBlinkBit) != 0) return true;
-  }
-  return false;
-}
-
-// Everything the picture is made of: the display memory, the mode, the text
-// cursor and, on the text screen, the blink phases that show there.
-std::vector<std::uint8_t> pictureInputs(const platform::Display& display, bool characterPhase, bool cursorPhase) {
-  std::vector<std::uint8_t> inputs(display.bankB.begin(), display.bankB.end());
-  if (display.secondBankFitted) inputs.insert(inputs.end(), display.bankA.begin(), display.bankA.end());
-  const bool text = display.mode == platform::VideoMode::Text;
-  const bool cursorShown = text && display.cursorVisible && cursorPhase;
-  const bool blinkingShown = text && characterPhase && anyCellBlinks(display);
-  for (const int value : {text ? 1 : 0, blinkingShown ? 1 : 0, cursorShown ? 1 : 0, display.cursorRow,
-                          display.cursorColumn, display.cursorStartLine, display.cursorEndLine}) {
-    for (int shift = 0; shift < 32; shift += 8) inputs.push_back(static_cast<std::uint8_t>(value >> shift));
-  }
-  return inputs;
 }
 
 // Title bar and borders, when the window manager does not say before the
@@ -168,7 +146,7 @@ void WindowHost::present() {
     const bool characterPhase = (now / kCharacterBlinkMs) % 2 == 0;
     const bool cursorPhase = (now / kCursorBlinkMs) % 2 == 0;
     // An unchanged picture is neither drawn nor sent: the window stays idle between keys.
-    std::vector<std::uint8_t> inputs = pictureInputs(*display_, characterPhase, cursorPhase);
+    std::vector<std::uint8_t> inputs = platform::pictureInputs(*display_, characterPhase, cursorPhase);
     if (presentedOnce_ && inputs == shownInputs_) return;
     platform::renderScreen(*display_, characterPhase, cursorPhase, frame_);
     shownInputs_ = std::move(inputs);
