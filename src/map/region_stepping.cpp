@@ -47,12 +47,8 @@ RegionPlace stepPlace(const Session& session, RegionPlace place, int step) {
 // Brings the file's regions into the store when several map files are loaded.
 bool storeHolds(Session& session, int file) {
   if (session.map.mapSet.mapFileCount == 1 || session.map.store.loadedMapFile == file) return true;
-  bool read = false;
-  shell::runRoutine(session, [&] {
-    readMapFileIntoStore(session, file, false);
-    read = true;
-  });
-  return read;
+  const std::string& name = session.map.mapSet.files[static_cast<std::size_t>(file)].openName;
+  return shell::runRoutine(session, name, [&] { readMapFileIntoStore(session, file, false); });
 }
 
 int totalRegions(const Session& session) {

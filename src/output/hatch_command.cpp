@@ -32,8 +32,7 @@ void saveCommand(Session& session) {
   const std::string answer = shell::askLine(session, "Save Hatch Patterns to : ");
   if (answer.empty()) return;
   const std::string name = answer + kKeyExtension;
-  session.shell.currentFileName = name;
-  if (!shell::checkOverwrite(session)) return;
+  if (!shell::checkOverwrite(session, name)) return;
   saveClassKey(session, name);
 }
 

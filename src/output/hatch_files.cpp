@@ -28,8 +28,7 @@ void loadPatternsAtStartUp(Session& session) {
 
 void loadClassKey(Session& session, std::string_view name) {
   auto& files = session.machine.files;
-  shell::runRoutine(session, [&] {
-    session.shell.currentFileName = std::string(name);
+  shell::runRoutine(session, name, [&] {
     files.close(kFile);
     files.open(kFile, name, platform::FileMode::Input);
     // Once the file is open the key is the numbers read so far, also when a
@@ -48,8 +47,7 @@ void loadClassKey(Session& session, std::string_view name) {
 
 void saveClassKey(Session& session, std::string_view name) {
   auto& files = session.machine.files;
-  shell::runRoutine(session, [&] {
-    session.shell.currentFileName = std::string(name);
+  shell::runRoutine(session, name, [&] {
     files.close(kFile);
     files.open(kFile, name, platform::FileMode::Output);
     files.print(kFile, classKeyText(session.output.classKey));

@@ -116,7 +116,7 @@ void plotTo(Session& session, const PlotTarget& target) {
                               session.output.options.plotLayout, legendLeft);
   run.writer.output = [&](std::string_view lines) { files.print(kPlotFileNumber, lines); };
   run.writer.enabled = [&] { return plotting(session, run); };
-  shell::runRoutine(session, [&] {
+  shell::runRoutine(session, target.name, [&] {
     openPlotTarget(session, target);
     hpglInitialise(run.writer);
     shell::resetMapCursor(session);

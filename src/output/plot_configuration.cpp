@@ -36,8 +36,7 @@ constexpr std::string_view kSizeMessage =
 bool showMenuScreen(Session& session, std::string_view name) {
   if (!shell::probe(session, name)) return false;
   shell::showTextScreen(session);
-  session.shell.currentFileName = std::string(name);
-  shell::showScreenFile(session);
+  shell::showScreenFile(session, name);
   return true;
 }
 

@@ -33,17 +33,14 @@ std::string listedName(std::string_view hostName) {
 }
 
 bool listFiles(Session& session, const std::string& pattern) {
-  if (pattern.find('*') == std::string::npos && !probeMatching(session, pattern)) return false;
+  if (pattern.find('*') == std::string::npos && !probe(session, pattern, ProbeMode::Matching)) return false;
   auto& display = session.machine.display;
   showTextScreen(session);
   std::string heading = "Files for the file specification : " + pattern;
   if (heading.size() < static_cast<std::size_t>(platform::kTextColumns)) heading.resize(platform::kTextColumns, ' ');
   platform::printText(display, heading);
   platform::setColours(display, kYellow, session.shell.screen.borderColour);
-  runRoutine(session, [&] {
-    session.shell.currentFileName = pattern;
-    printListing(session, session.machine.files.list(pattern));
-  });
+  runRoutine(session, pattern, [&] { printListing(session, session.machine.files.list(pattern)); });
   return true;
 }
 

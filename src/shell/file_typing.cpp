@@ -76,7 +76,7 @@ PassResult typeMatchingLines(Session& session, const std::string& match) {
 TypingOutcome typeOpenFile(Session& session, const std::string& name) {
   auto& files = session.machine.files;
   for (;;) {
-    const std::string match = askFreeLine(session, "Enter string to match or press ENTER to see whole file:");
+    const std::string match = askLine(session, "Enter string to match or press ENTER to see whole file:", AnswerRule::FreeText);
     platform::setColours(session.machine.display, kYellow, session.shell.screen.borderColour);
     platform::newLine(session.machine.display);
     if (files.atEnd(kFile)) {
@@ -92,7 +92,6 @@ TypingOutcome typeOpenFile(Session& session, const std::string& name) {
     if (pass.anyMatch) return TypingOutcome::Done;
     beep(session);
     printLine(session, "No match found");
-    session.shell.currentFileName = name;
     files.openFirstMatch(kFile, name);
   }
 }
@@ -101,13 +100,12 @@ TypingOutcome typeOpenFile(Session& session, const std::string& name) {
 
 TypeOutcome typeFile(Session& session) {
   for (;;) {
-    const std::string name = askFreeLine(session, "File Name (& Ext) to Type:");
+    const std::string name = askLine(session, "File Name (& Ext) to Type:", AnswerRule::FreeText);
     if (name.empty()) return TypeOutcome::Done;
-    if (name.find('*') == std::string::npos && !probeMatching(session, name)) return TypeOutcome::BackToUtilities;
+    if (name.find('*') == std::string::npos && !probe(session, name, ProbeMode::Matching)) return TypeOutcome::BackToUtilities;
     showTextScreen(session);
     TypingOutcome outcome = TypingOutcome::Done;
-    runRoutine(session, [&] {
-      session.shell.currentFileName = name;
+    runRoutine(session, name, [&] {
       session.machine.files.openFirstMatch(kFile, name);
       outcome = typeOpenFile(session, name);
     });

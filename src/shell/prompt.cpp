@@ -1,6 +1,6 @@
 // The prompt routine behind every question: the question on the top line of
 // the current screen, one key or one line as the answer, the top line put back,
-// the answer upper-cased in currentFileName.
+// the answer upper-cased.
 #include "shell/prompt.h"
 
 #include <algorithm>
@@ -123,10 +123,10 @@ std::string askOnce(Session& session, const std::string& question, AnswerKind ki
   return answer;
 }
 
-void ask(Session& session, AnswerKind kind) {
+std::string ask(Session& session, std::string_view questionText, AnswerKind kind, AnswerRule rule) {
   auto& prompt = session.shell.prompt;
   auto& display = session.machine.display;
-  const std::string question = session.shell.currentFileName;
+  const std::string question(questionText);
   display.cursorVisible = true;
   const ScreenMode mode = session.shell.screen.screenMode;
   if (mode != ScreenMode::RangeTexts) {
@@ -136,15 +136,13 @@ void ask(Session& session, AnswerKind kind) {
   std::string answer;
   for (;;) {
     answer = askOnce(session, question, kind);
-    if (prompt.freeTextAnswer != 0 || isFileNameAnswer(answer)) break;
+    if (rule == AnswerRule::FreeText || isFileNameAnswer(answer)) break;
     beep(session);
   }
-  session.shell.currentFileName = common::upperCased(answer);
-  prompt.freeTextAnswer = 0;
-  prompt.answerEmpty = answer.empty() ? -1 : 0;
   platform::locate(display, prompt.savedCursorRow, prompt.savedCursorColumn);
   display.cursorVisible = session.shell.screen.screenMode == ScreenMode::RangeTexts;
   session.shell.cursor.blinkPhase = 1;
+  return common::upperCased(answer);
 }
 
 }  // namespace
@@ -153,35 +151,17 @@ bool isFileNameAnswer(std::string_view answer) {
   return answer.size() <= kLongestFileName && answer.find('.') == std::string_view::npos;
 }
 
-void askLine(Session& session) { ask(session, AnswerKind::Line); }
-
-void askKey(Session& session) { ask(session, AnswerKind::Key); }
-
-std::string askLine(Session& session, std::string_view question) {
-  session.shell.currentFileName = std::string(question);
-  askLine(session);
-  return session.shell.currentFileName;
+std::string askLine(Session& session, std::string_view question, AnswerRule rule) {
+  return ask(session, question, AnswerKind::Line, rule);
 }
 
-std::string askFreeLine(Session& session, std::string_view question) {
-  session.shell.prompt.freeTextAnswer = 1;
-  return askLine(session, question);
-}
-
-std::string askKey(Session& session, std::string_view question) {
-  session.shell.currentFileName = std::string(question);
-  askKey(session);
-  return session.shell.currentFileName;
-}
-
-void printPrompt(Session& session) {
-  platform::locate(session.machine.display, 1, 1);
-  platform::printText(session.machine.display, session.shell.currentFileName);
+std::string askKey(Session& session, std::string_view question, AnswerRule rule) {
+  return ask(session, question, AnswerKind::Key, rule);
 }
 
 void printPrompt(Session& session, std::string_view text) {
-  session.shell.currentFileName = std::string(text);
-  printPrompt(session);
+  platform::locate(session.machine.display, 1, 1);
+  platform::printText(session.machine.display, text);
 }
 
 }  // namespace korvo::shell

@@ -26,17 +26,13 @@ bool confirmed(Session& session) {
 
 void quitCommand(Session& session) {
   if (!confirmed(session)) return;
-  bool shellFilesWritten = false;
-  runRoutine(session, [&] {
+  const bool shellFilesWritten = runRoutine(session, kSettingsFileName, [&] {
     saveSettingsBlock(session);
     saveLegendTexts(session);
-    shellFilesWritten = true;
   });
   if (!shellFilesWritten) return;
   // A failed save of the ranges or the key abandons only that save.
-  session.shell.currentFileName = std::string(kRangesFile);
-  thematic::saveRangesToGivenName(session);
-  session.shell.currentFileName = std::string(kKeyFile);
+  thematic::saveRangesToGivenName(session, kRangesFile);
   output::saveClassKey(session, kKeyFile);
   showMapScreen(session);
   session.machine.files.closeAll();

@@ -33,8 +33,8 @@ void inEveryBank(Session& session, Step&& step) {
   }
   step(false);
 }
-// Shows the screen file named by currentFileName (see the tenth-character rule).
-void showScreenFile(Session& session);
+// Shows the screen file named (see the tenth-character rule).
+void showScreenFile(Session& session, std::string_view name);
 void copyMenuBufferToScreen(Session& session);
 void copyScreenToMenuBuffer(Session& session);
 void saveMenuBuffer(Session& session);

@@ -68,23 +68,11 @@ struct KeyLoopState {
 };
 
 struct PromptState {
-  int answerEmpty = 0;     // -1 when the last answer was empty
-  int freeTextAnswer = 0;  // set by a caller for one question: no file-name check
   std::array<std::uint8_t, 160> promptRowSave{};
   std::array<std::uint8_t, 640> promptStripSave{};   // pixel rows 0..7 of bank B
   std::array<std::uint8_t, 640> promptStripSaveA{};  // the same of bank A
   int savedCursorRow = 1;
   int savedCursorColumn = 1;
-  int okToWrite = 0;
-};
-
-struct ErrorState {
-  int errorCode = 0;
-  int probeSilently = 0;
-  // Set while the file utilities probe a name with "?" and "*", so that a
-  // retry probes the same way.
-  bool probeMatchesPattern = false;
-  std::string savedFileName;
 };
 
 struct MapCursor {
@@ -178,10 +166,8 @@ struct ServiceHooks {
 };
 
 struct ShellState {
-  std::string currentFileName;  // carries a question in, its answer out, and the file in use
   KeyLoopState keys;
   PromptState prompt;
-  ErrorState errors;
   ScreenState screen;
   MapCursor cursor;
   FieldMenus menus;

@@ -80,24 +80,20 @@ void loadWorkspace(Session& session) {
   workspace.plotSizeWidth = 319;
   workspace.keyFileName = "korvo.key";
   output::loadPatternsAtStartUp(session);
-  session.shell.currentFileName = workspace.baseName;
-  thematic::loadRangesFromGivenName(session);
+  thematic::loadRangesFromGivenName(session, workspace.baseName);
   loadBlock(session, kLayoutTablesFile, workspace.layoutTables, kLayoutTableBytes);
 }
 
 void showTitleScreen(Session& session) {
-  session.shell.currentFileName = std::string(kTitleScreen);
   session.machine.display.cursorVisible = false;
-  if (!probeSilently(session, kTitleScreen)) return;
-  session.shell.currentFileName = std::string(kTitleScreen);
-  showScreenFile(session);
+  if (!probe(session, kTitleScreen, ProbeMode::Silent)) return;
+  showScreenFile(session, kTitleScreen);
   beep(session);
   while (platform::waitKey(session.machine.host) != platform::Key::typed(platform::chr::kEnter)) {
   }
 }
 
 void showHomeScreen(Session& session) {
-  session.shell.currentFileName = std::to_string(kHomeHelpScreen);
   if (!showHelpScreen(session, kHomeHelpScreen)) helpCommand(session);
   beep(session);
 }

@@ -47,8 +47,7 @@ void loadSettingsBlock(Session& session) {
 
 void saveSettingsBlock(Session& session) {
   const auto bytes = settingsBytes(session.shell.workspace);
-  session.shell.currentFileName = std::string(kSettingsFileName);
-  session.machine.files.writeFile(kSettingsFileName, common::makeMemoryBlock(bytes, 0, 0));
+  onFile(kSettingsFileName, [&] { session.machine.files.writeFile(kSettingsFileName, common::makeMemoryBlock(bytes, 0, 0)); });
 }
 
 std::string legendTextsLine(const Workspace& workspace) {
@@ -66,8 +65,7 @@ void loadLegendTexts(Session& session) {
     workspace.variableName.clear();
     return;
   }
-  runRoutine(session, [&] {
-    session.shell.currentFileName = std::string(kLegendTextsFileName);
+  runRoutine(session, kLegendTextsFileName, [&] {
     files.close(kFile);
     files.open(kFile, kLegendTextsFileName, platform::FileMode::Input);
     workspace.legendBarRows = wholeNumber(files.readNumber(kFile));
@@ -80,13 +78,16 @@ void loadLegendTexts(Session& session) {
 
 void saveLegendTexts(Session& session) {
   auto& files = session.machine.files;
-  session.shell.currentFileName = std::string(kLegendTextsFileName);
-  files.close(kFile);
-  // The open is a routine of its own: when it fails, the handler abandons only
-  // the open, and the write that follows finds file 1 closed ("Bad File Name:").
-  runRoutine(session, [&] { files.open(kFile, kLegendTextsFileName, platform::FileMode::Output); });
-  files.print(kFile, legendTextsLine(session.shell.workspace));
-  files.close(kFile);
+  onFile(kLegendTextsFileName, [&] {
+    files.close(kFile);
+    // The open is a routine of its own: when it fails, the handler abandons
+    // only the open, and the write that follows finds file 1 closed ("Bad File
+    // Name:").
+    runRoutine(session, kLegendTextsFileName,
+               [&] { files.open(kFile, kLegendTextsFileName, platform::FileMode::Output); });
+    files.print(kFile, legendTextsLine(session.shell.workspace));
+    files.close(kFile);
+  });
 }
 
 }  // namespace korvo::shell

@@ -31,8 +31,7 @@ bool typedBoundsInUse(const Session& session) {
 bool showStatisticsScreenFile(Session& session) {
   shell::showTextScreen(session);
   if (!shell::probe(session, kStatisticsScreenFile)) return false;
-  session.shell.currentFileName = std::string(kStatisticsScreenFile);
-  shell::showScreenFile(session);
+  shell::showScreenFile(session, kStatisticsScreenFile);
   return true;
 }
 

@@ -77,11 +77,8 @@ void readChosenVariable(Session& session) {
   variable.droppedRecords = 0;
   session.thematic.variableLoaded = true;
   int n = 0;
-  bool readWhole = false;
-  shell::runRoutine(session, [&] {
-    readRecords(session, chosenItem, n);
-    readWhole = true;
-  });
+  const bool readWhole =
+      shell::runRoutine(session, variable.dataFileName, [&] { readRecords(session, chosenItem, n); });
   // A data file cut short inside a record is a bad file: after the error
   // handler's message the load counts as aborted.
   if (!readWhole) session.thematic.variableLoaded = false;

@@ -38,15 +38,16 @@ void takeBoundaries(RangeTable& ranges, const std::vector<float>& bounds) {
 
 }  // namespace
 
-void loadRangesFromGivenName(Session& session) {
-  for (;;) {
+void loadRangesFromGivenName(Session& session, std::string_view baseName) {
+  std::string name;
+  for (std::string base(baseName);;) {
     shell::setRangeMethod(session, shell::RangeMethod::EnteredByUser);
-    const std::string name = session.shell.currentFileName + std::string(kExtension);
+    name = base + std::string(kExtension);
     if (shell::probe(session, name)) break;
-    if (shell::askLine(session, "Load Data Ranges from : ").empty()) return;
+    base = shell::askLine(session, "Load Data Ranges from : ");
+    if (base.empty()) return;
   }
-  const std::string name = session.shell.currentFileName;
-  shell::runRoutine(session, [&] { takeBoundaries(session.thematic.ranges, readBoundaries(session, name)); });
+  shell::runRoutine(session, name, [&] { takeBoundaries(session.thematic.ranges, readBoundaries(session, name)); });
   refreshStatisticsScreenAfterLoad(session);
 }
 
@@ -58,11 +59,10 @@ std::string rangeFileText(const RangeTable& ranges) {
   return text;
 }
 
-void saveRangesToGivenName(Session& session) {
+void saveRangesToGivenName(Session& session, std::string_view name) {
   if (!typedRangeFieldsPassCheck(session)) return;
-  const std::string name = session.shell.currentFileName;
   auto& files = session.machine.files;
-  shell::runRoutine(session, [&] {
+  shell::runRoutine(session, name, [&] {
     files.close(kFile);
     files.open(kFile, name, platform::FileMode::Output);
     files.print(kFile, rangeFileText(session.thematic.ranges));

@@ -85,8 +85,7 @@ std::string rangeText(const Session& session, int k) {
 
 void openRangeTextEditor(Session& session) {
   shell::showTextScreen(session);
-  session.shell.currentFileName = std::string(kTextScreenFile);
-  shell::showScreenFile(session);
+  shell::showScreenFile(session, kTextScreenFile);
   showRangeBounds(session, shell::kChosenAttribute);
   session.thematic.rangeTextsOn = true;
   session.shell.screen.screenMode = shell::ScreenMode::RangeTexts;

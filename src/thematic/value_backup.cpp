@@ -45,7 +45,7 @@ void saveBackup(Session& session, int regionCount) {
   }
   const int count = clampedCount(regionCount);
   session.thematic.backupCopy.assign(values.entries.begin(), values.entries.begin() + count);
-  shell::runRoutine(session, [&] {
+  shell::runRoutine(session, kBackupFileName, [&] {
     session.machine.files.writeScratchFile(kBackupFileName, backupFileImage(values, count));
   });
 }

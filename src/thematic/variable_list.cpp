@@ -33,7 +33,7 @@ void showVariableList(Session& session) {
   session.shell.keys.variableListActive = 1;
   auto& files = session.machine.files;
   FormatFields fields;
-  shell::runRoutine(session, [&] {
+  shell::runRoutine(session, variable.formatFileName, [&] {
     files.close(kFormatFile);
     files.open(kFormatFile, variable.formatFileName, platform::FileMode::Input);
     fields = readFormatFields(files, kFormatFile);

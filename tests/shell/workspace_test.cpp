@@ -46,10 +46,11 @@ TEST(LegendTexts, GivenNoFileWhenLoadedThenTextsAreEmptyAndNoMessageIsShown) {
   auto& workspace = fake.session.shell.workspace;
   workspace.titleLine1 = "old";
   workspace.legendBarRows = 5;
+  const auto trace = testing::openTrace(fake);
   loadLegendTexts(fake.session);  // an empty key queue: any question would switch the machine off
   EXPECT_EQ(workspace.titleLine1, "");
   EXPECT_EQ(workspace.legendBarRows, 0);
-  EXPECT_EQ(fake.session.shell.errors.errorCode, 0);
+  EXPECT_EQ(testing::lastHandledError(testing::traceLines(trace)), 0);
 }
 
 TEST(SettingsFile, GivenASettingsBlockWhenSavedThenTheFileIs79BytesAndReadsBack) {
@@ -97,7 +98,7 @@ TEST(Quit, GivenKorvoTxtThatCannotBeOpenedWhenQuittingThenTheWriteReportsBadFile
   const auto lines = testing::traceLines(trace);
   EXPECT_EQ(testing::countLines(lines, "prompt: Disk Write Protected. Retry or Abort?"), 1);
   EXPECT_EQ(testing::countLines(lines, "prompt: Bad File Name:Korvo.txt Press Enter"), 1);
-  EXPECT_EQ(fake.session.shell.errors.errorCode, 52);
+  EXPECT_EQ(testing::lastHandledError(lines), 52);
   EXPECT_TRUE(std::filesystem::exists(workDir(fake) / "korvobin.win"));
   EXPECT_FALSE(std::filesystem::exists(workDir(fake) / "Korvo.ran"));
   EXPECT_FALSE(std::filesystem::exists(workDir(fake) / "Korvo.key"));

@@ -10,6 +10,7 @@
 #include "thematic/variable_files.h"
 #include "thematic/variable_list.h"
 #include "shell/main_loop.h"
+#include "support/trace_reader.h"
 
 namespace korvo::thematic {
 namespace {
@@ -177,9 +178,12 @@ TEST(DataVariableTest, GivenARecordCutShortThenTheErrorIsShownAndTheLoadCountsAs
   writeFile(fake, "TEST.Fmt", "X,Y\r\n");
   writeFile(fake, "TEST.Dat", "1,2\r\n3");
   fake.host.typeKeys("\r");  // "File Bad:" ... " Press Enter"
+  const auto trace = testing::openTrace(fake);
   loadVariable(fake, 1);
   EXPECT_FALSE(fake.session.thematic.variableLoaded);
-  EXPECT_EQ(fake.session.shell.errors.errorCode, 62);
+  const auto lines = testing::traceLines(trace);
+  EXPECT_EQ(testing::lastHandledError(lines), 62);
+  EXPECT_EQ(testing::countLines(lines, "prompt: File Bad:TEST.Dat Press Enter"), 1);
   EXPECT_EQ(value(fake, 0), 2.0f);
 }
 
