@@ -3,6 +3,7 @@
 #include <ogr_geometry.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "region_layout.h"
@@ -51,14 +52,13 @@ void addParts(const OGRGeometry& geometry, FeatureParts& parts) {
   }
 }
 
-bool fits(const FeatureParts& parts) {
-  const auto layouts = featureLayouts(parts);
+bool fits(const std::vector<RegionLayout>& layouts) {
   return std::all_of(layouts.begin(), layouts.end(), [](const RegionLayout& r) { return r.fitsOneRegion(); });
 }
 
-int largestRegionPoints(const FeatureParts& parts) {
+int largestRegionPoints(const std::vector<RegionLayout>& layouts) {
   int largest = 0;
-  for (const RegionLayout& layout : featureLayouts(parts)) {
+  for (const RegionLayout& layout : layouts) {
     largest = std::max(largest, static_cast<int>(layout.points.size()));
   }
   return largest;
@@ -76,6 +76,22 @@ double extentOf(const OGRGeometry& geometry) {
   return std::max(envelope.MaxX - envelope.MinX, envelope.MaxY - envelope.MinY);
 }
 
+CoordinateCheck checkCoordinates(const FeatureParts& parts) {
+  CoordinateCheck check = CoordinateCheck::Usable;
+  auto look = [&check](const MapPoint& p) {
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) {
+      check = CoordinateCheck::NotNumbers;
+    } else if (check == CoordinateCheck::Usable &&
+               (std::fabs(p.x) > kLargestCoordinate || std::fabs(p.y) > kLargestCoordinate)) {
+      check = CoordinateCheck::OutOfRange;
+    }
+  };
+  for (const PointList& ring : parts.rings) std::for_each(ring.begin(), ring.end(), look);
+  for (const PointList& line : parts.lines) std::for_each(line.begin(), line.end(), look);
+  std::for_each(parts.points.begin(), parts.points.end(), look);
+  return check;
+}
+
 }  // namespace
 
 FeatureParts partsOf(const OGRGeometry& geometry) {
@@ -85,17 +101,22 @@ FeatureParts partsOf(const OGRGeometry& geometry) {
 }
 
 FittedParts fitGeometry(const OGRGeometry& geometry, std::optional<double> tolerance, const std::string& label) {
+  FittedParts fitted{partsOf(geometry), {}};
+  fitted.coordinates = checkCoordinates(fitted.parts);
+  if (fitted.coordinates != CoordinateCheck::Usable) return {{}, {}, false, fitted.coordinates};
   std::unique_ptr<OGRGeometry> start(tolerance ? simplified(geometry, *tolerance) : nullptr);
   const OGRGeometry& base = start ? *start : geometry;
-  FittedParts fitted{partsOf(base), false};
-  if (fits(fitted.parts)) return fitted;
-  const int before = largestRegionPoints(fitted.parts);
+  if (start) fitted.parts = partsOf(base);
+  fitted.layouts = featureLayouts(fitted.parts);
+  if (fits(fitted.layouts)) return fitted;
+  const int before = largestRegionPoints(fitted.layouts);
   double step = extentOf(base) * kFirstToleranceShare;
   for (int attempt = 0; attempt < kSimplifyTries && step > 0; ++attempt, step *= kToleranceGrowth) {
     const std::unique_ptr<OGRGeometry> smaller = simplified(base, step);
     if (!smaller) continue;
     FeatureParts parts = partsOf(*smaller);
-    if (fits(parts)) return {std::move(parts), true};
+    std::vector<RegionLayout> layouts = featureLayouts(parts);
+    if (fits(layouts)) return {std::move(parts), std::move(layouts), true};
   }
   throw ImportError(label + " has " + std::to_string(before) + " points and no simplification brings it within " +
                     std::to_string(kMaxStoredPointsPerRegion) + ": leave it out with --where SQL");

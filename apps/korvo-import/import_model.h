@@ -46,6 +46,23 @@ struct LayerRequest {
   bool keepCrs = false;
 };
 
+// How one region is written (region_layout.h).
+enum class LayoutKind { Outline, OpenLine, Point };
+
+struct WrittenPoint {
+  std::string x;
+  std::string y;
+  friend bool operator==(const WrittenPoint&, const WrittenPoint&) = default;
+};
+
+struct RegionLayout {
+  LayoutKind kind = LayoutKind::Point;
+  std::vector<WrittenPoint> points;  // as written, the closing point included
+  int countItem() const;             // the count written before the points
+  int storedPoints() const;          // what the region store keeps
+  bool fitsOneRegion() const;        // within the store's points per region
+};
+
 // One feature as the tool writes it: text in the program's character set.
 struct ImportedFeature {
   long long featureId = 0;
@@ -53,6 +70,10 @@ struct ImportedFeature {
   std::string group;  // the --group field's text, empty without it
   std::vector<std::optional<double>> values;  // the --fields values in order; nothing for a null
   FeatureParts parts;
+  // The regions its parts make, as written: laid out once when the layer is
+  // read (the fit needs them); a feature without them is laid out when the
+  // files are planned, as is every feature whose coordinates were changed.
+  std::vector<RegionLayout> layouts;
   bool simplifiedToFit = false;  // simplified so that it fits one region of the store
 };
 

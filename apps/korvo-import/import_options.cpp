@@ -77,6 +77,14 @@ ImportOptions parseImportOptions(const std::vector<std::string>& arguments) {
       options.source.keepCrs = true;
       continue;
     }
+    if (argument == "--keep-longitudes") {
+      options.keepLongitudes = true;
+      continue;
+    }
+    if (argument == "--info") {
+      options.info = true;
+      continue;
+    }
     const auto option = valueOptions().find(argument);
     if (option != valueOptions().end()) {
       if (i + 1 == arguments.size()) throw UsageError(argument + " needs a value");
@@ -85,6 +93,11 @@ ImportOptions parseImportOptions(const std::vector<std::string>& arguments) {
     }
     if (argument.size() > 1 && argument[0] == '-') throw UsageError("unknown option \"" + argument + "\"");
     positional.push_back(argument);
+  }
+  if (options.info) {
+    if (positional.size() != 1) throw UsageError("--info needs one INPUT and nothing else to write");
+    options.source.input = positional[0];
+    return options;
   }
   if (positional.size() < 2) throw UsageError("needs INPUT and NAME (korvo-import --help shows how)");
   if (positional.size() > 2) throw UsageError("one INPUT and one NAME only, not also \"" + positional[2] + "\"");
@@ -98,6 +111,7 @@ ImportOptions parseImportOptions(const std::vector<std::string>& arguments) {
 
 std::string importUsageText() {
   return "Usage: korvo-import INPUT NAME [options]\n"
+         "       korvo-import --info INPUT\n"
          "Converts a vector layer that GDAL reads (Shapefile, GeoJSON, GeoPackage, ...) into\n"
          "korvo's map files: NAME.MAA, or NAME.MAL with the map files it names when the layer\n"
          "must be split, and NAME.Fmt with NAME.Dat for --fields.\n"
@@ -110,7 +124,12 @@ std::string importUsageText() {
          "  --where SQL           reads only the features the attribute filter selects\n"
          "  --simplify TOLERANCE  simplifies every feature first (map units: degrees unless --keep-crs)\n"
          "  --keep-crs            keeps the layer's coordinates instead of longitude and latitude\n"
+         "  --keep-longitudes     keeps the longitudes of a layer across the 180th meridian as they are\n"
+         "                        (without it they are shifted by 360 west of Greenwich when that makes\n"
+         "                        the map much narrower: a Pacific-centred map)\n"
          "  --dir DIR             where the files are written (default: the current directory)\n"
+         "  --info                lists INPUT's layers: geometry type, feature count, extent,\n"
+         "                        coordinate system, and every field with its type and a sample value\n"
          "  --help                prints this text\n";
 }
 

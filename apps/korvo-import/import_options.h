@@ -2,7 +2,8 @@
 // The command line of korvo-import:
 //   korvo-import INPUT NAME [--layer L] [--name FIELD] [--fields a,b,c]
 //                [--group FIELD] [--where SQL] [--simplify TOLERANCE]
-//                [--keep-crs] [--dir DIR]
+//                [--keep-crs] [--keep-longitudes] [--dir DIR]
+//   korvo-import --info INPUT
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -22,6 +23,8 @@ struct ImportOptions {
   LayerRequest source;   // INPUT and what is read of it
   std::string baseName;  // NAME: 1 to 8 letters or digits, kept as typed
   std::string directory = ".";
+  bool keepLongitudes = false;  // no shift of a layer across the 180th meridian
+  bool info = false;            // --info: describe INPUT's layers, write nothing
   bool help = false;
 };
 

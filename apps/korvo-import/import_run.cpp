@@ -1,6 +1,8 @@
 #include "import_run.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstring>
 #include <cmath>
 #include <filesystem>
 #include <numeric>
@@ -9,6 +11,7 @@
 
 #include <strings.h>
 
+#include "longitude_shift.h"
 #include "map_packing.h"
 #include "map_text.h"
 #include "output_files.h"
@@ -24,11 +27,13 @@ struct PlannedRegion {
   RegionLayout layout;
 };
 
-std::vector<PlannedRegion> regionsOf(const std::vector<ImportedFeature>& features, int& splitFeatures) {
+std::vector<PlannedRegion> regionsOf(std::vector<ImportedFeature>& features, int& splitFeatures) {
   std::vector<PlannedRegion> regions;
   splitFeatures = 0;
-  for (const ImportedFeature& feature : features) {
-    std::vector<RegionLayout> layouts = featureLayouts(feature.parts);
+  for (ImportedFeature& feature : features) {
+    std::vector<RegionLayout> layouts =
+        feature.layouts.empty() ? featureLayouts(feature.parts) : std::move(feature.layouts);
+    feature.layouts.clear();
     if (layouts.size() > 1) ++splitFeatures;
     for (RegionLayout& layout : layouts) regions.push_back({&feature, std::move(layout)});
   }
@@ -138,7 +143,7 @@ void addTotals(const ImportOptions& options, const LayerContents& contents,
                        " simplified to fit " + std::to_string(kMaxStoredPointsPerRegion) + " points";
   if (options.source.simplifyTolerance) totals += " (after --simplify on all)";
   if (splitFeatures) totals += "; " + plural(splitFeatures, "feature") + " of several lines or points, one region each";
-  if (contents.withoutGeometry) totals += "; " + plural(contents.withoutGeometry, "feature") + " without geometry left out";
+  if (const std::string leftOut = leftOutText(contents); !leftOut.empty()) totals += "; " + leftOut;
   plan.summaryLines.push_back(totals + ".");
   std::string howTo = "In korvo: F9, L, " + mapName + ", " + latLongAnswer(contents);
   if (!options.source.fields.empty()) howTo += "; F5, F, " + options.baseName + " for the figures";
@@ -161,6 +166,35 @@ void orderByGroup(const ImportOptions& options, std::vector<ImportedFeature>& fe
 
 // A single map file written where a list stands from an earlier import, or
 // the other way round: the user should load the one just written.
+bool holdsFileNamed(const std::string& directory, const std::string& wanted) {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(directory, error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() == wanted.size() && strncasecmp(name.c_str(), wanted.c_str(), name.size()) == 0) return true;
+  }
+  return false;
+}
+
+std::string shellWord(const std::string& text) {
+  const bool plain = !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) {
+    return std::isalnum(c) != 0 || std::strchr("/._-+,:@%", c) != nullptr;
+  });
+  if (plain) return text;
+  std::string quoted = "'";
+  for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+// A directory without the workspace's settings file has not been a korvo
+// workspace yet: the user is told how to start korvo in it.
+std::optional<std::string> newWorkspaceHint(const ImportOptions& options) {
+  if (holdsFileNamed(options.directory, "korvobin.win")) return std::nullopt;
+  return options.directory == "."
+             ? std::string("This directory is no korvo workspace yet: start korvo here with  korvo")
+             : "No korvo workspace in " + options.directory + " yet: start korvo there with  korvo --dir " +
+                   shellWord(options.directory);
+}
+
 std::optional<std::string> earlierMapOfTheOtherKind(const ImportOptions& options, const PlannedImport& plan) {
   const bool wroteList = std::any_of(plan.files.begin(), plan.files.end(),
                                      [](const OutputFile& f) { return f.name.ends_with(".MAL"); });
@@ -173,14 +207,28 @@ std::optional<std::string> earlierMapOfTheOtherKind(const ImportOptions& options
   return std::nullopt;
 }
 
+// A layer across the 180th meridian made one piece again (longitude_shift.h).
+std::optional<std::string> shiftAcrossTheMeridian(const ImportOptions& options, LayerContents& contents) {
+  if (!contents.latLong || options.keepLongitudes) return std::nullopt;
+  const auto spans = pacificShiftSpans(contents.features);
+  if (!spans) return std::nullopt;
+  shiftWestLongitudes(contents.features);
+  for (ImportedFeature& feature : contents.features) feature.layouts.clear();  // laid out again
+  return "The layer crosses the 180th meridian: its longitudes west of Greenwich are shifted by 360, so that it "
+         "spans " + std::to_string(std::lround(spans->shifted)) + " degrees instead of " +
+         std::to_string(std::lround(spans->asRead)) + " (a Pacific-centred map; --keep-longitudes keeps them).";
+}
+
 }  // namespace
 
 PlannedImport planImport(const ImportOptions& options, LayerContents contents) {
   orderByGroup(options, contents.features);
+  const std::optional<std::string> shifted = shiftAcrossTheMeridian(options, contents);
   int splitFeatures = 0;
   const std::vector<PlannedRegion> regions = regionsOf(contents.features, splitFeatures);
   PlannedImport plan;
   plan.summaryLines.push_back(layerLine(options, contents));
+  if (shifted) plan.summaryLines.push_back(*shifted);
   plan.summaryLines.push_back("Wrote into " + options.directory + ":");
   std::string mapName;
   addMapFiles(options, regions, plan, mapName);
@@ -190,6 +238,10 @@ PlannedImport planImport(const ImportOptions& options, LayerContents contents) {
 }
 
 void runImport(const ImportOptions& options, ImportStreams streams) {
+  if (options.info) {
+    streams.summary << layerInfo(options.source.input);
+    return;
+  }
   if (!std::filesystem::is_directory(options.directory)) {
     throw ImportError("--dir " + options.directory + ": no such directory");
   }
@@ -206,6 +258,7 @@ void runImport(const ImportOptions& options, ImportStreams streams) {
   const PlannedImport plan = planImport(options, std::move(contents));
   writeAllOrNothing(options.directory, plan.files);
   for (const std::string& line : plan.summaryLines) streams.summary << line << '\n';
+  if (const auto hint = newWorkspaceHint(options)) streams.summary << *hint << "\n";
   if (const auto other = earlierMapOfTheOtherKind(options, plan)) {
     streams.summary << "Note: " << *other << " of an earlier import is still there; this map is "
                     << (other->ends_with(".MAA") ? options.baseName + ".MAL" : options.baseName + ".MAA") << ".\n";

@@ -17,6 +17,7 @@ struct ImportStreams {
 };
 
 // Throws ImportError with the one-line reason; nothing is written then.
+// With --info the input's layers are described instead.
 void runImport(const ImportOptions& options, ImportStreams streams);
 
 // The files of an import of already-read contents (no GDAL here), with the

@@ -14,10 +14,19 @@ std::string inQuotes(const std::string& text) { return '"' + text + '"'; }
 }  // namespace
 
 std::string asciiMapText(const std::vector<NamedLayout>& regions) {
-  std::string text;
+  std::size_t length = 0;
   for (const NamedLayout& region : regions) {
-    text += inQuotes(region.name) + ',' + std::to_string(region.layout->countItem()) + kLineEnd;
-    for (const WrittenPoint& point : region.layout->points) text += point.x + ',' + point.y + kLineEnd;
+    length += region.name.size() + 16;
+    for (const WrittenPoint& point : region.layout->points) length += point.x.size() + point.y.size() + 3;
+  }
+  std::string text;
+  text.reserve(length);
+  for (const NamedLayout& region : regions) {
+    text.append(inQuotes(region.name)).append(1, ',').append(std::to_string(region.layout->countItem()));
+    text.append(kLineEnd);
+    for (const WrittenPoint& point : region.layout->points) {
+      text.append(point.x).append(1, ',').append(point.y).append(kLineEnd);
+    }
   }
   return text;
 }

@@ -5,6 +5,8 @@
 #include <ogr_spatialref.h>
 #include <ogrsf_frmts.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 
@@ -30,7 +32,16 @@ std::string lastGdalMessage() {
 GDALDatasetUniquePtr openInput(const std::string& input) {
   GDALAllRegister();
   CPLSetErrorHandler(CPLQuietErrorHandler);
-  if (!input.starts_with("/vsi") && !std::filesystem::exists(input)) throw ImportError(input + ": no such file");
+  if (!input.starts_with("/vsi")) {
+    // A FIFO or a device would be read without end, or wait for a writer:
+    // only a file or a directory (of a Shapefile set, say) is opened.
+    std::error_code error;
+    const auto status = std::filesystem::status(input, error);
+    if (!std::filesystem::exists(status)) throw ImportError(input + ": no such file");
+    if (!std::filesystem::is_regular_file(status) && !std::filesystem::is_directory(status)) {
+      throw ImportError(input + ": not a regular file or directory");
+    }
+  }
   CPLErrorReset();
   GDALDatasetUniquePtr dataset(GDALDataset::Open(input.c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY));
   if (!dataset) {
@@ -152,7 +163,8 @@ std::optional<double> figureOf(const OGRFeature& feature, int index) {
 }
 
 std::optional<ImportedFeature> importFeature(const OGRFeature& feature, const FieldPlan& plan,
-                                             const LayerRequest& request, Reprojection* projection) {
+                                             const LayerRequest& request, Reprojection* projection,
+                                             CoordinateCheck& coordinates) {
   ImportedFeature imported;
   imported.featureId = feature.GetFID();
   imported.name = plan.name ? regionName(feature.GetFieldAsString(*plan.name)) : std::to_string(feature.GetFID());
@@ -167,12 +179,112 @@ std::optional<ImportedFeature> importFeature(const OGRFeature& feature, const Fi
                       lastGdalMessage());
   }
   FittedParts fitted = fitGeometry(*geometry, request.simplifyTolerance, featureLabel(feature, imported.name));
+  coordinates = fitted.coordinates;
+  if (coordinates != CoordinateCheck::Usable) return std::nullopt;
   imported.parts = std::move(fitted.parts);
+  imported.layouts = std::move(fitted.layouts);
   imported.simplifiedToFit = fitted.simplifiedToFit;
   return imported;
 }
 
+// Features looked at for the sample values of the fields.
+constexpr long long kSampleFeatures = 10000;
+
+std::string coordinateSystemName(const OGRSpatialReference* crs) {
+  if (!crs) return "none named";
+  std::string name = crs->GetName() ? crs->GetName() : "unnamed";
+  const char* authority = crs->GetAuthorityName(nullptr);
+  const char* code = crs->GetAuthorityCode(nullptr);
+  if (authority && code) name += std::string(" (") + authority + ":" + code + ")";
+  if (crs->IsGeographic()) name += ", longitude and latitude";
+  return name;
+}
+
+std::string numberText(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.10g", value);
+  return text;
+}
+
+std::string extentText(OGRLayer& layer) {
+  OGREnvelope envelope;
+  if (layer.GetExtent(&envelope, TRUE) != OGRERR_NONE) return "none (no geometry)";
+  return "x " + numberText(envelope.MinX) + " to " + numberText(envelope.MaxX) + ", y " +
+         numberText(envelope.MinY) + " to " + numberText(envelope.MaxY);
+}
+
+// The first value set in each field, as text (texts in quotes).
+std::vector<std::optional<std::string>> sampleValues(OGRLayer& layer) {
+  OGRFeatureDefn& definition = *layer.GetLayerDefn();
+  std::vector<std::optional<std::string>> samples(static_cast<std::size_t>(definition.GetFieldCount()));
+  std::size_t missing = samples.size();
+  layer.ResetReading();
+  for (long long seen = 0; missing > 0 && seen < kSampleFeatures; ++seen) {
+    OGRFeatureUniquePtr feature(layer.GetNextFeature());
+    if (!feature) break;
+    for (int i = 0; i < definition.GetFieldCount(); ++i) {
+      auto& sample = samples[static_cast<std::size_t>(i)];
+      if (sample || !feature->IsFieldSetAndNotNull(i)) continue;
+      const bool text = definition.GetFieldDefn(i)->GetType() == OFTString;
+      sample = text ? inQuotes(feature->GetFieldAsString(i)) : std::string(feature->GetFieldAsString(i));
+      --missing;
+    }
+  }
+  return samples;
+}
+
+std::string layerDescription(OGRLayer& layer) {
+  OGRFeatureDefn& definition = *layer.GetLayerDefn();
+  const long long count = layer.GetFeatureCount(TRUE);
+  std::string text = "Layer " + inQuotes(layer.GetName()) + ": " + OGRGeometryTypeToName(layer.GetGeomType()) +
+                     ", " + std::to_string(count) + (count == 1 ? " feature" : " features") + "\n";
+  text += "  extent: " + extentText(layer) + "\n";
+  text += "  coordinate system: " + coordinateSystemName(layer.GetSpatialRef()) + "\n";
+  if (definition.GetFieldCount() == 0) return text + "  fields: none\n";
+  text += "  fields (name, type, a sample value; numeric ones can go to --fields):\n";
+  const auto samples = sampleValues(layer);
+  std::vector<std::string> names, types;
+  std::size_t nameWidth = 0, typeWidth = 0;
+  for (int i = 0; i < definition.GetFieldCount(); ++i) {
+    const OGRFieldDefn& field = *definition.GetFieldDefn(i);
+    names.emplace_back(field.GetNameRef());
+    types.push_back(std::string(OGRFieldDefn::GetFieldTypeName(field.GetType())) +
+                    (isNumeric(field.GetType()) ? " (numeric)" : ""));
+    nameWidth = std::max(nameWidth, names.back().size());
+    typeWidth = std::max(typeWidth, types.back().size());
+  }
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    text += "    " + names[i] + std::string(nameWidth - names[i].size() + 2, ' ') + types[i] +
+            std::string(typeWidth - types[i].size() + 2, ' ') + samples[i].value_or("(no value set)") + "\n";
+  }
+  return text;
+}
+
+std::string featuresLeftOut(int count, const std::string& why) {
+  return std::to_string(count) + (count == 1 ? " feature " : " features ") + why + " left out";
+}
+
 }  // namespace
+
+std::string leftOutText(const LayerContents& contents) {
+  std::string text;
+  auto add = [&text](int count, const std::string& why) {
+    if (count) text += (text.empty() ? "" : "; ") + featuresLeftOut(count, why);
+  };
+  add(contents.withoutGeometry, "without geometry");
+  add(contents.notNumbers, "with coordinates that are not numbers (NaN or infinite)");
+  add(contents.outOfRange, "with coordinates out of range (beyond 1.701412E+38)");
+  return text;
+}
+
+std::string layerInfo(const std::string& input) {
+  GDALDatasetUniquePtr dataset = openInput(input);
+  const int layers = dataset->GetLayerCount();
+  std::string text = input + ": " + std::to_string(layers) + (layers == 1 ? " layer" : " layers") + " (" +
+                     dataset->GetDriver()->GetDescription() + ")\n";
+  for (OGRLayer* layer : dataset->GetLayers()) text += layerDescription(*layer);
+  return text;
+}
 
 LayerContents readLayer(const LayerRequest& request, const ReadProgress& progress) {
   GDALDatasetUniquePtr dataset = openInput(request.input);
@@ -197,8 +309,13 @@ LayerContents readLayer(const LayerRequest& request, const ReadProgress& progres
       }
       break;
     }
-    auto imported = importFeature(*feature, plan, request, projection.get());
-    if (!imported || featureLayouts(imported->parts).empty()) {
+    CoordinateCheck coordinates = CoordinateCheck::Usable;
+    auto imported = importFeature(*feature, plan, request, projection.get(), coordinates);
+    if (coordinates == CoordinateCheck::NotNumbers) {
+      ++contents.notNumbers;
+    } else if (coordinates == CoordinateCheck::OutOfRange) {
+      ++contents.outOfRange;
+    } else if (!imported || imported->layouts.empty()) {
       ++contents.withoutGeometry;
     } else {
       contents.simplifiedToFit += imported->simplifiedToFit ? 1 : 0;
@@ -214,7 +331,8 @@ LayerContents readLayer(const LayerRequest& request, const ReadProgress& progres
                                     : "layer " + inQuotes(contents.layerName) + " has no features");
   }
   if (contents.features.empty()) {
-    throw ImportError("no feature of layer " + inQuotes(contents.layerName) + " has a geometry to map");
+    throw ImportError("no feature of layer " + inQuotes(contents.layerName) + " has a geometry to map" +
+                      (contents.notNumbers || contents.outOfRange ? ": " + leftOutText(contents) : std::string()));
   }
   return contents;
 }

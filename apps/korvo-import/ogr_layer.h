@@ -25,10 +25,22 @@ struct LayerContents {
   std::vector<ImportedFeature> features;
   int simplifiedToFit = 0;    // features simplified so that they fit one region
   int withoutGeometry = 0;    // features skipped: no geometry, or nothing left of it
+  int notNumbers = 0;         // features skipped: a coordinate NaN or infinite
+  int outOfRange = 0;         // features skipped: a coordinate beyond a single real's range
 };
+
+// What was left out of the layer and why, for the summary ("2 features
+// without geometry left out; ..."); empty when nothing was.
+std::string leftOutText(const LayerContents& contents);
 
 // Called now and then while features are read: done so far, all (or -1).
 using ReadProgress = std::function<void(long long done, long long total)>;
+
+// What --info shows of an input: per layer its geometry type, feature
+// count, extent and coordinate system, and every field with its type and
+// the first value set in it. Throws ImportError for an input that cannot be
+// opened.
+std::string layerInfo(const std::string& input);
 
 // Throws ImportError with the one-line reason.
 LayerContents readLayer(const LayerRequest& request, const ReadProgress& progress);

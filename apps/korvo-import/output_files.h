@@ -1,8 +1,10 @@
 #pragma once
-// Writing the files of one import as a whole: every file is written to a
-// temporary beside its place first, and only when all of them are complete
-// are they renamed into place. A failure removes the temporaries, so no
-// half-written file is left behind and files of an earlier import stay as
+// Writing the files of one import as a whole: every place is checked first
+// (what stands there must be a plain file the tool may replace; a link is
+// followed), every file is written to a temporary beside its place, and only
+// when all of them are complete are they renamed into place. A failure at any
+// step removes the temporaries and puts back every old file, so no
+// half-written file is left behind and the files of an earlier import stay as
 // they were. A file that stands under a name in another letter case is the
 // one replaced, as the program would read it.
 #include <filesystem>

@@ -12,6 +12,7 @@ WrittenPoint written(const MapPoint& point) { return {coordinateText(point.x), c
 // last point that repeats the first.
 std::vector<WrittenPoint> distinctPoints(const PointList& points, bool closed) {
   std::vector<WrittenPoint> out;
+  out.reserve(points.size() + 2);  // and the closing point of an outline, and its return to the first
   for (const MapPoint& point : points) {
     WrittenPoint w = written(point);
     if (out.empty() || !(out.back() == w)) out.push_back(std::move(w));
@@ -23,9 +24,10 @@ std::vector<WrittenPoint> distinctPoints(const PointList& points, bool closed) {
 }  // namespace
 
 std::string coordinateText(double value) {
-  std::string text = common::freeNumber(static_cast<float>(value));
-  if (!text.empty() && text.front() == ' ') text.erase(0, 1);
-  return text;
+  char text[common::kFreeNumberMaxChars];
+  const std::size_t length = common::freeNumberChars(static_cast<float>(value), text);
+  const std::size_t start = text[0] == ' ' ? 1 : 0;
+  return std::string(text + start, length - start);
 }
 
 int RegionLayout::countItem() const {

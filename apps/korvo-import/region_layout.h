@@ -25,22 +25,6 @@ inline constexpr int kMaxStoredPointsPerRegion = 1100;
 // outline is written with at most 1100 (1099 stored).
 inline constexpr int kMaxWrittenOutlinePoints = 1100;
 
-enum class LayoutKind { Outline, OpenLine, Point };
-
-struct WrittenPoint {
-  std::string x;
-  std::string y;
-  friend bool operator==(const WrittenPoint&, const WrittenPoint&) = default;
-};
-
-struct RegionLayout {
-  LayoutKind kind = LayoutKind::Point;
-  std::vector<WrittenPoint> points;  // as written, the closing point included
-  int countItem() const;             // the count written before the points
-  int storedPoints() const;          // what the region store keeps
-  bool fitsOneRegion() const;        // within the store's points per region
-};
-
 // A coordinate as the free number format writes it, without the sign blank.
 std::string coordinateText(double value);
 

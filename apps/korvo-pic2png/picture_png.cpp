@@ -7,6 +7,8 @@
 
 namespace korvo::pictures {
 
+std::size_t largestPictureRead() { return common::kMemoryBlockHeaderBytes + platform::kBankBytes; }
+
 std::vector<std::uint8_t> pictureMemory(const std::vector<std::uint8_t>& file, const std::string& name) {
   const auto header = common::readMemoryBlockHeader(file);
   if (!header) throw PictureError(name + ": not a picture file (it does not start as a memory-block file)");
@@ -36,6 +38,27 @@ std::vector<std::uint32_t> picturePixels(const std::vector<std::uint8_t>& firstP
   std::vector<std::uint32_t> rgb(static_cast<std::size_t>(platform::kScreenWidth) * platform::kScreenHeight);
   platform::renderGraphics(display, rgb);
   return rgb;
+}
+
+ScaledImage scaledPicture(const std::vector<std::uint32_t>& pixels, int scale, Aspect aspect) {
+  constexpr int kWidth = platform::kScreenWidth;
+  constexpr int kHeight = platform::kScreenHeight;
+  // 4:3 at scale 1 is 320 x 240: six image rows for every five screen rows.
+  const int rowsPerStep = aspect == Aspect::Monitor4x3 ? 6 : 5;
+  ScaledImage image{kWidth * scale, kHeight * rowsPerStep / 5 * scale, {}};
+  image.rgb.resize(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height));
+  std::vector<std::uint32_t> row(static_cast<std::size_t>(image.width));
+  int shownRow = -1;
+  for (int y = 0; y < image.height; ++y) {
+    const int screenRow = y * kHeight / image.height;
+    if (screenRow != shownRow) {
+      const std::uint32_t* source = pixels.data() + static_cast<std::size_t>(screenRow) * kWidth;
+      for (int x = 0; x < image.width; ++x) row[static_cast<std::size_t>(x)] = source[x / scale];
+      shownRow = screenRow;
+    }
+    std::copy(row.begin(), row.end(), image.rgb.begin() + static_cast<std::ptrdiff_t>(y) * image.width);
+  }
+  return image;
 }
 
 }  // namespace korvo::pictures

@@ -17,51 +17,73 @@ constexpr int kSignificantDigits = 7;
 // The value's significant digits (trailing zeros removed) and its decimal
 // exponent: value = d.ddd x 10^exponent.
 struct DecimalDigits {
-  std::string digits;
+  char digits[kSignificantDigits];
+  int count = 0;
   int exponent = 0;
 };
 
+// The float's exact value rounded to 7 significant digits (halves to even),
+// digit for digit what "%.6e" prints for it, without the cost of printf.
 DecimalDigits decimalDigits(float magnitude) {
   char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.*e", kSignificantDigits - 1, static_cast<double>(magnitude));
-  std::string text = buffer;  // d.dddddde+XX
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific,
+                                 kSignificantDigits - 1).ptr;  // d.dddddde+XX
+  const char* const e = std::find(buffer, end, 'e');
   DecimalDigits result;
-  const auto e = text.find('e');
-  result.exponent = std::atoi(text.c_str() + e + 1);
-  for (std::size_t i = 0; i < e; ++i) {
-    if (text[i] != '.') result.digits += text[i];
+  std::from_chars(e + (e[1] == '+' ? 2 : 1), end, result.exponent);
+  for (const char* at = buffer; at != e; ++at) {
+    if (*at != '.') result.digits[result.count++] = *at;
   }
-  while (result.digits.size() > 1 && result.digits.back() == '0') result.digits.pop_back();
+  while (result.count > 1 && result.digits[result.count - 1] == '0') --result.count;
   return result;
 }
 
-std::string exponentForm(const DecimalDigits& d) {
-  std::string text(1, d.digits[0]);
-  if (d.digits.size() > 1) text.append(".").append(d.digits, 1);
-  char exponent[16];
-  std::snprintf(exponent, sizeof exponent, "E%c%02d", d.exponent < 0 ? '-' : '+', std::abs(d.exponent));
-  return text + exponent;
+// Appends "d.dddE+XX".
+char* exponentForm(const DecimalDigits& d, char* out) {
+  *out++ = d.digits[0];
+  if (d.count > 1) {
+    *out++ = '.';
+    out = std::copy(d.digits + 1, d.digits + d.count, out);
+  }
+  const int exponent = std::abs(d.exponent);
+  *out++ = 'E';
+  *out++ = d.exponent < 0 ? '-' : '+';
+  if (exponent < 10) *out++ = '0';
+  return std::to_chars(out, out + 4, exponent).ptr;
 }
 
-std::string fixedForm(const DecimalDigits& d) {
-  const int count = static_cast<int>(d.digits.size());
-  if (d.exponent < 0) return std::string(".").append(-d.exponent - 1, '0').append(d.digits);
+// Appends the digits with the point where the exponent puts it.
+char* fixedForm(const DecimalDigits& d, char* out) {
+  if (d.exponent < 0) {
+    *out++ = '.';
+    out = std::fill_n(out, -d.exponent - 1, '0');
+    return std::copy(d.digits, d.digits + d.count, out);
+  }
   const int before = d.exponent + 1;
-  if (count <= before) return d.digits + std::string(before - count, '0');
-  return d.digits.substr(0, before).append(".").append(d.digits, before);
+  if (d.count <= before) return std::fill_n(std::copy(d.digits, d.digits + d.count, out), before - d.count, '0');
+  out = std::copy(d.digits, d.digits + before, out);
+  *out++ = '.';
+  return std::copy(d.digits + before, d.digits + d.count, out);
 }
 
 }  // namespace
 
-std::string freeNumber(float value) {
-  if (value == 0.0f || std::isnan(value)) return " 0";
-  const std::string sign = value < 0 ? "-" : " ";
-  if (std::isinf(value)) return sign + "1.701412E+38";
+std::size_t freeNumberChars(float value, char* text) {
+  constexpr std::string_view kZero = " 0", kLargest = "1.701412E+38";
+  if (value == 0.0f || std::isnan(value)) return static_cast<std::size_t>(std::copy(kZero.begin(), kZero.end(), text) - text);
+  text[0] = value < 0 ? '-' : ' ';
+  if (std::isinf(value)) return static_cast<std::size_t>(std::copy(kLargest.begin(), kLargest.end(), text + 1) - text);
   const DecimalDigits d = decimalDigits(std::fabs(value));
   const int placesBefore = d.exponent + 1;
-  const int placesAfter = static_cast<int>(d.digits.size()) - 1 - d.exponent;
+  const int placesAfter = d.count - 1 - d.exponent;
   const bool fixed = placesBefore <= kSignificantDigits && placesAfter <= kSignificantDigits;
-  return sign + (fixed ? fixedForm(d) : exponentForm(d));
+  const char* const end = fixed ? fixedForm(d, text + 1) : exponentForm(d, text + 1);
+  return static_cast<std::size_t>(end - text);
+}
+
+std::string freeNumber(float value) {
+  char text[kFreeNumberMaxChars];
+  return std::string(text, freeNumberChars(value, text));
 }
 
 std::string printedNumber(float value) { return freeNumber(value) + " "; }

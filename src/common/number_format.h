@@ -16,6 +16,10 @@ namespace korvo::common {
 
 // " 12.5", "-3", " .5", " 1.234567E+12" (no trailing blank).
 std::string freeNumber(float value);
+// The same characters into `text` (room for kFreeNumberMaxChars), without
+// making a string; returns how many.
+inline constexpr std::size_t kFreeNumberMaxChars = 24;
+std::size_t freeNumberChars(float value, char* text);
 // freeNumber followed by one blank, as a printed number.
 std::string printedNumber(float value);
 // An integer printed as a number: sign position, digits, one blank (" 37 ").

@@ -88,11 +88,19 @@ void typeCommentCharacter(Session& session, int characterCode) {
     session.map.commentBuffer[*index] = static_cast<std::uint8_t>(characterCode);
   }
   const char shown = characterCode == 0 ? ' ' : static_cast<char>(characterCode);
+  // The cell is drawn with the cursor off the screen: the bands saved under
+  // the cursor were taken before the character stood there, and restoring
+  // them when the cursor moves on would take the character away again.
+  shell::hideMapCursor(session);
   drawMapText(session, x, y, std::string(1, shown), sizeIndex);
   shell::cursorRight(session);
+  session.shell.keys.cursorRedrawPending = true;  // shown again in the next cell
 }
 
 void drawComments(Session& session, const PlotSink* plotSink) {
+  // As labelling does: the cursor comes off first, so that putting it back
+  // afterwards restores no band saved before the comments were drawn.
+  shell::hideMapCursor(session);
   const std::array<int, 3> offsets = commentGridOffsets(session);
   for (int sizeIndex = 2; sizeIndex >= 0; --sizeIndex) drawGrid(session, offsets, sizeIndex, plotSink);
   if (plotSink == nullptr) session.map.labels.commentsShown = true;

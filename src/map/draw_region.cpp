@@ -27,7 +27,7 @@ PreparedRegion prepareRegion(const Session& session, int regionIndex, SegmentTab
   PreparedRegion prepared;
   prepared.style = regionStyle(kindOf(map.store, regionIndex), session.map.colours);
   prepared.box = buildRegionRows(map.store, map.window, regionIndex, table);
-  prepared.visibility = screenVisibility(prepared.box);
+  prepared.visibility = screenVisibility(prepared.box, map.window.wholeMapShown);
   if (prepared.visibility == Visibility::Partial) clipToScreen(table, prepared.style.closed);
   return prepared;
 }

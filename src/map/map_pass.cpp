@@ -137,6 +137,7 @@ bool runMapPass(Session& session, MapPassOperation op, const RegionOperation& op
 
 void redrawView(Session& session) {
   MapState& map = session.map;
+  if (const auto unshaded = session.shell.hooks.mapDrawnUnshaded) unshaded(session);
   std::fill(map.tables.selected.begin(), map.tables.selected.end(), true);
   setupProjection(map.window, map.mapSet);
   if (!map.plotting) shell::showMapScreen(session);

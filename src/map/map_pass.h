@@ -32,7 +32,8 @@ bool runMapPass(Session& session, MapPassOperation op, const RegionOperation& op
 bool outsideWindow(const MapFileEntry& file, const ViewWindow& window);
 
 // The redraw after a change of the view (Zoom In, Out, Restore, Load and the
-// loading of a map): every region selected, the projection set up, the map
+// loading of a map): the map is no longer shaded (for the plot too), every
+// region selected, the projection set up, the map
 // screen cleared and set up anew unless a plot is being produced, the map
 // drawn (unless hidden code 253 asked to skip this pass, once), the zoom box
 // reset to the whole screen.

@@ -98,6 +98,9 @@ struct ViewWindow {
   float aspect = 1;
   int scaleSet = 0;
   int placementCode = 3;  // 1 Left, 2 Right, 3 Center, 4 Bottom, 5 Top
+  // The map's whole box lies on the screen, to within the rounding to pixels
+  // (the view of a load or Restore): set by the projection set-up.
+  bool wholeMapShown = false;
 };
 
 // Map files parsed during earlier passes, kept so that the redraw of a list

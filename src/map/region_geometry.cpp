@@ -145,14 +145,16 @@ CircleTables makeCircleTables() {
 
 }  // namespace
 
-Visibility screenVisibility(const ScreenBox& box) {
+Visibility screenVisibility(const ScreenBox& box, bool wholeMapShown) {
   if (box.maxColumn < 0 || box.minRow > kLastRow || box.minColumn > kLastColumn || box.maxRow < 0) {
     return Visibility::OffScreen;
   }
   if (box.minColumn >= 0 && box.maxColumn <= kLastColumn && box.minRow >= 0 && box.maxRow <= kLastRow) {
     return Visibility::Inside;
   }
-  return Visibility::Partial;
+  const bool roundsOnScreen = box.minColumn > -kHalfPixel && box.maxColumn < kLastColumn + kHalfPixel &&
+                              box.minRow > -kHalfPixel && box.maxRow < kLastRow + kHalfPixel;
+  return wholeMapShown && roundsOnScreen ? Visibility::Inside : Visibility::Partial;
 }
 
 RegionStyle regionStyle(RegionKind kind, const MapColours& colours) {

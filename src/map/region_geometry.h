@@ -15,6 +15,8 @@ namespace korvo::map {
 
 inline constexpr float kLastColumn = 319.0f;
 inline constexpr float kLastRow = 199.0f;
+// What rounds to the first or last pixel: half a pixel beyond it, exclusive.
+inline constexpr float kHalfPixel = 0.5f;
 inline constexpr int kCirclePoints = 91;
 
 struct ScreenPoint {
@@ -33,8 +35,12 @@ struct ScreenBox {
   float minRow = 1e30f, maxRow = -1e30f;
 };
 
+// In a view that shows the whole map (ViewWindow::wholeMapShown) a region
+// whose box rounds onto the screen is inside: a point of the map's own edge
+// may project a hair past the last row or column in single precision
+// (199.00002), and the region would be clipped and counted off the screen.
 enum class Visibility { OffScreen, Inside, Partial };
-Visibility screenVisibility(const ScreenBox& box);
+Visibility screenVisibility(const ScreenBox& box, bool wholeMapShown = false);
 
 // How a region is drawn: in which colour, with which second colour for the
 // border rows, and whether its rows close back to point 0 (an outline, which

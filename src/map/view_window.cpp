@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "common/angles.h"
+#include "map/region_geometry.h"
 
 namespace korvo::map {
 
@@ -44,8 +45,25 @@ void placeWider(ViewWindow& window) {
 float latitudeFactor(const MapSet& mapSet) {
   const bool withinPoles = mapSet.ymin >= -90 && mapSet.ymin <= 90 && mapSet.ymax >= -90 && mapSet.ymax <= 90;
   if (!mapSet.latLong || !withinPoles) return 1;
-  return std::max(std::cos(mapSet.ymax * common::kDegreesToRadians), kMinLatitudeFactor);
+  // Internal Y is the latitude negated: ymax is the southern edge, which is
+  // the edge nearer the equator unless the whole map lies south of it; there
+  // the northern edge (ymin) is.
+  const float edgeNearerEquator = mapSet.ymin > 0 ? mapSet.ymin : mapSet.ymax;
+  return std::max(std::cos(edgeNearerEquator * common::kDegreesToRadians), kMinLatitudeFactor);
 }
+
+namespace {
+
+// Every corner of the map's box rounds onto the screen.
+bool showsWholeMap(const ViewWindow& window, const MapSet& mapSet) {
+  const auto onScreen = [](float at, float last) { return at > -kHalfPixel && at < last + kHalfPixel; };
+  return onScreen((mapSet.xmin - window.left) * window.xScale, kLastColumn) &&
+         onScreen((mapSet.xmax - window.left) * window.xScale, kLastColumn) &&
+         onScreen((mapSet.ymin - window.top) * window.yScale, kLastRow) &&
+         onScreen((mapSet.ymax - window.top) * window.yScale, kLastRow);
+}
+
+}  // namespace
 
 void setupProjection(ViewWindow& window, const MapSet& mapSet) {
   window.right = window.left + window.width;
@@ -58,6 +76,7 @@ void setupProjection(ViewWindow& window, const MapSet& mapSet) {
   }
   window.xScale = 319 / window.width;
   window.yScale = 199 / window.height;
+  window.wholeMapShown = showsWholeMap(window, mapSet);
 }
 
 namespace {

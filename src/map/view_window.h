@@ -13,14 +13,16 @@ inline constexpr float kScreenRatio = 0.74375f;  // rows per column of the scree
 
 enum PlacementCode : int { kPlaceLeft = 1, kPlaceRight = 2, kPlaceCenter = 3, kPlaceBottom = 4, kPlaceTop = 5 };
 
-// cos(Ymax) of a lat-long map whose box lies within +-90, else 1. A map that
+// The cosine of the map's edge nearer the equator (its southern edge, Ymax,
+// or its northern one for a map wholly south of the equator) for a lat-long
+// map whose box lies within +-90, else 1. A map that
 // reaches a pole is placed as if it ended just short of it (the factor is
 // never below kMinLatitudeFactor), so that the placement never divides by 0.
 inline constexpr float kMinLatitudeFactor = 0.001f;
 float latitudeFactor(const MapSet& mapSet);
 
 // Computes right and bottom, runs the placement rule unless scaleSet is 1,
-// then the scales.
+// then the scales and whether the view shows the whole map.
 void setupProjection(ViewWindow& window, const MapSet& mapSet);
 
 // The window becomes the map's overall box, placed by the code.

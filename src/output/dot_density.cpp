@@ -19,12 +19,13 @@ struct Extent {
 };
 
 // Over the second points of the rows, as the hatching takes its extent at
-// angle 0; a row starting left of the screen (a suppressed one) does not count.
-Extent extentOf(const map::SegmentTable& table) {
+// angle 0; a row starting left of the screen (a suppressed one) does not
+// count, unless every row is to count (a legend box).
+Extent extentOf(const map::SegmentTable& table, bool everyRowCounts) {
   Extent e;
   for (int i = 0; i < table.rowCount; ++i) {
     const map::SegmentRow& row = table.rows[static_cast<std::size_t>(i)];
-    if (row.x1 < 0) continue;
+    if (row.x1 < 0 && !everyRowCounts) continue;
     e.minX = std::min(e.minX, row.x2);
     e.maxX = std::max(e.maxX, row.x2);
     e.minY = std::min(e.minY, row.y2);
@@ -72,7 +73,7 @@ bool insideOutline(const map::SegmentTable& table, float x, float y) {
 
 int placeDots(Session& session, const map::SegmentTable& table, int count, const DotOptions& options) {
   if (options.colour == 0 || table.rowCount <= 2 || count <= 0) return 0;
-  const Extent e = extentOf(table);
+  const Extent e = extentOf(table, options.everyRowCounts);
   platform::Random& random = session.machine.random;
   int placed = 0;
   for (int dot = 0; dot < count; ++dot) {

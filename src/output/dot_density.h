@@ -28,6 +28,9 @@ struct DotOptions {
   int colour = 0;
   float dotSizePx = 0;  // the screen radius is this rounded; 0 a single pixel
   const map::PlotSink* plotSink = nullptr;
+  // The legend boxes: every row counts for the extent, also a box standing
+  // left of the map (the plotted legend on the left lies at negative columns).
+  bool everyRowCounts = false;
 };
 
 // Places `count` dots inside the table's outline and draws them; returns the

@@ -31,6 +31,7 @@ void loadClassKey(Session& session, std::string_view name) {
   shell::runRoutine(session, name, [&] {
     files.close(kFile);
     files.open(kFile, name, platform::FileMode::Input);
+    files.limitLines(kFile, platform::FileSystem::kMaxLineLength);
     // Once the file is open the key is the numbers read so far, also when a
     // read fails midway: the entries after them are 0.
     std::vector<float> numbers;

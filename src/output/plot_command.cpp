@@ -109,14 +109,16 @@ constexpr std::array<shell::MenuChoice, 3> kPlotChoices{{{'C', configureCommand}
 
 void plotTo(Session& session, const PlotTarget& target) {
   auto& files = session.machine.files;
-  map::setPlotting(session.map, true);
   PlotRun run;
-  const bool legendLeft = settingsWord(session, SettingsWord::LegendSide) == 0;
-  run.geometry = plotGeometry(devicePage(session, target.plotFile), placementOf(session),
-                              session.output.options.plotLayout, legendLeft);
-  run.writer.output = [&](std::string_view lines) { files.print(kPlotFileNumber, lines); };
-  run.writer.enabled = [&] { return plotting(session, run); };
-  shell::runRoutine(session, target.name, [&] {
+  const bool finished = shell::runRoutine(session, target.name, [&] {
+    // A retry plots again from the start.
+    run = PlotRun{};
+    map::setPlotting(session.map, true);
+    const bool legendLeft = settingsWord(session, SettingsWord::LegendSide) == 0;
+    run.geometry = plotGeometry(devicePage(session, target.plotFile), placementOf(session),
+                                session.output.options.plotLayout, legendLeft);
+    run.writer.output = [&](std::string_view lines) { files.print(kPlotFileNumber, lines); };
+    run.writer.enabled = [&] { return plotting(session, run); };
     openPlotTarget(session, target);
     hpglInitialise(run.writer);
     shell::resetMapCursor(session);
@@ -125,10 +127,14 @@ void plotTo(Session& session, const PlotTarget& target) {
     plotGroups(session, run, pens, !target.plotFile);
     if (plotting(session, run)) hpglParkAtEnd(run.writer);
     flushHpgl(run.writer);
+    // The plot file takes the old one's place only now; a failure here is a
+    // failed write like any other.
+    files.close(kPlotFileNumber);
   });
+  // A plot given up by an error leaves the old plot file as it was.
+  if (!finished) files.discard(kPlotFileNumber);
   shell::beepTimes(session, kEndBeeps);
   map::setPlotting(session.map, false);
-  files.close(kPlotFileNumber);
   if (run.stopped) shell::showHelpScreen(session, kHomeHelpScreen);
 }
 

@@ -125,7 +125,9 @@ void fillBox(Session& session, PlotRun& run, float x1, float y1, float x2, float
     if (family.colour == 0 || family.colour != run.penColour || !plotting(session, run)) return;
     map::SegmentTable table = map::rectangleOutline(x1, y1, x2, y2);
     if (dots) {
-      placeDots(session, table, kLegendBoxDots, {family.colour, session.output.shade.dotSize, &sink});
+      placeDots(session, table, kLegendBoxDots,
+                {.colour = family.colour, .dotSizePx = session.output.shade.dotSize, .plotSink = &sink,
+                 .everyRowCounts = true});
       return;
     }
     HatchFillOptions options;
@@ -138,13 +140,20 @@ void fillBox(Session& session, PlotRun& run, float x1, float y1, float x2, float
   if (!dots) fill(pattern.family2);
 }
 
+// The box's outline in the legend pen, the pen lifted after it, so that the
+// fill's first line does not start from the box's corner.
+void plotBoxOutline(PlotRun& run, float x1, float y1, float x2, float y2) {
+  plotRectangle(run.writer, run.geometry.map, x1, y1, x2, y2);
+  hpglPenUp(run.writer);
+}
+
 void plotBox(Session& session, PlotRun& run, const Layout& layout, std::size_t index, const Entry& entry) {
   const PlotFrame& frame = run.geometry.map;
   const bool legendPen = run.penColour == session.output.options.legendColour;
   const float right = layout.originX + kBoxWidthPx;
   if (!layout.bar) {
     const float top = layout.originY + layout.pitch * static_cast<float>(index);
-    if (legendPen) plotRectangle(run.writer, frame, layout.originX, top, right, top + kRowPx);
+    if (legendPen) plotBoxOutline(run, layout.originX, top, right, top + kRowPx);
     fillBox(session, run, layout.originX, top, right, top + kRowPx, entry.keyEntry);
     if (!legendPen) return;
     plotMove(run.writer, frame, right, top + kRowPx);
@@ -154,7 +163,7 @@ void plotBox(Session& session, PlotRun& run, const Layout& layout, std::size_t i
   const float partWidth = kBoxWidthPx / static_cast<float>(layout.count);
   const float partRight = right - partWidth * static_cast<float>(index);
   const float bottom = layout.originY + kRowPx * static_cast<float>(layout.barRows);
-  if (legendPen) plotRectangle(run.writer, frame, partRight - partWidth, layout.originY, partRight, bottom);
+  if (legendPen) plotBoxOutline(run, partRight - partWidth, layout.originY, partRight, bottom);
   fillBox(session, run, partRight - partWidth, layout.originY, partRight, bottom, entry.keyEntry);
   if (!legendPen) return;
   const float i = static_cast<float>(index + 1);
@@ -185,7 +194,10 @@ void plotLegend(Session& session, PlotRun& run) {
   const std::vector<Entry> entries = legendEntries(session);
   const Layout layout = legendLayout(session, entries.size());
   if (run.penColour == o.legendColour) plotHeading(session, run, layout);
-  for (std::size_t i = 0; i < entries.size() && plotting(session, run); ++i) plotBox(session, run, layout, i, entries[i]);
+  for (std::size_t i = 0; i < entries.size() && plotting(session, run); ++i) {
+    plotBox(session, run, layout, i, entries[i]);
+    plotStopRequested(session, run);  // Escape stops the plot after any box
+  }
 }
 
 }  // namespace korvo::output

@@ -13,7 +13,9 @@
 
 namespace korvo::output {
 
-inline constexpr int kPlotFileNumber = 1;
+// Not the number map files are read through: a map file read again during a
+// plot (changed meanwhile) must not close the plot file.
+inline constexpr int kPlotFileNumber = 3;
 inline constexpr int kAvailabilityTimeoutMs = 200;
 inline constexpr int kPlotTimeoutMs = 65000;
 

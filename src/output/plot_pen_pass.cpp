@@ -57,7 +57,9 @@ map::PlotSink penSink(Session& session, PlotRun& run) {
   const PlotFrame& frame = run.geometry.map;
   map::PlotSink sink;
   sink.penColour = run.penColour;
-  sink.chain = [&run, &frame](const map::PlotChain& chain) {
+  // Escape stops a plot in every pass: after each chain of outline segments
+  // (outlines, lines, circles, points), each hatch line, dot and label.
+  sink.chain = [&session, &run, &frame](const map::PlotChain& chain) {
     std::span<const map::SegmentRow> draws = chain.rows;
     if (!chain.joined && !draws.empty()) {
       const map::SegmentRow& first = draws.front();
@@ -65,9 +67,9 @@ map::PlotSink penSink(Session& session, PlotRun& run) {
       draws = draws.subspan(1);
     }
     plotDrawsToEnds(run.writer, frame, draws);
+    plotStopRequested(session, run);
   };
   sink.penUp = [&run] { hpglPenUp(run.writer); };
-  // Escape stops a plot during a fill or a label.
   sink.hatchLine = [&session, &run, &frame](const map::PlotHatchLine& line) {
     if (line.reversed) {
       plotHatchSegment(run.writer, frame, line.x2, line.y2, line.x1, line.y1);
@@ -174,12 +176,16 @@ void plotTitles(Session& session, PlotRun& run) {
   const auto length = static_cast<float>(title.size());
   plotMove(run.writer, g.full, (1 - length * s / kTitleCharacters) * kCentreColumn, kTitleRowPerSize * s);
   hpglLabel(run.writer, title);
-  if (size != 1) return;
+  // Escape stops the plot after the title and after each character of the subtitle.
+  if (plotStopRequested(session, run) || size != 1) return;
   const std::string subtitle = common::withoutTrailingBlanks(workspace.titleLine2.substr(0, kSubtitleLength));
   plotMove(run.writer, g.full, (1 - static_cast<float>(subtitle.size()) / kSubtitleCharacters) * kCentreColumn,
            kSubtitleRow);
   hpglCharacterSize(run.writer, kSubtitleSize * titleWidthCm, kSubtitleSize * titleHeightCm);
-  for (const char c : subtitle) hpglLabel(run.writer, std::string(1, c));
+  for (const char c : subtitle) {
+    hpglLabel(run.writer, std::string(1, c));
+    if (plotStopRequested(session, run)) return;
+  }
 }
 
 void runPenPass(Session& session, PlotRun& run, int penColour) {
@@ -193,9 +199,12 @@ void runPenPass(Session& session, PlotRun& run, int penColour) {
   if (outlinesInPen(session.map.colours, penColour) && plotting(session, run)) plotOutlines(session, run);
   if (penColour == o.labelColour && plotting(session, run)) plotLabelsAndComments(session, run);
   if (!plotting(session, run)) return;
-  if (penColour == o.frameColour) plotFrame(run);
+  if (penColour == o.frameColour) {
+    plotFrame(run);
+    if (plotStopRequested(session, run)) return;
+  }
   if (penColour == o.titleColour && o.plotLayout != 0) plotTitles(session, run);
-  plotLegend(session, run);
+  if (plotting(session, run)) plotLegend(session, run);
 }
 
 }  // namespace korvo::output

@@ -15,7 +15,8 @@ void runPenPass(Session& session, PlotRun& run, int penColour);
 // The sink of the pen now in the plotter: outline segments, hatch lines and
 // dots through the map frame, labels and comment rows through the label
 // transform (a character size line before the first label of each size);
-// Escape is looked for after every hatch line, dot and label.
+// Escape is looked for after every chain of outline segments, hatch line, dot
+// and label (and by the pass after the frame and each title text).
 map::PlotSink penSink(Session& session, PlotRun& run);
 
 // The parts of the pass, for the pass and its tests.

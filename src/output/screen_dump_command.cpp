@@ -33,6 +33,7 @@ void screenDumpCommand(Session& session) {
   shell::runRoutine(session, kDriverFileName, [&] {
     machine.files.close(kDriverFile);
     machine.files.open(kDriverFile, kDriverFileName, platform::FileMode::Input);
+    machine.files.limitLines(kDriverFile, platform::FileSystem::kMaxLineLength);
     const std::string driver = machine.files.readItem(kDriverFile);
     platform::halo_set_printer(machine.kit, driver);
     std::vector<std::int16_t> options;

@@ -11,6 +11,7 @@
 #include "output/area_fill.h"
 #include "output/dot_density.h"
 #include "output/hatch_fill.h"
+#include "output/outline_layer.h"
 #include "shell/screens.h"
 #include "shell/settings_words.h"
 #include "thematic/class_of_value.h"
@@ -41,7 +42,6 @@ float plotSpacingFactor(const Session& session, const map::PlotSink* plotSink) {
 struct RegionFill {
   int regionIndex;
   map::RegionStyle style;
-  map::Visibility visibility;
   HatchPattern pattern;
   const map::SegmentTable& prepared;
 };
@@ -86,17 +86,18 @@ void redrawOutline(Session& session, const RegionFill& r) {
   map::drawSegments(session, r.prepared, r.style.colour, r.style.secondColour);
 }
 
-// The outline is drawn again over the fill. When nothing was filled, the
-// screen shows the outline as just drawn, and drawing it again would change
-// no pixel.
+// The outline is drawn again over the fill, the kit's included: its tile
+// paints every pixel whose centre lies inside the outline, the outline's own
+// top and left pixels among them, in the hatch colour or in colour 0. When
+// nothing was filled, the screen shows the outline as just drawn, and
+// drawing it again would change no pixel.
 void hatchRegion(Session& session, const RegionFill& r, const map::PlotSink* plotSink) {
-  const bool kit = areaFilled(session, r, plotSink);
-  bool filled = kit;
-  if (!kit) {
+  bool filled = areaFilled(session, r, plotSink);
+  if (!filled) {
     filled = fillFamily(session, r, r.pattern.family1, plotSink) > 0;
     filled = fillFamily(session, r, r.pattern.family2, plotSink) > 0 || filled;
   }
-  if (filled && !(kit && r.visibility == map::Visibility::Inside)) redrawOutline(session, r);
+  if (filled) redrawOutline(session, r);
 }
 
 void dotRegion(Session& session, const RegionFill& r, float value, const map::PlotSink* plotSink) {
@@ -130,17 +131,23 @@ std::optional<int> patternOfValue(const Session& session, float value) {
 }
 
 void shadeRegion(Session& session, int regionIndex, int globalOffset, const map::PlotSink* plotSink) {
+  shadeRegion(session, regionIndex, globalOffset, plotSink, nullptr);
+}
+
+void shadeRegion(Session& session, int regionIndex, int globalOffset, const map::PlotSink* plotSink,
+                 OutlineLayer* outlines) {
   if (!isStoredRegion(session, regionIndex)) return;
   // The outline as drawing does it, which also sets the on-screen flag.
   map::SegmentTable table;
   const map::PreparedRegion prepared = map::prepareRegion(session, regionIndex, table);
   map::drawPreparedRegion(session, regionIndex, globalOffset, table, prepared, nullptr);
-  if (prepared.visibility == map::Visibility::OffScreen || prepared.style.kind != map::RegionKind::Outline) return;
+  if (prepared.visibility == map::Visibility::OffScreen) return;
+  if (outlines != nullptr && prepared.style.shown) outlines->add(table, prepared.style.colour, prepared.style.secondColour);
+  if (prepared.style.kind != map::RegionKind::Outline) return;
   const float value = thematic::getValue(session.thematic.values, globalOffset + regionIndex);
   const std::optional<int> pattern = patternOfValue(session, value);
   if (!pattern) return;
-  const RegionFill fill{regionIndex, prepared.style, prepared.visibility,
-                        decodePattern(session.output.patternTable, *pattern), table};
+  const RegionFill fill{regionIndex, prepared.style, decodePattern(session.output.patternTable, *pattern), table};
   if (session.output.shade.method == ShadeMethod::Dots) {
     dotRegion(session, fill, value, plotSink);
   } else {
@@ -153,10 +160,18 @@ bool shadeAllRegions(Session& session, const map::PlotSink* plotSink) {
     session.output.skipNextShadingPass = false;
     return true;
   }
-  return map::runMapPass(session, map::MapPassOperation::Shade,
-                         [plotSink](Session& s, int regionIndex, int globalOffset, int) {
-                           shadeRegion(s, regionIndex, globalOffset, plotSink);
-                         });
+  // Hatching on the screen ends with every outline drawn again over the fills.
+  const bool keepOutlines = plotSink == nullptr && session.output.shade.method == ShadeMethod::Hatch;
+  OutlineLayer outlines;
+  OutlineLayer* layer = keepOutlines ? &outlines : nullptr;
+  const bool completed = map::runMapPass(session, map::MapPassOperation::Shade,
+                                         [plotSink, layer](Session& s, int regionIndex, int globalOffset, int) {
+                                           shadeRegion(s, regionIndex, globalOffset, plotSink, layer);
+                                         });
+  outlines.drawAll(session);
+  return completed;
 }
+
+void shadingTakenOff(Session& session) { session.output.shaded = false; }
 
 }  // namespace korvo::output

@@ -211,6 +211,16 @@ void FileSystem::close(int number, std::source_location where) {
   finishReplacement(*listings_, *file, true, where);
 }
 
+void FileSystem::discard(int number) noexcept {
+  if (!isOpen(number)) return;
+  std::unique_ptr<OpenFile> file = std::move(files_[static_cast<std::size_t>(number)]);
+  --openCount_;
+  if (file->mode == FileMode::Random) listings_->forgetAll();  // written in place
+  if (!file->replacement.active()) return;
+  file->replacement.abandon();
+  listings_->forgetAll();  // its temporary file has gone
+}
+
 void FileSystem::closeAll() {
   for (int number = 1; number <= kHighestFileNumber; ++number) {
     try {

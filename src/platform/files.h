@@ -128,6 +128,9 @@ class FileSystem {
   // written puts it in place of the old one; when that fails the old file
   // stays and the error is thrown.
   void close(int number, std::source_location where = std::source_location::current());
+  // Closes a file without putting a file being written in place: the old
+  // file stays as it was (a save given up halfway). Never throws.
+  void discard(int number) noexcept;
   // Closes every file; one that cannot be put in place is dropped quietly.
   void closeAll();
   bool isOpen(int number) const;
@@ -144,6 +147,11 @@ class FileSystem {
                    std::source_location where = std::source_location::current());
   // One line without its line end. Past the end: 62.
   std::string readLine(int number, std::source_location where = std::source_location::current());
+  // The file open for input is of a format whose lines hold at most
+  // `longest` bytes: from here on a NUL byte, or an item, a line or a run of
+  // blanks longer than that, cannot be part of it, and reading stops there
+  // with a bad file (54) instead of going on to the end of the file.
+  void limitLines(int number, std::size_t longest, std::source_location where = std::source_location::current());
   // Writes the bytes as they stand (callers add "\r\n" where a line ends).
   // A disk file takes them in pieces: a failure to write may show at a later
   // print or at close, and the file is then never put in place.
@@ -239,9 +247,12 @@ class FileSystem {
 
 // The old directory matching of one host file name against a name pattern
 // without drive ("????????.Dat", "K*.*", "MAP??B"): the name part and the
-// extension are matched separately, each as if cut to 8 and 3 characters; "?"
-// matches one character, or nothing at the end of the part; "*" matches the
-// rest of the part; letter case is ignored. A name pattern without "." only
+// extension are matched separately; "?" matches one character, or nothing at
+// the end of the part; "*" matches the rest of the part; letter case is
+// ignored. A part longer than the old 8 or 3 characters is matched whole: a
+// pattern part matches it only where it reaches that far or runs on with "*"
+// or a "?" at the old width's end ("????????" matches "Counties10", "*.Dat"
+// no "ab.Datx", "ABCDEFGH" no "ABCDEFGHIJ"). A name pattern without "." only
 // matches names without extension. Host names the old system could not name
 // (see above) never match.
 bool matchesFileSpec(std::string_view pattern, std::string_view hostName);

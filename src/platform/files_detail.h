@@ -63,6 +63,11 @@ class TextReader {
   // True when every byte from here to the end of the text passes `keep`;
   // looks ahead in the file without holding what it passes over.
   bool restIsOnly(bool (*keep)(int), std::source_location where);
+  // The longest line the file's format has (FileSystem::limitLines); none
+  // unless one is set.
+  void limitLines(std::size_t longest) { longestLine_ = longest; }
+  bool linesLimited() const { return longestLine_ != kNoLineLimit; }
+  std::size_t longestLine() const { return longestLine_; }
 
  private:
   int peekPastBuffer(std::source_location where, std::size_t ahead);
@@ -78,6 +83,8 @@ class TextReader {
   std::size_t size_ = 0;
   std::size_t position_ = 0;
   bool ended_ = false;
+  static constexpr std::size_t kNoLineLimit = static_cast<std::size_t>(-1);
+  std::size_t longestLine_ = kNoLineLimit;
 };
 
 // Item and line reading over a reader (rules in files.h).

@@ -43,4 +43,8 @@ std::string FileSystem::readLine(int number, std::source_location where) {
   return files_detail::readTextLine(readerOf(openFile(number, where), where), where);
 }
 
+void FileSystem::limitLines(int number, std::size_t longest, std::source_location where) {
+  readerOf(openFile(number, where), where).limitLines(longest);
+}
+
 }  // namespace korvo::platform

@@ -13,20 +13,47 @@ bool isLineEnd(int c) { return c == '\r' || c == '\n'; }
 bool endsTextItem(int c) { return c == kEndOfText || c == ',' || isLineEnd(c); }
 bool endsNumericItem(int c) { return endsTextItem(c) || c == ' '; }
 
+[[noreturn, gnu::noinline]] void refuseLine(std::source_location where) {
+  throw common::IoError(common::kBadFileMode, where);
+}
+
+// In a file of limited lines (FileSystem::limitLines): a NUL byte, or a
+// run of `length` bytes of one line that the format cannot hold, ends the
+// reading as a bad file.
+inline void checkLineByte(const TextReader& in, int c, std::size_t length, std::source_location where) {
+  if (in.linesLimited() && (c == 0 || length > in.longestLine())) refuseLine(where);
+}
+
+inline void checkBufferedText(const TextReader& in, std::string_view text, std::source_location where) {
+  if (in.linesLimited() && (text.size() > in.longestLine() || std::memchr(text.data(), 0, text.size()) != nullptr)) {
+    refuseLine(where);
+  }
+}
+
 // Collects the characters of one item, keeping the first 255.
 struct ItemText {
   std::string text;
-  void add(int c) {
+  std::size_t length = 0;  // all of the item's characters, also those dropped
+  void add(const TextReader& in, int c, std::source_location where) {
+    checkLineByte(in, c, ++length, where);
     if (text.size() < FileSystem::kMaxItemLength) text.push_back(static_cast<char>(c));
   }
 };
 
 void skipBlanks(TextReader& in, std::source_location where) {
-  while (in.peek(where) == ' ') in.get(where);
+  for (std::size_t run = 1; in.peek(where) == ' '; ++run) {
+    checkLineByte(in, ' ', run, where);
+    in.get(where);
+  }
 }
 
 void skipBlanksAndLineEnds(TextReader& in, std::source_location where) {
-  for (int c = in.peek(where); c == ' ' || isLineEnd(c); c = in.peek(where)) in.get(where);
+  std::size_t run = 0;
+  for (int c = in.peek(where); c == ' ' || isLineEnd(c); c = in.peek(where)) {
+    run = isLineEnd(c) ? 0 : run + 1;
+    checkLineByte(in, c, run, where);
+    in.get(where);
+  }
 }
 
 // Uses up one comma or one line end (CR, CR LF or LF) if one comes next.
@@ -54,13 +81,14 @@ std::string readQuoted(TextReader& in, std::source_location where) {
   const void* const closing = ahead.empty() ? nullptr : std::memchr(ahead.data(), '"', ahead.size());
   if (closing != nullptr) {
     const auto length = static_cast<std::size_t>(static_cast<const char*>(closing) - ahead.data());
+    checkBufferedText(in, ahead.substr(0, length), where);
     std::string text(ahead.substr(0, std::min(length, FileSystem::kMaxItemLength)));
     in.skip(length + 1);
     takeTrailingSeparator(in, where);
     return text;
   }
   ItemText item;
-  for (int c = in.get(where); c != kEndOfText && c != '"'; c = in.get(where)) item.add(c);
+  for (int c = in.get(where); c != kEndOfText && c != '"'; c = in.get(where)) item.add(in, c, where);
   takeTrailingSeparator(in, where);
   return std::move(item.text);
 }
@@ -76,12 +104,13 @@ auto takeUnquoted(TextReader& in, std::source_location where, Use&& use) {
   std::size_t length = 0;
   while (length < limit && !ends(static_cast<unsigned char>(ahead[length]))) ++length;
   if (length < limit) {
+    checkBufferedText(in, ahead.substr(0, length), where);
     auto answer = use(ahead.substr(0, length));
     in.skip(length);
     return answer;
   }
   ItemText item;
-  while (!ends(in.peek(where))) item.add(in.get(where));
+  while (!ends(in.peek(where))) item.add(in, in.get(where), where);
   return use(std::string_view(item.text));
 }
 
@@ -115,6 +144,8 @@ inline const char* itemEndInBuffer(const char* at, const char* end) {
   const char* const itemEnd = itemEndInBuffer(at, end);
   if (itemEnd == nullptr) return false;
   const std::string_view text(start, static_cast<std::size_t>(at - start));
+  // A NUL in a file of limited lines: the byte-by-byte reading refuses it.
+  if (in.linesLimited() && std::memchr(text.data(), 0, text.size()) != nullptr) return false;
   value = text.empty() ? std::optional<float>(0.0f) : parseNumber(text);
   in.skip(static_cast<std::size_t>(itemEnd - ahead.data()));
   return true;
@@ -146,6 +177,9 @@ inline bool numberInBuffer(TextReader& in, std::optional<float>& value) {
   const char* const end = first + ahead.size();
   float plainValue = 0;
   if (const char* const itemEnd = plainItemInBuffer(first, end, plainValue)) {
+    // Blanks before it that no line of the file can hold: the byte-by-byte
+    // reading refuses them.
+    if (in.linesLimited() && static_cast<std::size_t>(itemEnd - first) > in.longestLine()) return false;
     value = plainValue;
     in.skip(static_cast<std::size_t>(itemEnd - first));
     return true;
@@ -201,7 +235,7 @@ bool readNumberItems(TextReader& in, std::span<float> values, std::size_t& taken
     // The plain decimals wholly in the buffer, one after another, taken from
     // the reader at once.
     const std::string_view ahead = in.buffered();
-    if (!ahead.empty()) {
+    if (!ahead.empty() && !in.linesLimited()) {
       const char* at = ahead.data();
       const char* const end = at + ahead.size();
       float* stored = values.data() + taken;
@@ -228,7 +262,9 @@ std::string readTextLine(TextReader& in, std::source_location where) {
   if (in.peek(where) == kEndOfText) throw common::IoError(common::kInputPastEnd, where);
   std::string line;
   while (line.size() < FileSystem::kMaxLineLength && in.peek(where) != kEndOfText && !isLineEnd(in.peek(where))) {
-    line.push_back(static_cast<char>(in.get(where)));
+    const int c = in.get(where);
+    checkLineByte(in, c, line.size() + 1, where);
+    line.push_back(static_cast<char>(c));
   }
   // A longer line goes on as the next one.
   if (line.size() < FileSystem::kMaxLineLength) takeSeparator(in, where);

@@ -3,11 +3,16 @@
 
 #include "platform/files_detail.h"
 
-// The old directory matching: a name is seen as an 8-character name part and a
-// 3-character extension, each padded with blanks; the name pattern becomes
-// the same two fields, "*" filling the rest of its field with "?". Every
-// position must be equal or "?" in the name pattern, so a "?" also matches a
-// blank: one character, or nothing at the end of the part.
+// The old directory matching, for names of any length: a name is seen as its
+// name part and its extension, each padded with blanks to the old width (8
+// and 3 characters) at least; the name pattern becomes the same two fields,
+// "*" filling the rest of its field with "?". Every position must be equal or
+// "?" in the name pattern, so a "?" also matches a blank: one character, or
+// nothing at the end of the part. A part longer than its pattern field
+// matches only when the field runs on: it holds a "*" or ends in "?" (as
+// "????????" does). So every name a pattern matches is one the pattern's
+// kind can hold, and "ABCDEFGH.pic" lists no "ABCDEFGHIJ.pic", which that
+// name would not open.
 namespace korvo::platform {
 
 namespace {
@@ -26,27 +31,28 @@ NameParts splitAtDot(std::string_view text) {
   return {text.substr(0, dot), text.substr(dot + 1)};
 }
 
-std::string specField(std::string_view part, std::size_t width) {
-  std::string field(width, ' ');
-  for (std::size_t i = 0; i < width && i < part.size(); ++i) {
-    if (part[i] == '*') {
-      field.replace(i, width - i, width - i, '?');
-      break;
-    }
-    field[i] = part[i];
-  }
-  return files_detail::upperCase(field);
+struct SpecField {
+  std::string field;  // upper case, "?" for any character
+  bool runsOn = false;
+};
+
+SpecField specField(std::string_view part, std::size_t width) {
+  const auto star = part.find('*');
+  const std::string_view fixed = part.substr(0, star);
+  SpecField spec{std::string(std::max(width, fixed.size()), ' ')};
+  spec.field.replace(0, fixed.size(), fixed);
+  if (star != std::string_view::npos) std::fill(spec.field.begin() + static_cast<std::ptrdiff_t>(fixed.size()), spec.field.end(), '?');
+  spec.runsOn = star != std::string_view::npos || spec.field.back() == '?';
+  spec.field = files_detail::upperCase(spec.field);
+  return spec;
 }
 
-std::string nameField(std::string_view part, std::size_t width) {
-  std::string field(width, ' ');
-  field.replace(0, std::min(width, part.size()), part.substr(0, width));
-  return files_detail::upperCase(field);
-}
-
-bool fieldMatches(const std::string& pattern, const std::string& name) {
-  for (std::size_t i = 0; i < pattern.size(); ++i) {
-    if (pattern[i] != '?' && pattern[i] != name[i]) return false;
+bool fieldMatches(const SpecField& spec, std::string_view part) {
+  if (part.size() > spec.field.size() && !spec.runsOn) return false;
+  const std::string name = files_detail::upperCase(part);
+  for (std::size_t i = 0; i < spec.field.size(); ++i) {
+    const char c = i < name.size() ? name[i] : ' ';
+    if (spec.field[i] != '?' && spec.field[i] != c) return false;
   }
   return true;
 }
@@ -57,9 +63,8 @@ bool matchesFileSpec(std::string_view pattern, std::string_view hostName) {
   if (!files_detail::isValidFileName(hostName, false)) return false;
   const NameParts specParts = splitAtDot(pattern);
   const NameParts nameParts = splitAtDot(hostName);
-  return fieldMatches(specField(specParts.name, kNamePartWidth), nameField(nameParts.name, kNamePartWidth)) &&
-         fieldMatches(specField(specParts.extension, kExtensionWidth),
-                      nameField(nameParts.extension, kExtensionWidth));
+  return fieldMatches(specField(specParts.name, kNamePartWidth), nameParts.name) &&
+         fieldMatches(specField(specParts.extension, kExtensionWidth), nameParts.extension);
 }
 
 }  // namespace korvo::platform

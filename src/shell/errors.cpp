@@ -28,16 +28,13 @@ void pressEnter(Session& session, const std::string& message) {
 }
 
 // No askChoice: an empty answer does not leave this question, and the three
-// warning beeps sound before every asking, not only after a wrong key. Retry
-// probes the file again the way the failed work did; returns the number the
-// handling ended with.
-int retryOrAbort(Session& session, const std::string& message, int number, std::string_view fileName,
-                 ProbeMode mode) {
+// warning beeps sound before every asking, not only after a wrong key. True
+// for Retry.
+bool retryOrAbort(Session& session, const std::string& message) {
   for (;;) {
     beepTimes(session, kWarningBeeps);
     const std::string answer = askKey(session, message + " Retry or Abort?");
-    if (answer == "R") return probeFile(session, fileName, mode);
-    if (answer == "A") return number;
+    if (answer == "R" || answer == "A") return answer == "R";
   }
 }
 
@@ -55,12 +52,13 @@ int retryOrAbort(Session& session, const std::string& message, int number, std::
   throw ProgramEnd{kFatalStatus};
 }
 
-int handle(Session& session, const common::IoError& error, std::string_view routineFile, ProbeMode mode) {
+// True for Retry.
+bool handle(Session& session, const common::IoError& error, std::string_view routineFile, ProbeMode mode) {
   const int number = error.number();
   session.machine.trace.event("error: " + std::to_string(number));
   if (mode == ProbeMode::Silent && number == common::kFileNotFound) {
     session.machine.files.close(1);
-    return number;
+    return false;
   }
   const std::string_view fileName = error.namesFile() ? std::string_view(error.fileName()) : routineFile;
   const ErrorReaction reaction = errorReactionFor(number, fileName);
@@ -69,9 +67,9 @@ int handle(Session& session, const common::IoError& error, std::string_view rout
   switch (reaction.followUp) {
     case ErrorFollowUp::PressEnter:
       pressEnter(session, reaction.message);
-      return number;
+      return false;
     case ErrorFollowUp::RetryOrAbort:
-      return retryOrAbort(session, reaction.message, number, fileName, mode);
+      return retryOrAbort(session, reaction.message);
     case ErrorFollowUp::Fatal:
       break;
   }
@@ -80,25 +78,27 @@ int handle(Session& session, const common::IoError& error, std::string_view rout
 
 }  // namespace
 
-int handleError(Session& session, const common::IoError& error, std::string_view fileName) {
+bool handleError(Session& session, const common::IoError& error, std::string_view fileName) {
   return handle(session, error, fileName, ProbeMode::Reporting);
 }
 
 int probeFile(Session& session, std::string_view name, ProbeMode mode) {
   auto& files = session.machine.files;
-  try {
-    files.close(1);
-    if (isPrinterName(session, name)) {
-      files.open(1, name, platform::FileMode::Random);
-    } else if (mode == ProbeMode::Matching) {
-      files.openFirstMatch(1, name);
-    } else {
-      files.open(1, name, platform::FileMode::Input);
+  for (;;) {
+    try {
+      files.close(1);
+      if (isPrinterName(session, name)) {
+        files.open(1, name, platform::FileMode::Random);
+      } else if (mode == ProbeMode::Matching) {
+        files.openFirstMatch(1, name);
+      } else {
+        files.open(1, name, platform::FileMode::Input);
+      }
+      files.close(1);
+      return 0;
+    } catch (const common::IoError& error) {
+      if (!handle(session, error, name, mode)) return error.number();
     }
-    files.close(1);
-    return 0;
-  } catch (const common::IoError& error) {
-    return handle(session, error, name, mode);
   }
 }
 

@@ -3,9 +3,9 @@
 //
 // A failing file or device operation throws common::IoError. A routine
 // boundary (runRoutine) catches it and hands it to the handler, which shows the
-// message on the prompt line, offers Retry or Abort for disk conditions, and
-// abandons exactly that routine: runRoutine returns false and its caller
-// continues. The file a message quotes is the routine's own, or the file of the
+// message on the prompt line, offers Retry or Abort for disk conditions (Retry
+// runs the routine again), and otherwise abandons exactly that routine:
+// runRoutine returns false and its caller continues. The file a message quotes is the routine's own, or the file of the
 // innermost work on a file (onFile) the error came out of. An error with no
 // message of its own takes the fatal branch, which ends the program
 // (ProgramEnd).
@@ -31,20 +31,22 @@ enum class ProbeMode {
 };
 
 // The handler: entered instead of the failing operation, with the name of the
-// routine's file. Returns the error number the handling ended with: 0 when a
-// Retry found the file.
-int handleError(Session& session, const common::IoError& error, std::string_view fileName);
+// routine's file. True when the user chose Retry: the failed routine is to run
+// again.
+bool handleError(Session& session, const common::IoError& error, std::string_view fileName);
 
 // Runs one routine on the file named; an IoError abandons it through the
-// handler. True when the routine ran to its end.
+// handler, or runs it again from its start after Retry (and, failing again,
+// brings the message again). True when the routine ran to its end.
 template <class Routine>
 bool runRoutine(Session& session, std::string_view fileName, Routine&& routine) {
-  try {
-    std::forward<Routine>(routine)();
-    return true;
-  } catch (const common::IoError& error) {
-    handleError(session, error, fileName);
-    return false;
+  for (;;) {
+    try {
+      routine();
+      return true;
+    } catch (const common::IoError& error) {
+      if (!handleError(session, error, fileName)) return false;
+    }
   }
 }
 
@@ -60,8 +62,9 @@ decltype(auto) onFile(std::string_view fileName, Work&& work) {
   }
 }
 
-// Opens the name (or the printer "LPT1:" / "LPT2:") and closes it again. 0 when
-// it is there; otherwise the error number the handler ended with.
+// Opens the name (or the printer "LPT1:" / "LPT2:") and closes it again, again
+// after Retry. 0 when it is there; otherwise the number of the error the
+// handler was last entered with.
 int probeFile(Session& session, std::string_view name, ProbeMode mode = ProbeMode::Reporting);
 // True when the name is there. Everywhere but the file utilities (Matching) a
 // name with "?" and "*" is a bad file name.

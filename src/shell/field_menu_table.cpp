@@ -16,10 +16,14 @@ int rangeCount(Session& session) { return session.thematic.ranges.rangeCount; }
 void setRangeCount(Session& session, int count) { thematic::setRangeCount(session.thematic.ranges, count); }
 
 void reprintColourName(Session& session, int field) { printColourName(session, field); }
-// The range basis, the method and the count decide which range-value fields
-// are editable and how many there are.
+// The range basis and the method decide which range-value fields are typed:
+// only their colours follow, the bounds and counts shown stay.
 void repaintRangeFields(Session& session, int) {
-  if (const auto repaint = session.shell.hooks.rangeFieldsChanged) repaint(session);
+  if (const auto recolour = session.shell.hooks.rangeEditingChanged) recolour(session);
+}
+// The count decides how many range-value fields there are.
+void showRangeFieldsForCount(Session& session, int) {
+  if (const auto show = session.shell.hooks.rangeFieldsChanged) show(session);
 }
 
 constexpr MenuField colour() { return {.kind = FieldKind::Choice, .choices = 16, .afterChange = reprintColourName}; }
@@ -50,7 +54,7 @@ constexpr MenuTable kRangeMenu{
     {MenuField{.kind = FieldKind::Choice, .choices = 3, .afterChange = repaintRangeFields},
      MenuField{.kind = FieldKind::Choice, .choices = 4, .afterChange = repaintRangeFields},
      MenuField{.kind = FieldKind::Number, .row = 8, .value = rangeCount, .setValue = setRangeCount, .maximum = 20,
-               .afterChange = repaintRangeFields},
+               .afterChange = showRangeFieldsForCount},
      choice(2), choice(2),
      // The sixth option is painted with the others but no row reaches it.
      choice(4)}};

@@ -1,4 +1,6 @@
 // Show: the files of a name pattern, six names to a line.
+#include <algorithm>
+
 #include "shell/errors.h"
 #include "shell/file_utilities.h"
 #include "shell/screens.h"
@@ -9,14 +11,16 @@ namespace {
 
 constexpr std::size_t kNameCharacters = 8;
 constexpr std::size_t kExtensionCharacters = 3;
-constexpr int kListingStep = 13;
+constexpr std::size_t kListingStep = 13;
 constexpr int kYellow = 14;
 
 void printListing(Session& session, const std::vector<std::string>& names) {
   auto& display = session.machine.display;
   for (const auto& name : names) {
-    if (display.cursorColumn + kListingStep - 1 > platform::kTextColumns) platform::newLine(display);
-    platform::printText(display, listedName(name));
+    const std::string listed = listedName(name);
+    const int width = static_cast<int>(std::min<std::size_t>(listed.size(), platform::kTextColumns));
+    if (display.cursorColumn + width - 1 > platform::kTextColumns) platform::newLine(display);
+    platform::printText(display, listed);
   }
 }
 
@@ -26,6 +30,14 @@ std::string listedName(std::string_view hostName) {
   const auto dot = hostName.rfind('.');
   std::string name(hostName.substr(0, dot));
   std::string extension = dot == std::string_view::npos ? std::string() : std::string(hostName.substr(dot + 1));
+  // A longer name is shown whole, so that it can be typed as it stands, in
+  // as many steps of the listing as it needs.
+  if (name.size() > kNameCharacters || extension.size() > kExtensionCharacters) {
+    std::string whole(hostName);
+    whole += ' ';
+    whole.resize((whole.size() + kListingStep - 1) / kListingStep * kListingStep, ' ');
+    return whole;
+  }
   name.resize(kNameCharacters, ' ');
   const char separator = extension.empty() ? ' ' : '.';
   extension.resize(kExtensionCharacters, ' ');

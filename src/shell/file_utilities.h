@@ -9,7 +9,8 @@
 namespace korvo::shell::detail {
 
 // A listed name: its eight name characters padded with blanks, a dot (a blank
-// when there is no extension), the three extension characters and a blank.
+// when there is no extension), the three extension characters and a blank; a
+// longer name whole, with a blank, padded to a multiple of those 13 columns.
 std::string listedName(std::string_view hostName);
 
 // Lists the files of a name pattern on the text screen; false when the

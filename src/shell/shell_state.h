@@ -151,15 +151,22 @@ struct Workspace {
   std::vector<PlacementBox> placementBoxes;
 };
 
-// What the shell services call in the subsystems above them, which they may
-// not include: the start-up fills these in (installServiceHooks); an unset
-// hook does nothing.
+// What the shell services (and the map's redraw) call in the subsystems above
+// them, which they may not include: the start-up fills these in
+// (installServiceHooks); an unset hook does nothing.
 struct ServiceHooks {
   // The prompt, before a question while an Options field group is the screen
   // mode: the typed texts read back from the screen and the options applied.
   void (*readBackOptions)(Session&) = nullptr;
-  // The ranges menu, after the range basis, the method or the count changed.
+  // The ranges menu, after the count changed: the range-value fields shown
+  // anew for it.
   void (*rangeFieldsChanged)(Session&) = nullptr;
+  // The ranges menu, after the range basis or the method changed: the fields
+  // that became typed or stopped being typed recoloured.
+  void (*rangeEditingChanged)(Session&) = nullptr;
+  // The map drawn again without its shading (a zoom, Restore, a zoom file, a
+  // map load): the plot then leaves the shading and the legend out as well.
+  void (*mapDrawnUnshaded)(Session&) = nullptr;
   // The label-point cursor, Ctrl-Left and Ctrl-Right: to the previous or next
   // labelled region; false when there is none.
   bool (*stepLabelledRegion)(Session&, int step) = nullptr;

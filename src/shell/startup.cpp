@@ -5,6 +5,7 @@
 #include "map/region_stepping.h"
 #include "output/hatch_files.h"
 #include "output/plot_options.h"
+#include "output/shading.h"
 #include "shell/beep.h"
 #include "shell/block_loader.h"
 #include "shell/errors.h"
@@ -104,7 +105,9 @@ void installServiceHooks(Session& session) {
   auto& hooks = session.shell.hooks;
   hooks.readBackOptions = output::readBackOptions;
   hooks.rangeFieldsChanged = thematic::repaintRangeFields;
+  hooks.rangeEditingChanged = thematic::recolourRangeFields;
   hooks.stepLabelledRegion = map::stepLabelledRegion;
+  hooks.mapDrawnUnshaded = output::shadingTakenOff;
 }
 
 void startUp(Session& session) {

@@ -68,6 +68,7 @@ void loadLegendTexts(Session& session) {
   runRoutine(session, kLegendTextsFileName, [&] {
     files.close(kFile);
     files.open(kFile, kLegendTextsFileName, platform::FileMode::Input);
+    files.limitLines(kFile, platform::FileSystem::kMaxLineLength);
     workspace.legendBarRows = wholeNumber(files.readNumber(kFile));
     workspace.titleLine1 = files.readItem(kFile);
     workspace.titleLine2 = files.readItem(kFile);

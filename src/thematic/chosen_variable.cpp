@@ -50,6 +50,7 @@ void readRecords(Session& session, int chosenItem, int& n) {
   auto& files = session.machine.files;
   files.close(kDataFile);
   files.open(kDataFile, session.thematic.variable.dataFileName, platform::FileMode::Input);
+  files.limitLines(kDataFile, platform::FileSystem::kMaxLineLength);
   while (!files.atEnd(kDataFile) && session.thematic.variableLoaded) {
     if (!readRecord(session, chosenItem, n)) session.thematic.variableLoaded = false;
   }
@@ -77,8 +78,12 @@ void readChosenVariable(Session& session) {
   variable.droppedRecords = 0;
   session.thematic.variableLoaded = true;
   int n = 0;
-  const bool readWhole =
-      shell::runRoutine(session, variable.dataFileName, [&] { readRecords(session, chosenItem, n); });
+  const bool readWhole = shell::runRoutine(session, variable.dataFileName, [&] {
+    // A retry reads the file again from its start.
+    n = 0;
+    variable.droppedRecords = 0;
+    readRecords(session, chosenItem, n);
+  });
   // A data file cut short inside a record is a bad file: after the error
   // handler's message the load counts as aborted.
   if (!readWhole) session.thematic.variableLoaded = false;

@@ -8,6 +8,7 @@
 #include "shell/prompt.h"
 #include "shell/settings_words.h"
 #include "thematic/range_file_screen.h"
+#include "thematic/range_screen.h"
 
 namespace korvo::thematic {
 
@@ -20,15 +21,17 @@ std::vector<float> readBoundaries(Session& session, const std::string& name) {
   auto& files = session.machine.files;
   std::vector<float> bounds;
   files.open(kFile, name, platform::FileMode::Input);
+  files.limitLines(kFile, platform::FileSystem::kMaxLineLength);
   while (!files.atEnd(kFile) && static_cast<int>(bounds.size()) < kMaxFileBoundaries) {
     bounds.push_back(files.readNumber(kFile));
   }
   files.closeAll();
+  // One number is no range: the file is bad, and the table stays as it was.
+  if (bounds.size() < 2) throw common::IoError(common::kInputPastEnd);
   return bounds;
 }
 
 void takeBoundaries(RangeTable& ranges, const std::vector<float>& bounds) {
-  if (bounds.size() < 2) return;
   // Only R(0) to R(n) are read; the boundaries below keep their values.
   std::copy(bounds.begin(), bounds.end(), ranges.bounds.begin());
   ranges.rangeCount = static_cast<int>(bounds.size()) - 1;
@@ -45,10 +48,16 @@ void loadRangesFromGivenName(Session& session, std::string_view baseName) {
     name = base + std::string(kExtension);
     if (shell::probe(session, name)) break;
     base = shell::askLine(session, "Load Data Ranges from : ");
-    if (base.empty()) return;
+    if (base.empty()) {
+      recolourRangeFields(session);  // the method is typed all the same
+      return;
+    }
   }
-  shell::runRoutine(session, name, [&] { takeBoundaries(session.thematic.ranges, readBoundaries(session, name)); });
-  refreshStatisticsScreenAfterLoad(session);
+  const bool loaded = shell::runRoutine(
+      session, name, [&] { takeBoundaries(session.thematic.ranges, readBoundaries(session, name)); });
+  // A bad file leaves the table and its counts; the method is typed all the same.
+  if (loaded) refreshStatisticsScreenAfterLoad(session);
+  else recolourRangeFields(session);
 }
 
 std::string rangeFileText(const RangeTable& ranges) {

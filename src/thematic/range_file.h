@@ -18,8 +18,9 @@ inline constexpr int kMaxFileBoundaries = 21;
 // Load a given base name (start-up: "Korvo").
 // The range method becomes "entered by the user"; ".ran" is appended and the
 // file probed; while it is missing "Load Data Ranges from : " is asked (an
-// empty answer ends without loading). A file of fewer than two numbers leaves
-// the table as it was.
+// empty answer ends without loading). A file of fewer than two numbers is
+// bad (error 62, "File Bad:" and the name) and leaves the table and the counts
+// shown as they were.
 void loadRangesFromGivenName(Session& session, std::string_view baseName);
 
 // Save to a given whole file name (Quit: "Korvo.ran"); no question and no

@@ -8,4 +8,8 @@ void repaintRangeFields(Session& session) {
   if (statisticsScreenShown(session)) showRangeTable(session);
 }
 
+void recolourRangeFields(Session& session) {
+  if (statisticsScreenShown(session)) colourTypedFields(session);
+}
+
 }  // namespace korvo::thematic

@@ -55,6 +55,9 @@ int shownRangeCount(const Session& session) { return std::clamp(session.thematic
 
 float boundAt(const Session& session, int p) { return session.thematic.ranges.bounds[static_cast<std::size_t>(p)]; }
 
+// The offset of a cell's attribute byte in text screen memory.
+int attributeOffset(int row, int column) { return 2 * ((row - 1) * platform::kTextColumns + (column - 1)) + 1; }
+
 std::string countText(int count) { return common::fieldFormat(kCountFormat, count); }
 
 std::string shortName(std::string_view name) { return common::withoutTrailingBlanks(name.substr(0, kNameLength)); }
@@ -119,6 +122,19 @@ void showRangeTable(Session& session) {
   showRangeBounds(session, typedBounds(session) ? kChosenAttribute : kNormalAttribute);
   for (int row = n + kFirstRangeRow; row <= kLastRangeRow; ++row) put(session, row, kBottomColumn, kEmptyRangeRow);
   for (int row = kFirstRangeRow; row <= kLastRangeRow; ++row) put(session, row, kAllCountColumn, kEmptyCountColumns);
+}
+
+void colourTypedFields(Session& session) {
+  const int n = shownRangeCount(session);
+  for (int p = 0; p <= n; ++p) {
+    const bool typed = p == 0 || p == n ? typedBounds(session) : typedBreaks(session);
+    const int row = p < n ? p + kFirstRangeRow : n + 3;
+    const int column = p < n ? kTopColumn : kBottomColumn;
+    const bool shownTyped = platform::textAttributeAt(session.machine.display, row, column) != kNormalAttribute;
+    if (typed == shownTyped) continue;
+    shell::setFieldAttribute(session, attributeOffset(row, column), attributeOffset(row, column + kFieldWidth - 1),
+                             typed ? kChosenAttribute : kNormalAttribute);
+  }
 }
 
 void showRangeCounts(Session& session) {

@@ -30,6 +30,11 @@ void showRangeBounds(Session& session, std::uint8_t endsAttribute);
 // Show the range table: the bounds in their fields (input colour where typed),
 // the rows past the last range blanked, the count columns blanked.
 void showRangeTable(Session& session);
+// Every range-value field whose colour does not say whether it can be typed
+// into now is recoloured: the input colour for a typed field, the normal
+// colour for the others. A field shown in any colour but the normal one (the
+// input colour, or blinking for a wrong value) counts as typed already.
+void colourTypedFields(Session& session);
 // The counts of ranges 0 to n - 1 of both records ("####") beside them.
 void showRangeCounts(Session& session);
 // The statistics of both records at their rows and columns, the number of

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <random>
@@ -29,6 +31,23 @@ TEST(FreeNumberTest, PrintsSignPositionSevenDigitsAndNoTrailingZeros) {
       {1.0f / 3.0f, " .3333333"},     {-2.5e-9f, "-2.5E-09"},
   };
   for (const auto& c : cases) EXPECT_EQ(freeNumber(c.value), c.text) << c.value;
+}
+
+// The digits are the float's exact value rounded to seven significant
+// digits, as printf's "%.6e" gives them: checked on floats spread over the
+// whole range (every sign and exponent, many mantissas).
+TEST(FreeNumberTest, GivenFloatsOverTheWholeRangeThenTheDigitsAreThoseOfPrintf) {
+  for (std::uint32_t bits = 1; bits < 0x7F800000u; bits += 65521) {
+    float value = 0;
+    std::memcpy(&value, &bits, sizeof value);
+    char reference[32];
+    std::snprintf(reference, sizeof reference, "%.6e", static_cast<double>(value));
+    const std::string text = freeNumber(value);
+    // Back to seven digits and an exponent: the same value as printf's.
+    const float printed = std::strtof(reference, nullptr);
+    ASSERT_EQ(std::strtof(text.c_str(), nullptr), printed) << reference << " " << text;
+    ASSERT_EQ(freeNumber(-value), "-" + text.substr(1)) << text;
+  }
 }
 
 TEST(FreeNumberTest, PrintedNumbersEndInOneBlank) {

@@ -96,6 +96,18 @@ TEST(DiskFaults, GivenAReadOnlyDiskWhenSavedAndQuitThenWriteProtectedIsAskedAndN
   EXPECT_EQ(filesIn(run.result.workDir), run.before);
 }
 
+// Retry saves again: on a disk still read-only the message comes again, and
+// nothing is written.
+TEST(DiskFaults, GivenAReadOnlyDiskWhenASaveIsRetriedThenItIsTriedAgainAndWriteProtectedIsAskedAgain) {
+  SmallDisk disk(kDiskBytes);
+  const std::string keys = kStart + kLoadSample + "<F3>SVIEW<Enter>Y\nR\nR\nA\n<F9>S\nR\nA\n";
+  const DiskRun run = runOnSmallDisk("DiskReadOnlyRetry", disk, keys, oldFiles(), true);
+  if (!disk.mounted) GTEST_SKIP() << "a small disk needs root";
+  EXPECT_EQ(run.result.exitStatus, 0) << run.result.output;
+  EXPECT_EQ(traceCount(run.result, "prompt: Disk Write Protected. Retry or Abort?"), 5) << run.result.trace;
+  EXPECT_EQ(filesIn(run.result.workDir), run.before);
+}
+
 // A file-size limit stands for a full disk without root: the binary map
 // (some 5 KB) and the picture (some 16 KB) do not fit under 4 KB, the zoom
 // file and the workspace files of Quit do (as does the run's trace, short

@@ -78,7 +78,18 @@ RunResult runKorvo(const std::string& testName, const RunOptions& options) {
   fs::path output = root / "output.txt";
 
   std::string command;
-  if (options.timeLimitSeconds > 0) command = "timeout -s KILL " + std::to_string(options.timeLimitSeconds) + " ";
+  if (options.failingClose != 0 || !options.touchAtSaveStart.empty()) {
+    // The sanitizers' runtime need not come first when the faults are preloaded.
+    const char* sanitizerOptions = std::getenv("ASAN_OPTIONS");
+    command = "env LD_PRELOAD=" + quote(KORVO_FILE_FAULTS) + " KORVO_FAILING_CLOSE=" +
+              std::to_string(options.failingClose) + " KORVO_FAILING_CLOSE_NAMES=" +
+              quote(options.failingCloseNames) + " KORVO_TOUCH_AT_SAVE_START=" +
+              quote(options.touchAtSaveStart.empty() ? std::string()
+                                                          : (result.workDir / options.touchAtSaveStart).string()) +
+              " ASAN_OPTIONS=" +
+              quote(std::string(sanitizerOptions ? sanitizerOptions : "") + ":verify_asan_link_order=0") + " ";
+  }
+  if (options.timeLimitSeconds > 0) command += "timeout -s KILL " + std::to_string(options.timeLimitSeconds) + " ";
   if (options.addressSpaceLimitMiB > 0) {
     command += "prlimit --as=" + std::to_string((std::uint64_t{1} << 20) * static_cast<std::uint64_t>(options.addressSpaceLimitMiB)) + " ";
   }

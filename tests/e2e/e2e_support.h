@@ -31,6 +31,16 @@ struct RunOptions {
   // past it fails as on a full disk, without root; 0: no limit. The trace
   // and the dumps count too.
   std::uint64_t fileSizeLimitBytes = 0;
+  // Closing or flushing a file being written fails with this host error
+  // (ENOSPC, EIO, ...) after doing its work, for the files whose host name
+  // matches failingCloseNames (a shell pattern; empty: the temporary file of
+  // every save); 0: closes work.
+  int failingClose = 0;
+  std::string failingCloseNames;
+  // This file of the working directory gets a new modification time once the
+  // temporary file of the run's first save is made (a plot's, before its
+  // first map pass); empty: none.
+  std::string touchAtSaveStart;
   // Run on the empty working directory before the files are copied in (to
   // mount a small disk there), and after, just before the program starts.
   std::function<void(const std::filesystem::path&)> prepareWorkDir;

@@ -198,9 +198,11 @@ TEST(PlotSerial, GivenAPlotterThatStopsReadingAndThenGoesAwayMidPlotThenIsPlotte
   settings[word(SettingsWord::Parity)] = 0;  // odd parity
   settings[word(SettingsWord::PlotDestination)] = 0;  // to the port
   RunOptions options;
-  // Enter on the reload screen; Enter for the message; Zoom Out draws the
+  // Enter on the reload screen; after the plot (which reads the keys typed
+  // meanwhile, looking for Escape) Enter for the message; Zoom Out draws the
   // map again; Quit writes the workspace files.
-  options.keys = kStart + "<F9>LBIG.MAL<Enter>N\n<dump loaded><F2>P<Enter>\n<Enter>\n<F3>O\n<dump after><F10>Y\n";
+  options.keys =
+      kStart + "<F9>LBIG.MAL<Enter>N\n<dump loaded><F2>P<Enter><wait>\n<Enter>\n<F3>O\n<dump after><F10>Y\n";
   options.files = manyPointMap(10);
   options.files["korvobin.win"] = settingsBlockFile(settings);
   options.extraArguments = {"--com1", pair.plotterPath().string()};

@@ -245,7 +245,9 @@ std::map<int, int> ninePensOnLpt1() {
 
 TEST(PlotPort, GivenMorePensThanStallsThenTwoGroupsEachWithTheReloadScreenParkSpeedAndPaper) {
   const fs::path printer = printerFile("two-groups");
-  RunOptions options = plotRun("<F2>P<Enter><Enter>\n", ninePensOnLpt1());
+  // Enter on each reload screen; the second waits for it (a plot reads the
+  // keys typed meanwhile, looking for Escape).
+  RunOptions options = plotRun("<F2>P<Enter><wait><Enter>\n", ninePensOnLpt1());
   options.extraArguments = {"--lpt1", printer.string()};
   const RunResult result = runKorvo("PlotTwoGroups", options);
   EXPECT_TRUE(traced(result, "file: write LPT1:"));
@@ -256,7 +258,7 @@ TEST(PlotPort, GivenMorePensThanStallsThenTwoGroupsEachWithTheReloadScreenParkSp
 
 TEST(PlotPort, GivenEscapeOnTheReloadScreenThenThePlotEndsWithoutTheFinalParkAndHelpScreenOneShows) {
   const fs::path printer = printerFile("escape");
-  RunOptions options = plotRun("<F2>P<Enter><Esc>\n", ninePensOnLpt1());
+  RunOptions options = plotRun("<F2>P<Enter><wait><Esc>\n", ninePensOnLpt1());
   options.extraArguments = {"--lpt1", printer.string()};
   const RunResult result = runKorvo("PlotEscape", options);
   const auto lines = plotLines(printer);
@@ -269,6 +271,46 @@ TEST(PlotPort, GivenEscapeOnTheReloadScreenThenThePlotEndsWithoutTheFinalParkAnd
   const auto plotted = std::find(result.traceLines.begin(), result.traceLines.end(), "file: write LPT1:");
   EXPECT_NE(std::find(plotted, result.traceLines.end(), "file: read korvohp1.Men"), result.traceLines.end());
 }
+
+// Escape typed while a plot without shading or labels runs stops it as it
+// stops a fill: the plot file ends where it was, without the final park, and
+// help screen 1 shows. Without the Escape the same plot runs to its end.
+struct EscapeCase {
+  const char* name;
+  std::map<int, int> settings;
+};
+class PlotEscape : public ::testing::TestWithParam<EscapeCase> {};
+
+TEST_P(PlotEscape, GivenEscapeDuringAPassWithoutShadingThenThePlotStopsAndHelpScreenOneShows) {
+  const EscapeCase& c = GetParam();
+  const RunResult result = runKorvo(std::string("PlotEscape") + c.name,
+                                    plotRun("<F2>PFULL<Enter><wait>\n<F2>PSTOPPED<Enter><Esc>\n", c.settings));
+  const auto full = plotLines(result.workDir / "FULL.Plt");
+  const auto stopped = plotLines(result.workDir / "STOPPED.Plt");
+  ASSERT_FALSE(full.empty());
+  EXPECT_EQ(full.back(), "pu;sp0;pa0,0;");
+  ASSERT_FALSE(stopped.empty());
+  EXPECT_NE(stopped.back(), "pu;sp0;pa0,0;");
+  EXPECT_LT(stopped.size(), full.size());
+  // What was written is the start of the whole plot.
+  EXPECT_TRUE(std::equal(stopped.begin(), stopped.end() - 1, full.begin()));
+  const auto plotted = std::find(result.traceLines.begin(), result.traceLines.end(), "file: write STOPPED.Plt");
+  EXPECT_NE(std::find(plotted, result.traceLines.end(), "file: read korvohp1.Men"), result.traceLines.end());
+}
+
+std::map<int, int> onlyTitles() {
+  auto settings = sampleSettings();
+  for (const SettingsWord colour : {SettingsWord::FrameColour, SettingsWord::OutlineColour, SettingsWord::LineColour,
+                                    SettingsWord::CircleColour, SettingsWord::PointColour, SettingsWord::SecondColour,
+                                    SettingsWord::LabelColour}) {
+    settings[word(colour)] = 0;
+  }
+  return settings;
+}
+
+INSTANTIATE_TEST_SUITE_P(Passes, PlotEscape,
+                         ::testing::Values(EscapeCase{"Outlines", sampleSettings()}, EscapeCase{"Titles", onlyTitles()}),
+                         [](const ::testing::TestParamInfo<EscapeCase>& info) { return std::string(info.param.name); });
 
 TEST(PlotPort, GivenAPrinterPortThatCannotBeOpenedThenPlotterNotAvailable) {
   RunOptions options = plotRun("<F2>P<Enter>\n", ninePensOnLpt1());

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "e2e/e2e_support.h"
@@ -159,6 +160,79 @@ TEST(ThematicSession, GivenATypedBoundOutOfOrderThenAssignMarksTheErrorAndTheFie
   EXPECT_NE(rows[3].find(" 99         to 0 "), std::string::npos) << rows[3];
   EXPECT_EQ(dumpAttributes(result, "error", 3, 12, 1), "CE");                  // the mark blinks
   EXPECT_EQ(dumpAttributes(result, "error", 4, 12, 10), repeated("CE", 10));  // and so does the field
+}
+
+// The range table's part of the screen (columns 1 to 36 of rows 3 to 25):
+// the attributes of each row, two hex digits a cell.
+std::vector<std::string> tableAttributes(const RunResult& result, const std::string& dumpName) {
+  std::vector<std::string> rows;
+  for (int row = 3; row <= 25; ++row) rows.push_back(dumpAttributes(result, dumpName, row, 1, 36));
+  return rows;
+}
+// Cells `first` to `last` of a row of tableAttributes in one attribute.
+void paintCells(std::vector<std::string>& rows, int row, int first, int last, const std::string& attribute) {
+  for (int column = first; column <= last; ++column) {
+    rows[static_cast<std::size_t>(row - 3)].replace(2 * static_cast<std::size_t>(column - 1), 2, attribute);
+  }
+}
+
+// Stepping the basis or the method changes the look of the range-value fields
+// only where a field becomes typed or stops being typed; the bounds and all
+// counts stay as Assign left them.
+TEST(ThematicSession, GivenAssignedRangesWhenTheBasisOrMethodIsSteppedThenOnlyFieldsThatChangeEditabilityAreRecoloured) {
+  const RunResult result = runKorvo(
+      "ThematicBasisMethodSteps",
+      testland(kLoadMap + kLoadPop + kEqualIntervalsOfFive +
+               "<dump stats>\n<Up><Up><Right><dump window>\n<Right><dump typed_basis>\n"
+               "<Down><Right><dump equal_counts>\n<Right><dump typed_method>\n<Right><dump intervals_again>\n"));
+  const auto assigned = dumpRows(result, "stats");
+  ASSERT_EQ(assigned.size(), 25u);
+  EXPECT_TRUE(startsWith(assigned[3], "    3│   3  79394.83  to 96581.57  │")) << assigned[3];
+  const auto before = tableAttributes(result, "stats");
+  // Typed ends: field 0 (row 4, columns 25 to 34) and field 5 (row 8, columns 12 to 21).
+  auto typedEnds = before;
+  paintCells(typedEnds, 4, 25, 34, "3E");
+  paintCells(typedEnds, 8, 12, 21, "3E");
+  // Every bound typed: the tops of all five ranges as well.
+  auto typedAll = typedEnds;
+  for (int row = 5; row <= 8; ++row) paintCells(typedAll, row, 25, 34, "3E");
+  const std::pair<const char*, const std::vector<std::string>*> steps[] = {
+      {"window", &before},          {"typed_basis", &typedEnds}, {"equal_counts", &typedEnds},
+      {"typed_method", &typedAll}, {"intervals_again", &typedEnds}};
+  for (const auto& [dump, expected] : steps) {
+    SCOPED_TRACE(dump);
+    // The texts, the counts of every row and the menu's texts are all as they were.
+    EXPECT_EQ(dumpRows(result, dump), assigned);
+    EXPECT_EQ(tableAttributes(result, dump), *expected);
+  }
+}
+
+// A range file of fewer than two numbers holds no range: the load reports it
+// ("File Bad:" and the name) and the table and its counts stay as they were.
+TEST(ThematicSession, GivenARangeFileOfOneNumberOrNoneWhenLoadedThenFileBadIsShownAndTheTableStays) {
+  RunOptions options = testland(kLoadMap + kLoadPop + kEqualIntervalsOfFive +
+                                "<dump stats>\n<F5>RLONE<Enter>\n<dump one>\n<Enter>\n<dump after_one>\n"
+                                "<F5>RLNONE<Enter>\n<dump none>\n<Enter>\n<dump after_none>\n<F5>RSKEPT<Enter>\n");
+  options.files["ONE.ran"] = " 5 \r\n";
+  options.files["NONE.ran"] = "";
+  const RunResult result = runKorvo("ThematicShortRangeFiles", options);
+  EXPECT_TRUE(traced(result, "prompt: File Bad:ONE.ran Press Enter"));
+  EXPECT_TRUE(traced(result, "prompt: File Bad:NONE.ran Press Enter"));
+  const auto assigned = dumpRows(result, "stats");
+  ASSERT_EQ(assigned.size(), 25u);
+  for (const char* after : {"one", "after_one", "none", "after_none"}) {
+    SCOPED_TRACE(after);
+    const auto rows = dumpRows(result, after);
+    ASSERT_EQ(rows.size(), 25u);
+    // The bounds and the counts of every range, No Data and All Others as Assign showed them.
+    for (int row = 3; row <= 24; ++row) {
+      const auto index = static_cast<std::size_t>(row);
+      EXPECT_EQ(rows[index].substr(0, rows[index].find("│", 10)), assigned[index].substr(0, assigned[index].find("│", 10)));
+    }
+  }
+  // The table itself is the assigned one.
+  EXPECT_EQ(readFile(result.workDir / "KEPT.ran"),
+            " 96581.57 \r\n 79394.83 \r\n 62208.09 \r\n 45021.35 \r\n 27834.61 \r\n 10647.88 \r\n");
 }
 
 TEST(ThematicSession, GivenTheStatisticsScreenWhenHistogramsAreShownThenEscRestoresTheScreenExactly) {

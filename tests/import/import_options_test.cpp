@@ -8,7 +8,7 @@ namespace {
 TEST(ImportOptions, GivenEveryOptionWhenParsedThenEachLandsInItsPlace) {
   const ImportOptions o = parseImportOptions({"in.shp", "COUNTIES", "--layer", "l", "--name", "NAME", "--fields",
                                               "a,b", "--group", "STATE", "--where", "POP > 5", "--simplify", "0.01",
-                                              "--keep-crs", "--dir", "out"});
+                                              "--keep-crs", "--keep-longitudes", "--dir", "out"});
   EXPECT_EQ(o.source.input, "in.shp");
   EXPECT_EQ(o.baseName, "COUNTIES");
   EXPECT_EQ(o.source.layer, "l");
@@ -19,7 +19,12 @@ TEST(ImportOptions, GivenEveryOptionWhenParsedThenEachLandsInItsPlace) {
   EXPECT_DOUBLE_EQ(*o.source.simplifyTolerance, 0.01);
   EXPECT_TRUE(o.source.keepCrs);
   EXPECT_EQ(o.directory, "out");
+  EXPECT_TRUE(o.keepLongitudes);
+  EXPECT_FALSE(o.info);
   EXPECT_TRUE(parseImportOptions({"--help"}).help);
+  const ImportOptions info = parseImportOptions({"--info", "in.gpkg"});
+  EXPECT_TRUE(info.info);
+  EXPECT_EQ(info.source.input, "in.gpkg");
 }
 
 TEST(ImportOptions, GivenCommandLinesThatCannotRunWhenParsedThenTheReasonNamesTheFault) {
@@ -40,6 +45,8 @@ TEST(ImportOptions, GivenCommandLinesThatCannotRunWhenParsedThenTheReasonNamesTh
       {{"in.shp", "A", "--simplify", "-1"}, "--simplify needs a tolerance above 0, not \"-1\""},
       {{"in.shp", "A", "--simplify", "fine"}, "--simplify needs a tolerance above 0, not \"fine\""},
       {{"in.shp", "A", "-x"}, "unknown option \"-x\""},
+      {{"--info"}, "--info needs one INPUT and nothing else to write"},
+      {{"--info", "in.shp", "A"}, "--info needs one INPUT and nothing else to write"},
   };
   for (const auto& c : cases) {
     try {

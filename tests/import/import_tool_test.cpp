@@ -2,6 +2,8 @@
 // it writes read back with korvo's own readers and load in korvo headless.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -202,6 +204,9 @@ TEST(ImportTool, GivenBadInputWhenImportedThenOneLineSaysWhyAndNothingIsWritten)
   writeText(dir / "in" / "empty.geojson", featureCollection({}));
   writeText(dir / "in" / "mixed.geojson", mixedLayer());
   writeText(dir / "in" / "notjson.geojson", "this is no layer\n");
+  ASSERT_EQ(::mkfifo((dir / "in" / "pipe.geojson").c_str(), 0644), 0);  // would wait for a writer
+  writeText(dir / "in" / "far.geojson",
+            featureCollection({feature("", polygon({square(1e300, 1e300, 1e299)}))}));
   std::vector<std::string> many;
   for (int i = 0; i < 5001; ++i) {
     many.push_back(feature("", "{\"type\":\"Point\",\"coordinates\":[" + std::to_string(i % 100) + "," +
@@ -226,6 +231,10 @@ TEST(ImportTool, GivenBadInputWhenImportedThenOneLineSaysWhyAndNothingIsWritten)
       {"nothing matches", {"in/mixed.geojson", "MIXED", "--where", "pop > 99999"}, 1,
        "korvo-import: no feature of layer \"mixed\" matches --where \"pop > 99999\""},
       {"not a layer", {"in/notjson.geojson", "BAD"}, 1, "korvo-import: in/notjson.geojson: not a vector layer"},
+      {"fifo", {"in/pipe.geojson", "PIPE"}, 1, "korvo-import: in/pipe.geojson: not a regular file or directory"},
+      {"far beyond a single real", {"in/far.geojson", "FAR"}, 1,
+       "korvo-import: no feature of layer \"far\" has a geometry to map: 1 feature with coordinates out of range "
+       "(beyond 1.701412E+38) left out"},
       {"too many regions", {"in/many.geojson", "MANY"}, 1,
        "korvo-import: the layer makes 5001 regions and a map holds at most 5000: filter it with --where SQL"},
       {"unknown option", {"in/mixed.geojson", "MIXED", "--colour"}, 2, "korvo-import: unknown option \"--colour\""},
@@ -263,6 +272,114 @@ TEST(ImportTool, GivenAFailingImportWhenFilesOfAnEarlierOneStandThenTheyAreKept)
   EXPECT_EQ(run.exitStatus, 1);
   EXPECT_EQ(fileNames(dir / "out"), std::vector<std::string>{"MIXED.MAA"});
   EXPECT_EQ(e2e::readFile(dir / "out" / "MIXED.MAA"), "\"Old\",1\r\n1,2\r\n");
+}
+
+TEST(ImportTool, GivenATargetThatCannotBeReplacedWhenImportedThenEveryEarlierFileStaysAsItWas) {
+  const fs::path dir = scratchDir("NoneReplaced");
+  writeText(dir / "in" / "mixed.geojson", mixedLayer());
+  writeText(dir / "out" / "EX.MAA", "\"Old\",1\r\n1,2\r\n");
+  writeText(dir / "out" / "EX.Fmt", "OLD$\r\n");
+  fs::create_directory(dir / "out" / "EX.Dat");
+  const ToolRun run = runImport({"in/mixed.geojson", "EX", "--fields", "pop", "--dir", "out"}, dir);
+  EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_EQ(run.err, "korvo-import: cannot write EX.Dat: Is a directory\n");
+  EXPECT_EQ(fileNames(dir / "out"), (std::vector<std::string>{"EX.Dat", "EX.Fmt", "EX.MAA"}));
+  EXPECT_EQ(e2e::readFile(dir / "out" / "EX.MAA"), "\"Old\",1\r\n1,2\r\n");
+  EXPECT_EQ(e2e::readFile(dir / "out" / "EX.Fmt"), "OLD$\r\n");
+}
+
+// NaN and infinite coordinates, and coordinates beyond what a single real
+// holds, are never written: such a feature is left out and counted.
+TEST(ImportTool, GivenFeaturesWithCoordinatesNoMapFileHoldsWhenImportedThenTheyAreLeftOutAndCounted) {
+  const fs::path dir = scratchDir("BadCoordinates");
+  writeText(dir / "in" / "odd.geojson",
+            featureCollection({
+                feature(R"("name":"Fine")", polygon({square(0, 40, 10)})),
+                feature(R"("name":"NaN ring")", R"({"type":"Polygon","coordinates":[[[0,0],[NaN,0],[1,1],[0,0]]]})"),
+                feature(R"("name":"Endless")", R"({"type":"Point","coordinates":[Infinity,1]})"),
+                feature(R"("name":"Far point")", R"({"type":"Point","coordinates":[1E300,1]})"),
+                feature(R"("name":"Far ring")", polygon({square(1e300, 0, 1e299)})),
+            }));
+  const ToolRun run = runImport({"in/odd.geojson", "ODD", "--name", "name", "--dir", "out"}, dir);
+  ASSERT_EQ(run.exitStatus, 0) << run.err;
+  EXPECT_NE(run.out.find("In all 1 region of 1 feature, 4 points; 0 features simplified to fit 1100 points; "
+                         "2 features with coordinates that are not numbers (NaN or infinite) left out; "
+                         "2 features with coordinates out of range (beyond 1.701412E+38) left out."),
+            std::string::npos)
+      << run.out;
+  const auto store = readMapFile(dir / "out", "ODD.MAA");
+  ASSERT_EQ(store->regionCount, 1);
+  EXPECT_EQ(store->regions[0].name, "Fine            ");
+  EXPECT_EQ(e2e::readFile(dir / "out" / "ODD.MAA").find("E+38"), std::string::npos);
+}
+
+// The United States with the Aleutians on both sides of the 180th meridian
+// and Guam: shifted into one piece unless the longitudes are kept.
+std::string acrossTheMeridian() {
+  return featureCollection({
+      feature(R"("name":"Mainland")", polygon({square(-125, 30, 40)})),
+      feature(R"("name":"Aleutians W")", polygon({{{172, 52}, {179.9, 52}, {179.9, 53}, {172, 53}}})),
+      feature(R"("name":"Aleutians E")", polygon({{{-179.9, 51}, {-170, 51}, {-170, 53}, {-179.9, 53}}})),
+      feature(R"("name":"Guam")", R"({"type":"Point","coordinates":[144.8,13.4]})"),
+  });
+}
+
+TEST(ImportTool, GivenALayerAcrossThe180thMeridianWhenImportedThenItsWestIsShiftedUnlessKept) {
+  const fs::path dir = scratchDir("Meridian");
+  writeText(dir / "in" / "us.geojson", acrossTheMeridian());
+  const ToolRun shifted = runImport({"in/us.geojson", "US", "--name", "name", "--dir", "out"}, dir);
+  ASSERT_EQ(shifted.exitStatus, 0) << shifted.err;
+  EXPECT_NE(shifted.out.find("The layer crosses the 180th meridian: its longitudes west of Greenwich are shifted by "
+                             "360, so that it spans 130 degrees instead of 360 (a Pacific-centred map; "
+                             "--keep-longitudes keeps them)."),
+            std::string::npos)
+      << shifted.out;
+  auto store = readMapFile(dir / "out", "US.MAA");
+  EXPECT_NEAR(store->xmin, 144.8, 1e-4);
+  EXPECT_NEAR(store->xmax, 275, 1e-4);  // the mainland's east edge, -85 + 360
+  const ToolRun kept = runImport({"in/us.geojson", "US", "--keep-longitudes", "--dir", "out"}, dir);
+  ASSERT_EQ(kept.exitStatus, 0) << kept.err;
+  EXPECT_EQ(kept.out.find("180th meridian"), std::string::npos) << kept.out;
+  store = readMapFile(dir / "out", "US.MAA");
+  EXPECT_NEAR(store->xmin, -179.9, 1e-4);
+  EXPECT_NEAR(store->xmax, 179.9, 1e-4);
+  // A layer on one side of the meridian only is never shifted.
+  writeText(dir / "in" / "west.geojson", featureCollection({feature("", polygon({square(-125, 30, 40)}))}));
+  const ToolRun west = runImport({"in/west.geojson", "WEST", "--dir", "out"}, dir);
+  ASSERT_EQ(west.exitStatus, 0) << west.err;
+  EXPECT_NEAR(readMapFile(dir / "out", "WEST.MAA")->xmin, -125, 1e-4);
+}
+
+TEST(ImportTool, GivenADirectoryWithoutAWorkspaceWhenImportedThenTheSummarySaysHowToStartKorvoThere) {
+  const fs::path dir = scratchDir("NewWorkspace");
+  writeText(dir / "in" / "mixed.geojson", mixedLayer());
+  fs::create_directory(dir / "my maps");
+  const ToolRun fresh = runImport({"in/mixed.geojson", "MIXED", "--dir", "my maps"}, dir);
+  ASSERT_EQ(fresh.exitStatus, 0) << fresh.err;
+  EXPECT_TRUE(fresh.out.ends_with("No korvo workspace in my maps yet: start korvo there with  korvo --dir 'my maps'\n"))
+      << fresh.out;
+  writeText(dir / "out" / "KORVOBIN.WIN", "");
+  const ToolRun workspace = runImport({"in/mixed.geojson", "MIXED", "--dir", "out"}, dir);
+  ASSERT_EQ(workspace.exitStatus, 0) << workspace.err;
+  EXPECT_EQ(workspace.out.find("workspace"), std::string::npos) << workspace.out;
+}
+
+TEST(ImportTool, GivenInfoWhenRunThenEveryLayerIsDescribedWithItsFieldsAndNothingIsWritten) {
+  const fs::path dir = scratchDir("Info");
+  writeText(dir / "in" / "mixed.geojson", mixedLayer());
+  const ToolRun run = runImport({"--info", "in/mixed.geojson"}, dir);
+  ASSERT_EQ(run.exitStatus, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "in/mixed.geojson: 1 layer (GeoJSON)\n"
+            "Layer \"mixed\": Unknown (any), 4 features\n"
+            "  extent: x 0 to 20, y 37 to 50\n"
+            "  coordinate system: WGS 84 (EPSG:4326), longitude and latitude\n"
+            "  fields (name, type, a sample value; numeric ones can go to --fields):\n"
+            "    name  String             \"Lakeland\"\n"
+            "    pop   Integer (numeric)  1200\n"
+            "    area  Real (numeric)     55.5\n");
+  EXPECT_EQ(fileNames(dir), (std::vector<std::string>{"in", "out"}));
+  EXPECT_TRUE(fileNames(dir / "out").empty());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "map/region_geometry.h"
 #include "map/view_window.h"
 
 namespace korvo::map {
@@ -85,6 +86,61 @@ TEST(Placement, GivenALatLongMapThenTheLatitudeFactorIsTheCosineOfItsLargestInte
   ViewWindow window;
   restoreWindow(window, boxOf(0, 4, -61, -59, true), kPlaceCenter);
   EXPECT_FLOAT_EQ(window.aspect, std::cos(-59 * 0.0174533f) * 4 * 0.74375f / 2);
+}
+
+TEST(Placement, GivenALatLongMapWhollySouthOfTheEquatorThenItsNorthernEdgeGivesTheFactor) {
+  struct Case {
+    const char* name;
+    float ymin, ymax;  // internal Y: the latitude negated
+    float edge;        // the latitude whose cosine is the factor
+  };
+  const Case cases[] = {
+      {"south of the equator", 30, 50, 30},        // from 30 S to 50 S: its northern edge
+      {"touching the equator", -0.0001f, 40, 40},  // reaches the equator: the southern edge as before
+      {"across the equator", -10, 20, 20},
+      {"north of the equator", -53, -50, -50},
+  };
+  for (const Case& c : cases) {
+    EXPECT_FLOAT_EQ(latitudeFactor(boxOf(140, 150, c.ymin, c.ymax, true)), std::cos(c.edge * 0.0174533f)) << c.name;
+  }
+  // Mirrored in the equator, a southern map is placed as its northern twin.
+  ViewWindow south, north;
+  restoreWindow(south, boxOf(140, 150, 30, 50, true), kPlaceCenter);
+  restoreWindow(north, boxOf(140, 150, -50, -30, true), kPlaceCenter);
+  EXPECT_FLOAT_EQ(south.aspect, north.aspect);
+  EXPECT_FLOAT_EQ(south.width, north.width);
+  EXPECT_FLOAT_EQ(south.height, north.height);
+}
+
+TEST(WholeMap, GivenARestoredViewThenItShowsTheWholeMapAndAZoomedInOneDoesNot) {
+  const MapSet set = boxOf(9.8f, 16, -53.3f, -47.999995f, true);
+  ViewWindow window;
+  restoreWindow(window, set, kPlaceCenter);
+  EXPECT_TRUE(window.wholeMapShown);
+  zoomOut(window, 64, 40, 12);
+  setupProjection(window, set);
+  EXPECT_TRUE(window.wholeMapShown);
+  ViewWindow zoomed;
+  restoreWindow(zoomed, set, kPlaceCenter);
+  zoomIn(zoomed, 64, 40, 12);
+  setupProjection(zoomed, set);
+  EXPECT_FALSE(zoomed.wholeMapShown);
+}
+
+TEST(WholeMap, GivenARegionAHairPastTheLastRowThenItIsInsideOnlyInAViewOfTheWholeMap) {
+  ScreenBox box;
+  box.minColumn = 40;
+  box.maxColumn = 120;
+  box.minRow = 150;
+  box.maxRow = 199.00002f;
+  EXPECT_EQ(screenVisibility(box, true), Visibility::Inside);
+  EXPECT_EQ(screenVisibility(box, false), Visibility::Partial);
+  box.maxRow = 199.6f;  // its last row rounds off the screen
+  EXPECT_EQ(screenVisibility(box, true), Visibility::Partial);
+  box.maxRow = 150;
+  box.maxColumn = 319.3f;
+  box.minColumn = -0.2f;
+  EXPECT_EQ(screenVisibility(box, true), Visibility::Inside);
 }
 
 TEST(Zoom, GivenTheWholeScreenBoxAtTheOriginWhenZoomedInThenTheViewIsUnchanged) {

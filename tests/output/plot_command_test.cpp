@@ -107,7 +107,9 @@ TEST(PrinterPlot, GivenAPrinterThatStopsTakingBytesMidPlotThenIsPlotterOnAndNoFi
   const int reader = ::open(options.devices.lpt1.c_str(), O_RDONLY | O_NONBLOCK);
   ASSERT_GE(reader, 0);
   ::fcntl(reader, F_SETPIPE_SZ, 4096);  // the smallest pipe the host allows
-  testing::FakeHost host;
+  // Every key after the reload screen's is Enter: the plot reads the keys
+  // typed during it (looking for Escape), and the message takes one.
+  testing::FakeHost host(testing::WhenKeysRunOut::AnswerEnter);
   platform::Machine machine(host, options);
   machine.trace.open((dir / "trace.txt").string());
   Session session(machine);
@@ -129,7 +131,7 @@ TEST(PrinterPlot, GivenAPrinterThatStopsTakingBytesMidPlotThenIsPlotterOnAndNoFi
   common::writeWord(&session.shell.workspace.layoutTables[shell::layout::kPenStalls], 8);
   session.map.colours.outlineColour = 2;
   ASSERT_TRUE(map::loadMap(session, "BIG.MAA", map::MapFileKind::Ascii));
-  host.typeKeys("P\r\r");  // Plotit; Enter on the reload screen; Enter for the message
+  host.typeKeys("P\r");  // Plotit; Enter on the reload screen
   plotCommand(session);
   EXPECT_FALSE(session.map.plotting);
   std::string sent;

@@ -64,12 +64,14 @@ TEST(PlottedLegend, GivenAVerticalLegendThenTheHeadingThenEachBoxItsOutlineAndIt
       "pa 8748, 6774;",
       "pa 7709, 6774;",
       "pa 7709, 6989;",
+      "pu;",  // the pen lifted after the outline
       "pu;pa 8748, 6774;",
       "si0.167,0.242;cp.3,.3;lb 10 to  20\x03;",
       "pu;pa 7709, 6774;pd;pa 8748, 6774;",
       "pa 8748, 6558;",
       "pa 7709, 6558;",
       "pa 7709, 6774;",
+      "pu;",
       "pu;pa 8748, 6558;",
       "si0.167,0.242;cp.3,.3;lb 20 to  30\x03;",
   };
@@ -83,21 +85,22 @@ TEST(PlottedLegend, GivenAHorizontalBarThenPartsRunLeftwardsWithTextsBelowAndLea
   plot.set(SettingsWord::AllOthersSwitch, 0);  // three parts of 46 / 3 pixels
   plotLegend(plot.fake.session, plot.run);
   const auto lines = plot.lines();
-  ASSERT_EQ(lines.size(), 3u * 8);  // outline 4, the text 2, the leader 2
+  ASSERT_EQ(lines.size(), 3u * 9);  // outline 4 and the pen lifted, the text 2, the leader 2
   // The first part: (360.67, 0) - (376, 16); its text at y = 8 * (1 + 2) + 24, the
   // leader from (368.33, 16) down to y = 44 and right to x = 376.
   EXPECT_EQ(lines[0], "pu;pa 8402, 6989;pd;pa 8748, 6989;");
   EXPECT_EQ(lines[1], "pa 8748, 6558;");
   EXPECT_EQ(lines[2], "pa 8402, 6558;");
-  EXPECT_EQ(lines[4], "pu;pa 8748, 5697;");
-  EXPECT_EQ(lines[5], "si0.167,0.242;cp.3,.3;lb 10 to  20\x03;");
-  EXPECT_EQ(lines[6], "pu;pa 8575, 6558;");
-  EXPECT_EQ(lines[7].substr(0, 5), "pd;pa");
-  EXPECT_EQ(lines[7].substr(11), " 5805;pa 8748, 5805;pu;");
+  EXPECT_EQ(lines[4], "pu;");
+  EXPECT_EQ(lines[5], "pu;pa 8748, 5697;");
+  EXPECT_EQ(lines[6], "si0.167,0.242;cp.3,.3;lb 10 to  20\x03;");
+  EXPECT_EQ(lines[7], "pu;pa 8575, 6558;");
+  EXPECT_EQ(lines[8].substr(0, 5), "pd;pa");
+  EXPECT_EQ(lines[8].substr(11), " 5805;pa 8748, 5805;pu;");
   // The third part, All Others, the leftmost: (330, 0) - (345.33, 16), text at y = 8 * (3 + 2) + 24 = 64.
-  EXPECT_EQ(lines[16], "pu;pa 7709, 6989;pd;pa 8056, 6989;");
-  EXPECT_EQ(lines[20], "pu;pa 8748, 5267;");
-  EXPECT_EQ(lines[21], "si0.167,0.242;cp.3,.3;lb All Others\x03;");
+  EXPECT_EQ(lines[18], "pu;pa 7709, 6989;pd;pa 8056, 6989;");
+  EXPECT_EQ(lines[23], "pu;pa 8748, 5267;");
+  EXPECT_EQ(lines[24], "si0.167,0.242;cp.3,.3;lb All Others\x03;");
 }
 
 TEST(PlottedLegend, GivenOtherPensOrNoShadingOrTheMapOnlyThenTheLegendPenWritesNothing) {
@@ -170,9 +173,9 @@ TEST(PlottedLegend, GivenSpreadRowsThenTheBoxesAreSpreadOverThePageHeight) {
   plot.fake.session.output.options.legendSpacing = 1;
   plotLegend(plot.fake.session, plot.run);
   const auto lines = plot.lines();
-  ASSERT_EQ(lines.size(), 12u);
+  ASSERT_EQ(lines.size(), 14u);
   // Two boxes: pitch (199 - 16) / 1 + 8 = 191; the second box from y = 191 to 199.
-  EXPECT_EQ(lines[6], "pu;pa 7709, 1849;pd;pa 8748, 1849;");
+  EXPECT_EQ(lines[7], "pu;pa 7709, 1849;pd;pa 8748, 1849;");
 }
 
 }  // namespace

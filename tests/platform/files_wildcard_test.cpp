@@ -26,7 +26,7 @@ struct MatchCase {
 const MatchCase kMatchCases[] = {
     {"????????.Dat", "korvo.dat", true},
     {"????????.Dat", "KORVO.TXT", false},
-    {"????????.Dat", "Counties10.Dat", true},  // seen as its 8.3 form
+    {"????????.Dat", "Counties10.Dat", true},  // "????????" reaches the old width's end
     {"????????.??B", "WORLD.MAB", true},
     {"????????.??B", "WORLD.MAA", false},
     {"AB?", "AB", true},  // "?" matches nothing at the end of the part
@@ -41,7 +41,14 @@ const MatchCase kMatchCases[] = {
     {"K*.D*", "korvo.dat", true},
     {"K*.D*", "korvo.fmt", false},
     {"korvo.DAT", "KORVO.dat", true},
-    {"ABCDEFGHIJ.DATA", "ABCDEFGHXY.DAT", true},  // both cut to 8.3
+    {"ABCDEFGHIJ.DATA", "ABCDEFGHXY.DAT", false},  // longer names are matched whole
+    {"ABCDEFGHIJ.DATA", "abcdefghij.data", true},
+    {"ABCDEFGH.pic", "ABCDEFGHIJ.pic", false},  // that name would not open it
+    {"ABCDEFG?.pic", "ABCDEFGHIJ.pic", true},   // a "?" at the old width's end runs on
+    {"????????.pic", "ABCDEFGHIJ.pic", true},
+    {"*.Dat", "ab.Datx", false},  // a kind's listing holds that kind only
+    {"????????.Dat", "ab.Datx", false},
+    {"*.P*", "ab.Plotfile", true},
     {"*.*", ".hidden", false},  // names the old system could not hold
     {"*.*", "a.b.c", false},
     {"*.*", "with blank.txt", false},

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
+#include <utility>
 
 #include "shell/error_messages.h"
 #include "shell/screens.h"
@@ -82,6 +86,58 @@ TEST(Probe, GivenAnUnmappedDriveWhenRetriedThenTheProbeRunsAgainUntilAbort) {
   EXPECT_EQ(testing::countLines(lines, "prompt: Disk Not Ready. Retry or Abort?"), 4);
   EXPECT_EQ(testing::countLines(lines, "error: 71"), 3);
   EXPECT_TRUE(fake.host.keys.empty());
+}
+
+// A fake host that runs a change of the disk when a given key is polled.
+class ChangingHost : public testing::FakeHost {
+ public:
+  std::size_t changeWhenKeysLeft = 0;
+  std::function<void()> change;
+  std::optional<platform::Key> pollKey() override {
+    if (change && keys.size() == changeWhenKeysLeft) std::exchange(change, nullptr)();
+    return FakeHost::pollKey();
+  }
+};
+
+TEST(RunRoutine, GivenAWriteProtectedSaveWhenRetriedThenTheSaveRunsAgainAndFailingAgainAsksAgain) {
+  struct Case {
+    const char* what;
+    const char* keys;
+    bool causeGoesAtRetry;
+    int prompts;
+    bool written;
+  };
+  const Case cases[] = {
+      {"the cause gone at Retry", "R", true, 1, true},
+      {"the cause still there", "RA", false, 2, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ChangingHost host;
+    platform::Machine machine(host, testing::testFileOptions(std::string("retry_") + c.what[4]));
+    Session session(machine);
+    installServiceHooks(session);
+    const std::filesystem::path dir = machine.files.options().workingDir;
+    const std::filesystem::path tracePath = dir / "trace.txt";
+    machine.trace.open(tracePath.string());
+    // A directory where the file goes: the disk is write-protected for it.
+    std::filesystem::create_directory(dir / "VIEW.Zoo");
+    host.typeKeys(c.keys);
+    if (c.causeGoesAtRetry) host.change = [&] { std::filesystem::remove(dir / "VIEW.Zoo"); };
+    host.changeWhenKeysLeft = 1;  // when the first answer is polled
+    int runs = 0;
+    const std::vector<std::uint8_t> bytes{'1', '\r', '\n'};
+    const bool ran = runRoutine(session, "VIEW.Zoo", [&] {
+      ++runs;
+      machine.files.writeFile("VIEW.Zoo", bytes);
+    });
+    EXPECT_EQ(ran, c.written);
+    EXPECT_EQ(runs, c.prompts + (c.written ? 1 : 0));
+    const auto lines = testing::traceLines(tracePath);
+    EXPECT_EQ(testing::countLines(lines, "prompt: Disk Write Protected. Retry or Abort?"), c.prompts);
+    EXPECT_EQ(std::filesystem::is_regular_file(dir / "VIEW.Zoo"), c.written);
+    EXPECT_TRUE(host.keys.empty());
+  }
 }
 
 TEST(RunRoutine, GivenNestedRoutinesWhenTheInnerOneFailsThenOnlyItIsAbandoned) {

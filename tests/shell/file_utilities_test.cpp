@@ -60,11 +60,13 @@ bool screenHolds(Fake& fake, const std::string& text) {
   return false;
 }
 
-TEST(FileListing, GivenHostNamesWhenListedThenEachTakesThirteenColumns) {
+TEST(FileListing, GivenHostNamesWhenListedThenEachTakesThirteenColumnsOrALongerNameItsWholeLength) {
   const std::vector<std::pair<std::string, std::string>> cases{
       {"STATES.Dat", "STATES  .Dat "},
       {"README", "README       "},
-      {"LONGFILENAME.TEXT", "LONGFILE.TEX "},
+      {"LONGFILENAME.TEXT", "LONGFILENAME.TEXT         "},
+      {"ABCDEFGHIJ.pic", "ABCDEFGHIJ.pic            "},
+      {"ab.Datx", "ab.Datx      "},
       {"A.B", "A       .B   "},
   };
   for (const auto& [name, shown] : cases) EXPECT_EQ(detail::listedName(name), shown) << name;
