@@ -17,8 +17,8 @@
 //   not chosen are 0x1E, the chosen choice of every field 0x3E, the chosen
 //   choice of the field under the cursor 0x4E.
 //
-// With keys.bigStep set (the Ctrl forms) Up grows the map box, Down shrinks
-// it, and Left and Right step to the previous or next labelled region in
+// With the big step (the Ctrl forms) Up grows the map box, Down shrinks it,
+// and Left and Right step to the previous or next labelled region in
 // RegionMarking. On the menus the Ctrl forms move like the plain keys.
 #include <cstdint>
 
@@ -28,10 +28,12 @@ namespace korvo::shell {
 
 // One step in the current screen mode (a table chooses the routine by mode;
 // modes without a cursor ignore the keys).
-void cursorUp(Session& session);
-void cursorDown(Session& session);
-void cursorLeft(Session& session);
-void cursorRight(Session& session);
+enum class CursorStep { Plain, Big };
+void cursorUp(Session& session, CursorStep step = CursorStep::Plain);
+void cursorDown(Session& session, CursorStep step = CursorStep::Plain);
+void cursorLeft(Session& session, CursorStep step = CursorStep::Plain);
+void cursorRight(Session& session, CursorStep step = CursorStep::Plain);
+using CursorMove = void (*)(Session&, CursorStep);
 
 // --- the map cursor ---------------------------------------------------------
 // The whole screen in box mode; what lay under the shown box is restored and

@@ -72,7 +72,6 @@ constexpr std::array<HiddenCode, 12> kHiddenCodes{
 void runHiddenCode(Session& session, int code) {
   const int index = code - kFirstHiddenCode;
   if (index >= 0 && index < static_cast<int>(kHiddenCodes.size())) kHiddenCodes[static_cast<std::size_t>(index)](session);
-  session.shell.keys.keyText.clear();
 }
 
 }  // namespace korvo::shell

@@ -3,6 +3,7 @@
 // returns a PassEnd when it has finished the key, nothing to pass it on.
 #include <optional>
 
+#include "shell/cursor.h"
 #include "shell/main_loop.h"
 
 namespace korvo::shell::detail {
@@ -10,21 +11,16 @@ namespace korvo::shell::detail {
 using StepResult = std::optional<PassEnd>;
 
 // The steps that handle typed text on the menu and statistics screens.
-StepResult rangeValueTyping(Session& session);
-StepResult optionsNextField(Session& session);
-StepResult optionsTextTyping(Session& session);
+StepResult rangeValueTyping(Session& session, const LoopKey& key);
+StepResult optionsNextField(Session& session, const LoopKey& key);
+StepResult optionsTextTyping(Session& session, const LoopKey& key);
 
 // The steps of the map screen only.
-StepResult labelTyping(Session& session);
-StepResult labelSizeKeys(Session& session);
-StepResult diagonalKeys(Session& session);
-StepResult regionMarkToggle(Session& session);
+StepResult labelTyping(Session& session, const LoopKey& key);
+StepResult labelSizeKeys(Session& session, const LoopKey& key);
+StepResult diagonalKeys(Session& session, const LoopKey& key);
+StepResult regionMarkToggle(Session& session, const LoopKey& key);
 
-// Shared key tests.
-inline bool isTyped(const Session& session, int code) { return session.shell.keys.keyChar == code; }
-inline bool isExtended(const Session& session, int scan) {
-  return session.shell.keys.keyChar == 0 && session.shell.keys.keyScan == scan;
-}
 inline bool onMap(const Session& session) { return session.shell.screen.screenMode == ScreenMode::MapScreen; }
 
 }  // namespace korvo::shell::detail

@@ -29,9 +29,9 @@ constexpr int kLabelSizes = 3;
 // read back from screen memory into the titles and the legend heading, which
 // end up in "Korvo.txt" and in the plotter's label lines, where a control
 // character would break the line. Extended keys print nothing there.
-bool typedPrintable(const Session& session) { return session.shell.keys.keyChar >= ' '; }
+bool typedPrintable(const LoopKey& key) { return key.typed >= ' '; }
 
-char typedCharacter(const Session& session) { return static_cast<char>(session.shell.keys.keyChar); }
+char typedCharacter(const LoopKey& key) { return static_cast<char>(key.typed); }
 
 // Prints the character in the input colour at (row, column) and puts the cursor after it.
 void echoAt(Session& session, int row, int column, char c) {
@@ -49,11 +49,11 @@ bool onOptionsGroupB(const Session& session) { return session.shell.screen.scree
 
 }  // namespace
 
-StepResult rangeValueTyping(Session& session) {
-  if (session.shell.screen.screenMode != ScreenMode::RangeValues || session.shell.keys.keyChar == 0) {
+StepResult rangeValueTyping(Session& session, const LoopKey& key) {
+  if (session.shell.screen.screenMode != ScreenMode::RangeValues || key.typed == 0) {
     return std::nullopt;
   }
-  const char c = typedCharacter(session);
+  const char c = typedCharacter(key);
   if (kNumberCharacters.find(c) == std::string_view::npos) {
     beep(session);
     return PassEnd::EndOfPass;
@@ -72,19 +72,19 @@ StepResult rangeValueTyping(Session& session) {
 }
 
 // A subtitle typed past the end of its first row goes on in the second.
-StepResult optionsNextField(Session& session) {
-  if (!typedPrintable(session) || !onOptionsGroupB(session)) return std::nullopt;
+StepResult optionsNextField(Session& session, const LoopKey& key) {
+  if (!typedPrintable(key) || !onOptionsGroupB(session)) return std::nullopt;
   if (session.machine.display.cursorColumn != kLastColumn ||
       session.shell.menus.plotOptionsField != kSubtitleField) {
     return std::nullopt;
   }
   cursorDown(session);
-  echoAtCursor(session, typedCharacter(session));
+  echoAtCursor(session, typedCharacter(key));
   return PassEnd::EndOfPass;
 }
 
-StepResult optionsTextTyping(Session& session) {
-  if (!typedPrintable(session) || !onOptionsGroupB(session)) return std::nullopt;
+StepResult optionsTextTyping(Session& session, const LoopKey& key) {
+  if (!typedPrintable(key) || !onOptionsGroupB(session)) return std::nullopt;
   const int field = session.shell.menus.plotOptionsField;
   if (std::find(kOptionsTextFields.begin(), kOptionsTextFields.end(), field) == kOptionsTextFields.end()) {
     return std::nullopt;
@@ -92,26 +92,26 @@ StepResult optionsTextTyping(Session& session) {
   auto& display = session.machine.display;
   if (display.cursorColumn == kLastColumn) {
     beep(session);
-    echoAt(session, display.cursorRow, kLastColumn - 1, typedCharacter(session));
+    echoAt(session, display.cursorRow, kLastColumn - 1, typedCharacter(key));
     platform::locate(display, display.cursorRow, kLastColumn - 1);
   } else {
-    echoAtCursor(session, typedCharacter(session));
+    echoAtCursor(session, typedCharacter(key));
   }
   return PassEnd::EndOfPass;
 }
 
 // A typed character or Del in LabelTyping is label text at the label cursor.
-StepResult labelTyping(Session& session) {
+StepResult labelTyping(Session& session, const LoopKey& key) {
   if (session.shell.cursor.subMode != MapCursorSubMode::LabelTyping) return std::nullopt;
-  if (!typedPrintable(session) && !isExtended(session, scan::kDel)) return std::nullopt;
-  map::typeLabelCharacter(session);
+  if (!typedPrintable(key) && !key.isExtended(scan::kDel)) return std::nullopt;
+  map::typeLabelCharacter(session, key.typed);
   return PassEnd::EndOfPass;
 }
 
-StepResult labelSizeKeys(Session& session) {
+StepResult labelSizeKeys(Session& session, const LoopKey& key) {
   auto& index = session.shell.cursor.labelSizeIndex;
-  if (isExtended(session, scan::kCtrlHome)) index = (index + 1) % kLabelSizes;
-  else if (isExtended(session, scan::kCtrlEnd)) index = (index + 2) % kLabelSizes;
+  if (key.isExtended(scan::kCtrlHome)) index = (index + 1) % kLabelSizes;
+  else if (key.isExtended(scan::kCtrlEnd)) index = (index + 2) % kLabelSizes;
   else return std::nullopt;
   setLabelSize(session);
   return PassEnd::EndOfPass;
@@ -119,8 +119,8 @@ StepResult labelSizeKeys(Session& session) {
 
 struct DiagonalKey {
   std::uint8_t scan;
-  void (*vertical)(Session&);
-  void (*horizontal)(Session&);
+  CursorMove vertical;
+  CursorMove horizontal;
 };
 constexpr std::array kDiagonalKeys{
     DiagonalKey{scan::kHome, cursorUp, cursorLeft},
@@ -129,19 +129,19 @@ constexpr std::array kDiagonalKeys{
     DiagonalKey{scan::kPgDn, cursorDown, cursorRight},
 };
 
-StepResult diagonalKeys(Session& session) {
-  for (const auto& key : kDiagonalKeys) {
-    if (!isExtended(session, key.scan)) continue;
-    key.vertical(session);
-    key.horizontal(session);
+StepResult diagonalKeys(Session& session, const LoopKey& key) {
+  for (const auto& diagonal : kDiagonalKeys) {
+    if (!key.isExtended(diagonal.scan)) continue;
+    diagonal.vertical(session, CursorStep::Plain);
+    diagonal.horizontal(session, CursorStep::Plain);
     return PassEnd::EndOfPass;
   }
   return std::nullopt;
 }
 
 // Del in RegionMarking switches the mark (selection flag) of the cursor's region.
-StepResult regionMarkToggle(Session& session) {
-  if (session.shell.cursor.subMode != MapCursorSubMode::RegionMarking || !isExtended(session, scan::kDel)) {
+StepResult regionMarkToggle(Session& session, const LoopKey& key) {
+  if (session.shell.cursor.subMode != MapCursorSubMode::RegionMarking || !key.isExtended(scan::kDel)) {
     return std::nullopt;
   }
   toggleRegionMark(session);

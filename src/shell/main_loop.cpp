@@ -4,42 +4,31 @@
 
 namespace korvo::shell {
 
-void readLoopKey(Session& session) {
-  auto& keys = session.shell.keys;
-  keys.keyChar = 0;
+LoopKey readLoopKey(Session& session) {
   const platform::Key key = platform::waitKey(session.machine.host);
-  if (key.first() < 2) {
-    keys.keyScan = key.last();
-    keys.keyText.clear();
-    keys.keyChar = 0;
-    return;
-  }
-  keys.keyChar = key.first();
-  keys.keyText = std::string(1, static_cast<char>(key.first()));
+  if (key.first() < 2) return LoopKey{0, key.last()};
+  return LoopKey{key.first(), 0};
 }
 
-PassEnd handleLoopKey(Session& session) {
+PassEnd handleLoopKey(Session& session, const LoopKey& key) {
   // Each key starts afresh: the files are seen as they are now.
   session.machine.files.forgetListings();
-  // Num Lock stays off on this keyboard: keypad keys always arrive as cursor keys.
-  session.shell.keys.bigStep = 0;
   for (const detail::LoopStep step : detail::loopSteps()) {
-    if (const auto end = step(session)) return *end;
+    if (const auto end = step(session, key)) return *end;
   }
   return PassEnd::EndOfPass;
 }
 
 void endOfPass(Session& session) {
   auto& keys = session.shell.keys;
-  keys.keyScan = 0;
   if (keys.cursorRedrawPending) drawMapCursor(session);
   keys.cursorRedrawPending = false;
 }
 
 void runMainLoop(Session& session) {
   for (;;) {
-    readLoopKey(session);
-    if (handleLoopKey(session) == PassEnd::EndOfPass) endOfPass(session);
+    const LoopKey key = readLoopKey(session);
+    if (handleLoopKey(session, key) == PassEnd::EndOfPass) endOfPass(session);
   }
 }
 

@@ -56,10 +56,6 @@ inline constexpr int kChoiceEntryBytes = 6;
 }  // namespace layout
 
 struct KeyLoopState {
-  std::string keyText;  // the last typed key's character; empty for an extended key
-  int keyChar = 0;      // its code, 0 for an extended key
-  int keyScan = 0;      // scan code of the last extended key; 0 after every pass
-  int bigStep = 0;      // 8 while a Ctrl-cursor key is handled
   bool cursorRedrawPending = false;
   int savedScreenMode = 0;
   int beepOff = 1;  // the program starts silent

@@ -40,10 +40,9 @@ void waitForEscape(Session& session) {
 
 }  // namespace
 
-void histogramKey(Session& session) {
-  const std::string& key = session.shell.keys.keyText;
-  const bool window = key == "W" || key == "w";
-  if (!window && key != "G" && key != "g") return;
+void histogramKey(Session& session, int typed) {
+  const bool window = typed == 'W' || typed == 'w';
+  if (!window && typed != 'G' && typed != 'g') return;
   const auto& state = session.thematic;
   const auto& record = window ? state.window : state.allRegions;
   const int n = std::clamp(state.ranges.rangeCount, 1, kMaxRanges);

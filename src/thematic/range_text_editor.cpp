@@ -69,9 +69,6 @@ void typeCharacter(Session& session, char c) {
   stepColumn(session, 1);
 }
 
-bool extended(const Session& session, int scanCode) {
-  return session.shell.keys.keyChar == 0 && session.shell.keys.keyScan == scanCode;
-}
 
 }  // namespace
 
@@ -101,23 +98,23 @@ void openRangeTextEditor(Session& session) {
   moveCursor(session, 0, kFirstTextColumn);
 }
 
-void rangeTextEditorKey(Session& session) {
-  auto& keys = session.shell.keys;
-  if (keys.keyChar >= ' ') {
-    typeCharacter(session, static_cast<char>(keys.keyChar));
-  } else if (keys.keyChar == chr::kBackspace || extended(session, scan::kLeft)) {
+EditorKey rangeTextEditorKey(Session& session, const shell::LoopKey& key) {
+  if (key.typed >= ' ') {
+    typeCharacter(session, static_cast<char>(key.typed));
+  } else if (key.isTyped(chr::kBackspace) || key.isExtended(scan::kLeft)) {
     stepColumn(session, -1);
-  } else if (extended(session, scan::kRight)) {
+  } else if (key.isExtended(scan::kRight)) {
     stepColumn(session, 1);
-  } else if (extended(session, scan::kUp)) {
+  } else if (key.isExtended(scan::kUp)) {
     stepLine(session, -1);
-    keys.keyScan = 0;  // used up here
-  } else if (extended(session, scan::kDown)) {
+    return EditorKey::UsedUp;
+  } else if (key.isExtended(scan::kDown)) {
     stepLine(session, 1);
-  } else if (keys.keyChar == chr::kEnter) {
+  } else if (key.isTyped(chr::kEnter)) {
     moveCursor(session, currentLine(session), kFirstTextColumn);
     stepLine(session, 1);
   }
+  return EditorKey::PassedOn;
 }
 
 }  // namespace korvo::thematic

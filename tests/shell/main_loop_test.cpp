@@ -105,17 +105,16 @@ TEST(MainLoop, GivenQuitAnsweredYesThenTheWorkspaceIsWrittenInOrderAndTheProgram
 TEST(MainLoop, GivenACtrlAKeyWhenReadThenItCountsAsAnExtendedKeyWithScanOne) {
   testing::FakeSession fake("ctrl_a");
   typeCode(fake, 1);
-  readLoopKey(fake.session);
-  EXPECT_EQ(fake.session.shell.keys.keyChar, 0);
-  EXPECT_EQ(fake.session.shell.keys.keyScan, 1);
-  EXPECT_EQ(handleLoopKey(fake.session), PassEnd::EndOfPass);
+  const LoopKey key = readLoopKey(fake.session);
+  EXPECT_EQ(key.typed, 0);
+  EXPECT_EQ(key.scan, 1);
+  EXPECT_EQ(handleLoopKey(fake.session, key), PassEnd::EndOfPass);
 }
 
 // One pass of the loop over one key, with the end-of-pass steps when it ends so.
 PassEnd pass(testing::FakeSession& fake, platform::Key key) {
   fake.host.keys.push_back(key);
-  readLoopKey(fake.session);
-  const PassEnd end = handleLoopKey(fake.session);
+  const PassEnd end = handleLoopKey(fake.session, readLoopKey(fake.session));
   if (end == PassEnd::EndOfPass) endOfPass(fake.session);
   return end;
 }
@@ -175,7 +174,6 @@ TEST(MainLoopKeys, GivenTheMapScreenWhenEachCursorKeyOfTheTableIsPressedThenTheB
     EXPECT_EQ(boxOf(cursor), c.expected);
     EXPECT_EQ(cursor.subMode, MapCursorSubMode::CursorBox);
     EXPECT_FALSE(fake.session.shell.keys.cursorRedrawPending);  // redrawn at the end of the pass
-    EXPECT_EQ(fake.session.shell.keys.keyScan, 0);
   }
 }
 
@@ -246,8 +244,7 @@ TEST(MainLoopKeys, GivenThePlotSizeBoxWhenKeysArriveThenFunctionKeysAreIgnoredAn
   keys.sizePlacementActive = 1;
   for (int scanCode = scan::kF1; scanCode < scan::kF10; ++scanCode) pass(fake, extended(scanCode));
   typeCode(fake, 251);  // hidden codes are function keys too here
-  readLoopKey(fake.session);
-  handleLoopKey(fake.session);
+  handleLoopKey(fake.session, readLoopKey(fake.session));
   EXPECT_EQ(keys.beepOff, 1);
   fake.machine.display.fonts.glyph8x8['S'].fill(0xFF);  // a solid S shows where the text went
   pass(fake, extended(scan::kCtrlPgUp));                 // the small centred box
@@ -433,9 +430,8 @@ TEST(HiddenCodes, GivenAHiddenCodeThenThePassRestartsWithoutTheEndOfPassSteps) {
     startOnMap(fake);
     fake.session.shell.keys.cursorRedrawPending = true;
     typeCode(fake, code);
-    readLoopKey(fake.session);
-    EXPECT_EQ(handleLoopKey(fake.session), PassEnd::Restart) << code;
-    EXPECT_TRUE(fake.session.shell.keys.keyText.empty()) << code;
+    EXPECT_EQ(handleLoopKey(fake.session, readLoopKey(fake.session)), PassEnd::Restart) << code;
+    EXPECT_TRUE(fake.session.shell.keys.cursorRedrawPending) << code;  // no end-of-pass redraw
   }
 }
 

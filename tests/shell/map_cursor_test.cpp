@@ -21,21 +21,20 @@ using testbox::setBox;
 enum class Key { Up, Down, Left, Right, CtrlPgUp, CtrlPgDn, CtrlLeft, CtrlRight };
 
 void press(Session& session, Key key) {
-  session.shell.keys.bigStep = (key == Key::CtrlPgUp || key == Key::CtrlPgDn || key == Key::CtrlLeft ||
-                                key == Key::CtrlRight)
-                                   ? 8
-                                   : 0;
+  const CursorStep step =
+      (key == Key::CtrlPgUp || key == Key::CtrlPgDn || key == Key::CtrlLeft || key == Key::CtrlRight)
+          ? CursorStep::Big
+          : CursorStep::Plain;
   switch (key) {
     case Key::Up:
-    case Key::CtrlPgUp: cursorUp(session); break;
+    case Key::CtrlPgUp: cursorUp(session, step); break;
     case Key::Down:
-    case Key::CtrlPgDn: cursorDown(session); break;
+    case Key::CtrlPgDn: cursorDown(session, step); break;
     case Key::Left:
-    case Key::CtrlLeft: cursorLeft(session); break;
+    case Key::CtrlLeft: cursorLeft(session, step); break;
     case Key::Right:
-    case Key::CtrlRight: cursorRight(session); break;
+    case Key::CtrlRight: cursorRight(session, step); break;
   }
-  session.shell.keys.bigStep = 0;
 }
 
 // A map screen whose banks hold a busy pattern, so that every byte a routine

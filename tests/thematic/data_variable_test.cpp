@@ -214,8 +214,7 @@ TEST(DataVariableTest, GivenAFormatFileWithoutNumericFieldsThenNothingIsListedAn
   fake.session.shell.workspace.variableName = "KEPT";
   fake.session.shell.keys.beepOff = 0;
   fake.host.keys.push_back(Key::typed(13));
-  shell::readLoopKey(fake.session);
-  EXPECT_EQ(shell::handleLoopKey(fake.session), shell::PassEnd::EndOfPass);
+  EXPECT_EQ(shell::handleLoopKey(fake.session, shell::readLoopKey(fake.session)), shell::PassEnd::EndOfPass);
   EXPECT_EQ(fake.session.shell.workspace.variableName, "KEPT");
   EXPECT_EQ(fake.host.tones, 0);
 }
