@@ -3,8 +3,8 @@
 #              made from the sample the first time and kept after that (FRESH=1 starts again)
 #   make test  builds everything and runs every test through ctest
 # and make bench, which builds everything and runs the benchmarks (then the
-# whole road of bench/road as whole processes, and bench/import: korvo-import
-# beside ogr2ogr), and make
+# whole road of bench/road and korvo-plot of bench/plot as whole processes,
+# and bench/import: korvo-import beside ogr2ogr), and make
 # fuzz, which builds the fuzz targets with clang and runs each for
 # FUZZ_SECONDS (FUZZ_TARGETS="ascii_map zoom_file" runs only those).
 BUILD_DIR ?= build
@@ -12,7 +12,9 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PACKAGES = build-essential cmake pkg-config libsdl2-dev libpng-dev zlib1g-dev \
            libgtest-dev googletest libbenchmark-dev console-data console-setup-linux \
            libgdal-dev clang-16 libclang-rt-16-dev hp2xx socat ghostscript \
-           hyperfine time xvfb xdotool x11-apps gdal-bin
+           hyperfine time xvfb xdotool x11-apps gdal-bin \
+           libcairo2-dev librsvg2-bin poppler-utils fonts-dejavu-core \
+           dpkg-dev fakeroot lintian man-db groff-base file desktop-file-utils
 # The sample workspace of `make run`: the countries of the world (samples/world),
 # with its generated settings; the small invented sample (data/sample) is the tests'.
 SAMPLE_DIR = samples/world
@@ -79,6 +81,7 @@ test: build
 bench: build
 	$(BUILD_DIR)/bench/korvo_bench $(BENCH_ARGS)
 	bench/road $(BUILD_DIR)
+	bench/plot $(BUILD_DIR)
 	bench/import $(BUILD_DIR)
 
 # The fuzz targets need clang (16: std::source_location) and its fuzzer runtime.

@@ -4,6 +4,7 @@
 #include <sstream>
 #include <string>
 
+#include "platform/end_signals.h"
 #include "platform/headless_host.h"
 #include "platform/key_script.h"
 #include "platform/machine.h"
@@ -67,6 +68,7 @@ int runToEnd(Session& session, const Options& options) {
 template <class FrontEnd, class Attach>
 int runOn(FrontEnd& host, const Options& options, Attach attachDisplay) {
   platform::Machine machine(host, options.files);
+  machine.files.removeStaleTemporaries();
   prepareMachine(machine, options);
   attachDisplay(machine.display);
   Session session(machine);
@@ -86,6 +88,9 @@ void checkWorkingDir(const std::filesystem::path& directory) {
 
 int launch(const Options& options) {
   checkWorkingDir(options.files.workingDir);
+  // A window run asks its quit question for SIGTERM and SIGINT (the window
+  // takes the request); a headless run ends on them.
+  platform::installEndSignals(options.headless ? platform::SignalEnd::AtOnce : platform::SignalEnd::CloseRequest);
   if (options.headless) {
     platform::HeadlessHost host(loadKeyScript(options.keysFile));
     const std::filesystem::path dumpDir = options.dumpDir.value_or(options.files.workingDir);
@@ -95,7 +100,8 @@ int launch(const Options& options) {
   }
   std::unique_ptr<WindowFrontEnd> window;
   try {
-    window = openWindow(WindowSettings{options.scale, options.aspect, options.fullScreen});
+    window = openWindow(
+        WindowSettings{options.scale, options.aspect, options.fullScreen, platform::takeCloseRequest});
   } catch (const NoWindow& error) {
     throw StartError(std::string(error.what()) + "; without a display run korvo --headless --keys FILE");
   }

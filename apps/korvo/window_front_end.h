@@ -18,6 +18,9 @@ struct WindowSettings {
   std::optional<int> scale;  // unset: the largest that fits the display
   Aspect aspect = Aspect::Wide8x5;
   bool fullScreen = false;
+  // Takes a close request (SIGTERM, SIGINT) of the executable's own; the
+  // module has its own copy of the platform layer and cannot see the flag.
+  bool (*takeCloseRequest)() = nullptr;
 };
 
 class WindowFrontEnd : public platform::Host {

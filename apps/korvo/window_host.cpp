@@ -80,8 +80,10 @@ bool isAltKey(SDL_Scancode scancode) { return scancode == SDL_SCANCODE_LALT || s
 }  // namespace
 
 WindowHost::WindowHost(const WindowSettings& settings)
-    : aspect_(settings.aspect), frame_(static_cast<std::size_t>(kFrameWidth * kFrameHeight), 0) {
+    : aspect_(settings.aspect), takeCloseRequest_(settings.takeCloseRequest), frame_(static_cast<std::size_t>(kFrameWidth * kFrameHeight), 0) {
   bool started = false;
+  // SIGTERM and SIGINT are the program's own close requests (end_signals.h).
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   {
     QuietStandardError quiet;
     started = SDL_Init(SDL_INIT_VIDEO) == 0;
@@ -280,7 +282,8 @@ void WindowHost::handleText(const SDL_TextInputEvent& event) {
 void WindowHost::handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT:
-      throw platform::SwitchedOff{};
+      requestClose();
+      break;
     case SDL_KEYDOWN:
       handleKeyDown(event.key);
       break;
@@ -303,7 +306,22 @@ void WindowHost::handle(const SDL_Event& event) {
   }
 }
 
+// Closing the window (or SIGTERM, SIGINT) asks the program's quit question
+// through F10; closed again while that is asked or still on its way, the
+// window switches the machine off at once.
+void WindowHost::requestClose() {
+  if (quitQuestionShown_ || closePending_) throw platform::SwitchedOff{};
+  closePending_ = true;
+  keys_.push_back(platform::Key::extended(platform::scan::kF10));
+}
+
+void WindowHost::quitQuestionShown(bool shown) {
+  quitQuestionShown_ = shown;
+  if (!shown) closePending_ = false;
+}
+
 void WindowHost::drainEvents() {
+  if (takeCloseRequest_ != nullptr && takeCloseRequest_()) requestClose();
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) handle(event);
 }

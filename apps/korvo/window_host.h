@@ -47,6 +47,7 @@ class WindowHost final : public WindowFrontEnd {
   void discardWaitingEnterKeys() override;
   void tone(int frequencyHz, int durationMs) override;
   void bell() override;
+  void quitQuestionShown(bool shown) override;
 
  private:
   void openWindow();
@@ -63,6 +64,7 @@ class WindowHost final : public WindowFrontEnd {
   void handleKeyUp(const SDL_KeyboardEvent& event);
   void handleText(const SDL_TextInputEvent& event);
   void drainEvents();
+  void requestClose();
   void release();
 
   SDL_Window* window_ = nullptr;
@@ -72,6 +74,7 @@ class WindowHost final : public WindowFrontEnd {
   bool laidOverDisplay_ = false;  // full screen made by the window's own size and place
   SDL_Rect windowed_{};           // the window's place and size before that
   Aspect aspect_ = Aspect::Wide8x5;
+  bool (*takeCloseRequest_)() = nullptr;   // SIGTERM or SIGINT came (WindowSettings)
   std::vector<std::uint32_t> frame_;       // the picture of the display now
   std::vector<std::uint8_t> shownInputs_;  // what the picture the window shows was made of
   const platform::Display* display_ = nullptr;
@@ -79,6 +82,8 @@ class WindowHost final : public WindowFrontEnd {
   bool presentedOnce_ = false;  // false again when the window must be drawn anew
   std::deque<platform::Key> keys_;
   platform::AltKeypadCode altCode_;  // Alt plus keypad digits: any code typed by number
+  bool closePending_ = false;       // a close request's F10 is on its way to the quit question
+  bool quitQuestionShown_ = false;  // the quit question is being asked
   bool swallowKeypadText_ = false;  // the text a keypad key may bring after its press
   std::unique_ptr<ToneOutput> sound_;  // opened after the video, closed before SDL_Quit
 };

@@ -10,6 +10,7 @@
 
 #include "common/io_error.h"
 #include "common/text.h"
+#include "platform/end_signals.h"
 #include "platform/files_detail.h"
 #include "platform/parallel_port.h"
 #include "platform/serial_port.h"
@@ -363,10 +364,21 @@ std::optional<std::filesystem::path> FileSystem::hostPathForReading(std::string_
   return found->path();
 }
 
+bool FileSystem::isSupplied(std::string_view name) {
+  const auto found = findReadable(options_, *listings_, name);
+  return found && !options_.dataDir.empty() && found->dir == options_.dataDir && found->dir != options_.workingDir;
+}
+
 std::optional<FileStamp> FileSystem::stampForReading(std::string_view name) {
   const auto found = findReadable(options_, *listings_, name);
   if (!found) return std::nullopt;
   return listings_->stampOf(found->dir, found->name);
+}
+
+void FileSystem::removeStaleTemporaries() {
+  platform::removeStaleTemporaries(options_.workingDir);
+  for (const auto& [letter, dir] : options_.drives) platform::removeStaleTemporaries(dir);
+  listings_->forgetAll();
 }
 
 void FileSystem::forgetListings() { listings_->forgetAll(); }

@@ -194,11 +194,19 @@ class FileSystem {
   // The host file a name is read from (as opening it for input finds it);
   // nothing when there is none or the name is no disk file's. Never throws.
   std::optional<std::filesystem::path> hostPathForReading(std::string_view name);
+  // True when the name is read from the data directory of the supplied files,
+  // the working directory holding no such file. Never throws.
+  bool isSupplied(std::string_view name);
   // The stamp of that file; nothing when there is none or it is no plain
   // file. Never throws. During a ListingHold a file is examined once: changed
   // in place (not renamed or created) by another program during a map pass,
   // it shows its new stamp once the pass has ended.
   std::optional<FileStamp> stampForReading(std::string_view name);
+
+  // Removes the temporary files that saves of earlier runs left in the working
+  // directory and the drives' directories when their process is gone (see
+  // end_signals.h). Never throws.
+  void removeStaleTemporaries();
 
   // Directories are listed once and the listing kept while the directory is
   // unchanged; the program's own writes update the listing of their directory

@@ -254,6 +254,7 @@ struct Replacement {
   std::filesystem::path target;
   std::filesystem::path temporary;
   bool targetExisted = false;
+  int signalSlot = -1;  // the temporary's entry for the end signals (end_signals.h)
   Replacement() = default;
   Replacement(const Replacement&) = delete;
   Replacement& operator=(const Replacement&) = delete;

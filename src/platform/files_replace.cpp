@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "common/io_error.h"
+#include "platform/end_signals.h"
 #include "platform/files_detail.h"
 
 // Writing a disk file without ever leaving half of it: the bytes go to a
@@ -47,15 +48,21 @@ std::optional<mode_t> checkReplaceable(const fs::path& target, std::source_locat
   return status.st_mode & 07777;
 }
 
-// A name the old system cannot show (it starts with "."), unique in the directory.
-int createTemporary(const fs::path& dir, fs::path& temporary, std::source_location where) {
+// A name the old system cannot show (it starts with "."), unique in the
+// directory. It is named to the end signals before it exists, so that no
+// signal finds it made but unnamed.
+int createTemporary(const fs::path& dir, fs::path& temporary, int& signalSlot, std::source_location where) {
   static unsigned counter = 0;
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-    temporary = dir / (".korvo-" + std::to_string(::getpid()) + "-" + std::to_string(++counter) + ".tmp");
+    temporary = dir / temporaryName(static_cast<long>(::getpid()), ++counter);
+    signalSlot = registerTemporary(temporary);
     // Readable as well: finishing compares what was written with the old file.
     const int fd = ::open(temporary.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
     if (fd >= 0) return fd;
-    if (errno != EEXIST) throw IoError(diskErrorNumber(errno, Access::Write), where);
+    const int hostError = errno;
+    forgetTemporary(signalSlot);
+    signalSlot = -1;
+    if (hostError != EEXIST) throw IoError(diskErrorNumber(hostError, Access::Write), where);
   }
   throw IoError(common::kTooManyFiles, where);
 }
@@ -144,7 +151,7 @@ void Replacement::begin(const fs::path& targetIn, bool keepOldBytes, std::source
   fs::path dir = final.parent_path();
   if (dir.empty()) dir = ".";
   fs::path temp;
-  const int newFd = createTemporary(dir, temp, where);
+  const int newFd = createTemporary(dir, temp, signalSlot, where);
   fd = newFd;
   target = final;
   targetExisted = oldMode.has_value();
@@ -171,12 +178,11 @@ void Replacement::finish(std::source_location where, bool durable) {
   if (::close(fd) != 0 && hostError == 0 && errno != EINTR) hostError = errno;
   fd = -1;
   if (hostError == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) hostError = errno;
-  if (hostError != 0) {
-    ::unlink(temporary.c_str());
-    temporary.clear();
-    throw IoError(diskErrorNumber(hostError, Access::Write), where);
-  }
+  if (hostError != 0) ::unlink(temporary.c_str());
+  forgetTemporary(signalSlot);
+  signalSlot = -1;
   temporary.clear();
+  if (hostError != 0) throw IoError(diskErrorNumber(hostError, Access::Write), where);
 }
 
 void Replacement::abandon() noexcept {
@@ -184,6 +190,8 @@ void Replacement::abandon() noexcept {
   fd = -1;
   targetExisted = false;
   if (!temporary.empty()) ::unlink(temporary.c_str());
+  forgetTemporary(signalSlot);
+  signalSlot = -1;
   temporary.clear();
 }
 

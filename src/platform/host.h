@@ -27,6 +27,9 @@ class Host {
   virtual void tone(int frequencyHz, int durationMs) = 0;
   // The console bell.
   virtual void bell() = 0;
+  // The program's quit question is being asked (true) or has been answered
+  // (false): a window closed while it is asked ends the run at once.
+  virtual void quitQuestionShown(bool /*shown*/) {}
 };
 
 // Polls until a key arrives.

@@ -216,12 +216,11 @@ StepResult notMapScreen(Session& session, const LoopKey&) {
   return PassEnd::EndOfPass;
 }
 
-constexpr std::array<LoopStep, 21> kLoopSteps{
-    escapeOnMap,      rangeTextEditor,   editingCursorKeys,  hiddenCodes,    commandKeys,
-    quitKey,          cursorKeys,        sizeSet,            variableChosen, rangesDerive,
-    variableListEscape, histogramKeys,   rangeValueTyping,   enterKey,       optionsNextField,
-    optionsTextTyping, notMapScreen,     labelTyping,        labelSizeKeys,  diagonalKeys,
-    regionMarkToggle,
+constexpr std::array<LoopStep, 22> kLoopSteps{
+    escapeOnMap,       rangeTextEditor,  fieldErasing,     editingCursorKeys, hiddenCodes,      commandKeys,
+    quitKey,           cursorKeys,       sizeSet,          variableChosen,    rangesDerive,     variableListEscape,
+    histogramKeys,     rangeValueTyping, enterKey,         optionsNextField,  optionsTextTyping, notMapScreen,
+    labelTyping,       labelSizeKeys,    diagonalKeys,     regionMarkToggle,
 };
 
 }  // namespace

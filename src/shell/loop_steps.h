@@ -11,6 +11,7 @@ namespace korvo::shell::detail {
 using StepResult = std::optional<PassEnd>;
 
 // The steps that handle typed text on the menu and statistics screens.
+StepResult fieldErasing(Session& session, const LoopKey& key);
 StepResult rangeValueTyping(Session& session, const LoopKey& key);
 StepResult optionsNextField(Session& session, const LoopKey& key);
 StepResult optionsTextTyping(Session& session, const LoopKey& key);

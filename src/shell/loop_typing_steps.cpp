@@ -8,6 +8,7 @@
 #include "map/label_typing.h"
 #include "shell/beep.h"
 #include "shell/cursor.h"
+#include "shell/field_menu_table.h"
 #include "shell/loop_steps.h"
 #include "shell/screens.h"
 
@@ -47,7 +48,51 @@ void echoAtCursor(Session& session, char c) {
 
 bool onOptionsGroupB(const Session& session) { return session.shell.screen.screenMode == ScreenMode::PlotOptionsB; }
 
+// The field typed into at the cursor: a range value, or a text field of the
+// Options screen.
+std::optional<TextSpan> typedFieldAtCursor(Session& session) {
+  const ScreenMode mode = session.shell.screen.screenMode;
+  if (mode == ScreenMode::RangeValues) return rangeValueField(session, session.shell.menus.rangeValueRow);
+  if (mode != ScreenMode::PlotOptionsB) return std::nullopt;
+  const int field = session.shell.menus.plotOptionsField;
+  if (std::find(kOptionsTextFields.begin(), kOptionsTextFields.end(), field) == kOptionsTextFields.end()) {
+    return std::nullopt;
+  }
+  const MenuField& info = menuTableFor(mode)->fields[static_cast<std::size_t>(field)];
+  return TextSpan{info.row, info.firstColumn, info.lastColumn};
+}
+
+void blankAt(Session& session, int row, int column) {
+  platform::pokeText(session.machine.display, row, column, " ", kCurrentAttribute);
+}
+
 }  // namespace
+
+// Del blanks the character under the cursor; Backspace blanks the one before
+// it and steps back, except at the field's first column, where it beeps.
+// Elsewhere Backspace is a step left (editingCursorKeys).
+StepResult fieldErasing(Session& session, const LoopKey& key) {
+  const bool del = key.isExtended(scan::kDel);
+  if (!del && !key.isTyped(platform::chr::kBackspace)) return std::nullopt;
+  const auto span = typedFieldAtCursor(session);
+  auto& display = session.machine.display;
+  // After the last column's character the cursor may stand just past the field.
+  if (!span || display.cursorRow != span->row || display.cursorColumn < span->firstColumn ||
+      display.cursorColumn > span->lastColumn + (del ? 0 : 1)) {
+    return std::nullopt;
+  }
+  const int row = display.cursorRow;
+  const int column = display.cursorColumn;
+  if (del) {
+    blankAt(session, row, column);
+  } else if (column == span->firstColumn) {
+    beep(session);
+  } else {
+    blankAt(session, row, column - 1);
+    platform::locate(display, row, column - 1);
+  }
+  return PassEnd::EndOfPass;
+}
 
 StepResult rangeValueTyping(Session& session, const LoopKey& key) {
   if (session.shell.screen.screenMode != ScreenMode::RangeValues || key.typed == 0) {

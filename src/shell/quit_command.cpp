@@ -19,7 +19,11 @@ constexpr std::string_view kKeyFile = "Korvo.key";
 bool confirmed(Session& session) {
   // The beep comes before every asking, the first one too.
   beep(session);
-  return askChoice(session, "Quit Korvo : Yes or No?", "YN") == 0;
+  auto& host = session.machine.host;
+  host.quitQuestionShown(true);
+  const bool yes = askChoice(session, "Quit Korvo : Yes or No?", "YN") == 0;
+  host.quitQuestionShown(false);
+  return yes;
 }
 
 }  // namespace

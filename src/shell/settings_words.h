@@ -46,6 +46,7 @@ enum class SettingsWord : int {
   // RangeMenu.
   RangeBasis = 24,
   RangeMethod = 25,
+  RangeCount = 26,  // kept as read; the count lives in the range table
   AllOthersSwitch = 27,  // 0 shade the All Others regions, 1 leave them unshaded
   NoDataSwitch = 28,     // 0 shade the No Data regions, 1 leave them unshaded
   // PlotDevice.

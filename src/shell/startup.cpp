@@ -81,7 +81,7 @@ void loadWorkspace(Session& session) {
   workspace.plotSizeWidth = 319;
   workspace.keyFileName = "korvo.key";
   output::loadPatternsAtStartUp(session);
-  thematic::loadRangesFromGivenName(session, workspace.baseName);
+  thematic::loadRangesAtStartUp(session, workspace.baseName);
   loadBlock(session, kLayoutTablesFile, workspace.layoutTables, kLayoutTableBytes);
 }
 

@@ -17,7 +17,8 @@ namespace {
 constexpr int kFile = 1;
 constexpr std::string_view kExtension = ".ran";
 
-std::vector<float> readBoundaries(Session& session, const std::string& name) {
+// The numbers of a range file, at most kMaxFileBoundaries of them.
+std::vector<float> readNumbersOf(Session& session, const std::string& name) {
   auto& files = session.machine.files;
   std::vector<float> bounds;
   files.open(kFile, name, platform::FileMode::Input);
@@ -26,6 +27,11 @@ std::vector<float> readBoundaries(Session& session, const std::string& name) {
     bounds.push_back(files.readNumber(kFile));
   }
   files.closeAll();
+  return bounds;
+}
+
+std::vector<float> readBoundaries(Session& session, const std::string& name) {
+  std::vector<float> bounds = readNumbersOf(session, name);
   // One number is no range: the file is bad, and the table stays as it was.
   if (bounds.size() < 2) throw common::IoError(common::kInputPastEnd);
   return bounds;
@@ -41,7 +47,7 @@ void takeBoundaries(RangeTable& ranges, const std::vector<float>& bounds) {
 
 }  // namespace
 
-void loadRangesFromGivenName(Session& session, std::string_view baseName) {
+bool loadRangesFromGivenName(Session& session, std::string_view baseName) {
   std::string name;
   for (std::string base(baseName);;) {
     shell::setRangeMethod(session, shell::RangeMethod::EnteredByUser);
@@ -50,7 +56,7 @@ void loadRangesFromGivenName(Session& session, std::string_view baseName) {
     base = shell::askLine(session, "Load Data Ranges from : ");
     if (base.empty()) {
       recolourRangeFields(session);  // the method is typed all the same
-      return;
+      return false;
     }
   }
   const bool loaded = shell::runRoutine(
@@ -58,6 +64,28 @@ void loadRangesFromGivenName(Session& session, std::string_view baseName) {
   // A bad file leaves the table and its counts; the method is typed all the same.
   if (loaded) refreshStatisticsScreenAfterLoad(session);
   else recolourRangeFields(session);
+  return loaded;
+}
+
+void loadRangesAtStartUp(Session& session, std::string_view baseName) {
+  const std::string name = std::string(baseName) + std::string(kExtension);
+  if (!session.machine.files.isSupplied(name)) {
+    loadRangesFromGivenName(session, baseName);
+    return;
+  }
+  // The supplied file of a new workspace holds no ranges the user typed: the
+  // first Assign makes them by the settings' method, and as many as the
+  // settings' count says while the file gives none. Its having no table is
+  // no fault of the user's, so nothing is said of it.
+  bool taken = false;
+  shell::runRoutine(session, name, [&] {
+    const std::vector<float> bounds = readNumbersOf(session, name);
+    if (bounds.size() < 2) return;
+    takeBoundaries(session.thematic.ranges, bounds);
+    taken = true;
+  });
+  const int count = shell::settingsWord(session, shell::SettingsWord::RangeCount);
+  if (!taken && count >= 1 && count <= kMaxRanges) setRangeCount(session.thematic.ranges, count);
 }
 
 std::string rangeFileText(const RangeTable& ranges) {

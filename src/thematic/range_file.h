@@ -20,8 +20,14 @@ inline constexpr int kMaxFileBoundaries = 21;
 // file probed; while it is missing "Load Data Ranges from : " is asked (an
 // empty answer ends without loading). A file of fewer than two numbers is
 // bad (error 62, "File Bad:" and the name) and leaves the table and the counts
-// shown as they were.
-void loadRangesFromGivenName(Session& session, std::string_view baseName);
+// shown as they were. True when the file gave a table.
+bool loadRangesFromGivenName(Session& session, std::string_view baseName);
+
+// The same at start-up. When the file is the supplied one of the data
+// directory (a new workspace), the settings' range method is kept, a file
+// without ranges is no fault (nothing is said) and gives as many ranges as
+// the settings' range count.
+void loadRangesAtStartUp(Session& session, std::string_view baseName);
 
 // Save to a given whole file name (Quit: "Korvo.ran"); no question and no
 // overwrite check. Errors abandon the save.

@@ -89,6 +89,8 @@ RunResult runKorvo(const std::string& testName, const RunOptions& options) {
               " ASAN_OPTIONS=" +
               quote(std::string(sanitizerOptions ? sanitizerOptions : "") + ":verify_asan_link_order=0") + " ";
   }
+  if (!options.environment.empty()) command += "env ";
+  for (const auto& variable : options.environment) command += quote(variable) + " ";
   if (options.timeLimitSeconds > 0) command += "timeout -s KILL " + std::to_string(options.timeLimitSeconds) + " ";
   if (options.addressSpaceLimitMiB > 0) {
     command += "prlimit --as=" + std::to_string((std::uint64_t{1} << 20) * static_cast<std::uint64_t>(options.addressSpaceLimitMiB)) + " ";
@@ -102,7 +104,7 @@ RunResult runKorvo(const std::string& testName, const RunOptions& options) {
   for (const auto& argument : options.extraArguments) command += " " + quote(argument);
   command += " >" + quote(output.string()) + " 2>&1 </dev/null";
   int status = std::system(command.c_str());
-  result.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  result.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : WIFSIGNALED(status) ? 128 + WTERMSIG(status) : -1;
   constexpr int kKilledByTimeout = 128 + 9;  // timeout's status for a command it killed
   result.timedOut = options.timeLimitSeconds > 0 && result.exitStatus == kKilledByTimeout;
   result.output = readFile(output);
@@ -112,6 +114,22 @@ RunResult runKorvo(const std::string& testName, const RunOptions& options) {
     for (std::string line; std::getline(lines, line);) result.traceLines.push_back(line);
   }
   return result;
+}
+
+fs::path suppliedFilesWithoutWorkspace() {
+  static const fs::path dir = [] {
+    const fs::path made = testing::scratchDirectory("supplied-without-workspace");
+    for (const auto& entry : fs::directory_iterator(KORVO_DATA)) {
+      const std::string name = entry.path().filename().string();
+      if (!entry.is_regular_file() || name == "korvobin.win" || name == "Korvo.txt" || name == "Korvo.ran" ||
+          name == "Korvo.key") {
+        continue;
+      }
+      fs::create_symlink(entry.path(), made / name);
+    }
+    return made;
+  }();
+  return dir;
 }
 
 std::vector<std::string> dumpRows(const RunResult& result, const std::string& dumpName) {

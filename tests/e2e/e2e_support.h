@@ -18,6 +18,7 @@ struct RunOptions {
   std::vector<std::string> copyData;                // generated data files (the build's data directory) copied in
   bool sampleWorkspace = false;                     // start in a copy of the sample workspace of `make run`
   std::vector<std::string> extraArguments;          // e.g. "--second-bank"
+  std::vector<std::string> environment;             // "NAME=VALUE" for the program's environment
   std::filesystem::path dataDir;                    // the supplied files (--data); empty: the build's
   bool trace = true;
   // A run still going after this many seconds is ended (killed) and counts as
@@ -48,7 +49,7 @@ struct RunOptions {
 };
 
 struct RunResult {
-  int exitStatus = -1;
+  int exitStatus = -1;                 // 128 + the signal for a run a signal ended
   bool timedOut = false;               // ended by timeLimitSeconds
   std::string output;                  // what the program wrote to stdout and stderr
   std::filesystem::path workDir;       // the run's working directory
@@ -73,6 +74,11 @@ std::vector<std::string> traceLinesStartingWith(const RunResult& result, const s
 
 // The four workspace files of the shell fixtures (tests/fixtures/shell).
 const std::vector<std::string>& shellWorkspaceFixtures();
+
+// The supplied files of the build without the four workspace files of a new
+// workspace ("korvobin.win", "Korvo.txt", "Korvo.ran", "Korvo.key"), for
+// RunOptions::dataDir: start-up then finds no workspace file anywhere.
+std::filesystem::path suppliedFilesWithoutWorkspace();
 
 // The 25 rows of a text dump.
 std::vector<std::string> dumpRows(const RunResult& result, const std::string& dumpName);

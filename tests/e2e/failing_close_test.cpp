@@ -40,11 +40,13 @@ TEST(FailingClose, GivenEverySaveWhenClosingItsFileFailsThenDiskFullShowsTheProg
       {"comments", "<CtrlHome><CtrlEnd>A note\n<F6>CSNOTES<Enter>\n<Enter>\n", {}},
       {"hatch key", "<F8>SMINE<Enter>\n<Enter>\n", {}},
       {"ranges", kLoadData + "<F5>RSMINE<Enter>\n<Enter>\n", {}},
-      {"plot", "<F2>PPLOT<Enter>\n<Enter>\n", {}},
-      {"plot over an old one", "<F2>PPLOT<Enter>Y\n<Enter>\n", {{"PLOT.Plt", "in;\r\nsp1;\r\n"}}},
+      {"plot", "<F2>PPLOT<Enter><wait>\n<Enter>\n", {}},
+      {"plot over an old one", "<F2>PPLOT<Enter>Y<wait>\n<Enter>\n", {{"PLOT.Plt", "in;\r\nsp1;\r\n"}}},
       {"screen dump", "<F2>S\n<Enter>\n", {}},
       {"quit", "<F10>Y\n<Enter>\n", {}},
   };
+  // A plot reads the keys typed during it, looking for Escape: its cases
+  // wait for it to end before the message's Enter.
   for (const SaveCase& c : cases) {
     SCOPED_TRACE(c.what);
     RunOptions options;

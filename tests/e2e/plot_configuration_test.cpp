@@ -80,5 +80,27 @@ TEST(PlotOptions, GivenTheOptionsScreenThenTheTextsStandAtTheirColumnsComeBackTh
             "5,\"HelloNIA\",\"The provinces of an invented country\",\"Population\"\r\n");
 }
 
+// Del blanks the character under the cursor, Backspace the one before it and
+// steps back; at the field's first column Backspace stays there.
+TEST(PlotOptions, GivenATitleWhenDelAndBackspaceAreTypedThenTheyBlankItsCharactersAndQuitKeepsTheRest) {
+  const std::string toTitle = "<F2>CO<Down><Down><Down><Down><Down><Down><Down><Down>";
+  struct Case {
+    const char* name;
+    std::string keys;
+    std::string title;
+  };
+  const Case cases[] = {
+      {"Backspace", "<Right><Right><Right><Right><Right><Right><Right><Right><Bksp><Bksp>", "NORVAN"},
+      {"Del", "<Right><Right><Right><Del>", "NOR ANIA"},
+      {"BackspaceAtTheFirstColumn", "<Bksp>M", "MORVANIA"},
+  };
+  for (const Case& c : cases) {
+    const RunResult result = runKorvo(std::string("PlotOptionsErase") + c.name, configRun(toTitle + c.keys + "<F10>Y\n"));
+    EXPECT_EQ(readFile(result.workDir / "Korvo.txt"),
+              "5,\"" + c.title + "\",\"The provinces of an invented country\",\"Population\"\r\n")
+        << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace korvo::e2e

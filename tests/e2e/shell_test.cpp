@@ -36,6 +36,7 @@ struct StartCase {
   std::vector<std::string> questions;
 };
 
+// Missing here and not supplied either.
 TEST(ShellStartUp, GivenEachWorkspaceFileMissingWhenStartedThenHelpScreenOneIsReachedAfterItsQuestions) {
   const std::vector<StartCase> cases{
       {"all", "", 1, {}},
@@ -46,6 +47,7 @@ TEST(ShellStartUp, GivenEachWorkspaceFileMissingWhenStartedThenHelpScreenOneIsRe
   };
   for (const auto& c : cases) {
     RunOptions options;
+    options.dataDir = suppliedFilesWithoutWorkspace();
     for (const auto& fixture : shellWorkspaceFixtures()) {
       if (c.missing.empty() || !fixture.ends_with(c.missing)) options.copyFixtures.push_back(fixture);
     }
@@ -62,6 +64,7 @@ TEST(ShellStartUp, GivenEachWorkspaceFileMissingWhenStartedThenHelpScreenOneIsRe
 
 TEST(ShellStartUp, GivenNoWorkspaceAtAllWhenStartedThenBothTablesAreAskedForAndTheTitleWaits) {
   RunOptions options;
+  options.dataDir = suppliedFilesWithoutWorkspace();
   options.keys = "<Enter><Enter><Enter><Enter><dump home>";
   const RunResult result = runKorvo("shell_start_fresh", options);
   EXPECT_EQ(dumpRows(result, "home"), screenFileRows("korvohp1.Men"));

@@ -17,8 +17,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Past the start-up questions (no "Korvo.ran": the range file question) and
-// the title screen to the main loop.
+// Past the start-up questions (no "Korvo.ran", here or supplied: the range
+// file question) and the title screen to the main loop.
 const std::string kStart = "<Enter><Enter><Enter><Enter><Enter><Enter>\n";
 const std::string kLoadMap = "<F9>LTESTLAND.MAA<Enter>N\n";
 const std::string kLoadPop = "<F5>FTESTLAND<Enter>\n<Enter>\n";
@@ -49,6 +49,7 @@ RunOptions testland(const std::string& keys, const char* data = kData) {
   RunOptions options;
   options.keys = kStart + keys;
   options.copyData = {"sample/korvobin.win"};  // colours, so that the map is drawn
+  options.dataDir = suppliedFilesWithoutWorkspace();
   options.files = {{"TESTLAND.MAA", testlandMap()}, {"TESTLAND.Fmt", kFormat}, {"TESTLAND.Dat", data}};
   return options;
 }
@@ -233,6 +234,34 @@ TEST(ThematicSession, GivenARangeFileOfOneNumberOrNoneWhenLoadedThenFileBadIsSho
   // The table itself is the assigned one.
   EXPECT_EQ(readFile(result.workDir / "KEPT.ran"),
             " 96581.57 \r\n 79394.83 \r\n 62208.09 \r\n 45021.35 \r\n 27834.61 \r\n 10647.88 \r\n");
+}
+
+// Typed bounds (the kept "Korvo.ran" 100, 5, 0 makes the method typed): Del
+// blanks the character under the cursor and Backspace the one before it,
+// stepping back, so that a shorter number can be typed over a longer one;
+// Assign then takes the field as it reads.
+TEST(ThematicSession, GivenATypedBoundWhenDelAndBackspaceAreTypedThenTheFieldLosesThoseDigits) {
+  const std::string toTopField = "<F5>RA\n<Down><Down><Down><Down><Down>";
+  struct Case {
+    const char* name;
+    std::string keys;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"FiftyOverAHundred", "50<Del>", " 5         to 50 "},
+      {"Backspace", "<Right><Right><Right><Right><Bksp>", " 5         to 10 "},
+      {"BackspaceTwiceThenTyped", "<Right><Right><Right><Right><Bksp><Bksp>5", " 5         to 15 "},
+      {"DelOnTheSign", "<Del>", " 5         to 100 "},
+      {"BackspaceAtTheFirstColumn", "<Bksp>7", " 5         to 7100 "},
+  };
+  for (const Case& c : cases) {
+    RunOptions options = testland(kLoadMap + kLoadPop + toTopField + c.keys + "<Enter>\n<dump stats>\n");
+    options.files["Korvo.ran"] = " 100 \r\n 5 \r\n 0 \r\n";
+    const RunResult result = runKorvo(std::string("ThematicErase") + c.name, options);
+    const auto rows = dumpRows(result, "stats");
+    ASSERT_EQ(rows.size(), 25u) << c.name;
+    EXPECT_NE(rows[3].find(c.shown), std::string::npos) << c.name << ": " << rows[3];
+  }
 }
 
 TEST(ThematicSession, GivenTheStatisticsScreenWhenHistogramsAreShownThenEscRestoresTheScreenExactly) {

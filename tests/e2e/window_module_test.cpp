@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <utility>
@@ -100,6 +101,14 @@ bool comesTrue(Condition condition, std::chrono::milliseconds within = 5s) {
 }
 
 bool fileHolds(const fs::path& file, const std::string& part) { return readFile(file).find(part) != std::string::npos; }
+
+// How many lines of the file are the text.
+int linesOf(const fs::path& file, const std::string& text) {
+  std::istringstream lines(readFile(file));
+  int count = 0;
+  for (std::string line; std::getline(lines, line);) count += line == text ? 1 : 0;
+  return count;
+}
 
 bool waitUntilHolds(const fs::path& file, const std::string& part, std::chrono::milliseconds within = 5s) {
   return comesTrue([&] { return fileHolds(file, part); }, within);
@@ -256,9 +265,17 @@ TEST(WindowModule, GivenTheExecutableThenItNeedsNoneOfTheWindowLibraries) {
   EXPECT_TRUE(fs::is_regular_file(fs::path(KORVO_BINARY).parent_path() / "korvo-window.so"));
 }
 
-// SDL's drivers that draw nowhere stand for a display when asked for by name;
-// the end of the session (here a TERM signal, as from a desktop's log-out)
-// closes the window, which switches the machine off.
+// Ends a window run as a desktop's log-out does: a TERM signal asks the quit
+// question (the title screen, which waits for Enter only, asks none), and a
+// second one while it is asked switches the machine off. The second waits
+// until the first has been taken, or a while at the title screen.
+void endByTwoSignals(pid_t pid, const fs::path& trace) {
+  ::kill(pid, SIGTERM);
+  waitUntilHolds(trace, "prompt: Quit Korvo : Yes or No?", 300ms);
+  ::kill(pid, SIGTERM);
+}
+
+// SDL's drivers that draw nowhere stand for a display when asked for by name.
 TEST(WindowModule, GivenADisplayWhenKorvoStartsWithoutHeadlessThenTheModuleOpensTheWindowAndClosingEndsTheRun) {
   const fs::path dir = testing::scratchDirectory("window-module");
   const pid_t pid = startInWindow(KORVO_BINARY, dir, {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"},
@@ -267,7 +284,7 @@ TEST(WindowModule, GivenADisplayWhenKorvoStartsWithoutHeadlessThenTheModuleOpens
   const fs::path trace = dir / "trace.txt";
   for (int i = 0; i < 500 && !fileHolds(trace, "screen: "); ++i) std::this_thread::sleep_for(10ms);
   EXPECT_TRUE(fileHolds(trace, "screen: ")) << readFile(dir / "output.txt");
-  ::kill(pid, SIGTERM);
+  endByTwoSignals(pid, trace);
   EXPECT_EQ(waitForEnd(pid, 10s), 0) << readFile(dir / "output.txt");
   EXPECT_TRUE(fileHolds(trace, "exit: 0"));
 }
@@ -328,7 +345,7 @@ TEST(WindowOnXvfb, GivenAScreenWhenKorvoOpensThenTheWindowIsTheLargestWholeStepT
     EXPECT_TRUE(comesTrue([&] { return display.windowSize(window) == c.afterAltEnter.size; }))
         << name << ": " << display.windowSize(window);
     EXPECT_EQ(display.windowPosition(window), c.afterAltEnter.position) << name;
-    ::kill(pid, SIGTERM);
+    endByTwoSignals(pid, dir / "trace.txt");
     EXPECT_EQ(waitForEnd(pid, 10s), 0) << name;
   }
 }
@@ -421,6 +438,74 @@ TEST(WindowOnXvfb, GivenTheWindowWhenTheReadmesFirstStepsAreTypedThenTheMapLoads
   display.xdotool("type --delay 20 Y");
   EXPECT_EQ(waitForEnd(pid, 10s), 0) << readFile(dir / "output.txt");
   EXPECT_TRUE(fs::exists(dir / "Korvo.txt"));
+}
+
+// Closing does not throw the session away unasked: the window's close button,
+// SIGTERM and SIGINT ask the program's own quit question; N goes on, Y keeps
+// the workspace, and a second close while it is asked ends at once without
+// saving.
+TEST(WindowOnXvfb, GivenAMapLoadedWhenTheWindowIsClosedOrSignalledThenTheQuitQuestionIsAskedFirst) {
+  SKIP_WITHOUT_XVFB();
+#ifndef KORVO_CLOSE_WINDOW
+  GTEST_SKIP() << "built without X11";
+#else
+  enum class Close { Button, Term, Interrupt };
+  struct Case {
+    const char* name;
+    Close first;
+    std::string answer;  // typed at the question; empty: closed again instead
+    bool saved;
+  };
+  const Case cases[] = {
+      {"ButtonThenNo", Close::Button, "N", true},
+      {"TermThenCloseAgain", Close::Term, "", false},
+      {"InterruptThenYes", Close::Interrupt, "Y", true},
+  };
+  VirtualDisplay display("1366x768");
+  ASSERT_FALSE(display.name().empty()) << "Xvfb gave no display";
+  for (const Case& c : cases) {
+    const fs::path dir = sampleWorkspace(std::string("window-close-") + c.name);
+    fs::remove(dir / "Korvo.txt");
+    const fs::path trace = dir / "trace.txt";
+    const pid_t pid = startInWindow(KORVO_BINARY, dir, {"DISPLAY=" + display.name(), "SDL_AUDIODRIVER=dummy"},
+                                    dir / "output.txt");
+    ASSERT_GT(pid, 0);
+    ASSERT_TRUE(waitUntilHolds(trace, "screen: ")) << readFile(dir / "output.txt");
+    const std::string window = display.korvoWindow();
+    ASSERT_FALSE(window.empty());
+    display.xdotool("windowfocus --sync " + window);
+    display.xdotool("key --delay 20 Return F9");
+    ASSERT_TRUE(waitUntilHolds(trace, "prompt: Map File : Load or Save?")) << c.name;
+    display.xdotool("type --delay 20 LSAMPLE.MAA");
+    display.xdotool("key --delay 20 Return");
+    ASSERT_TRUE(waitUntilHolds(trace, "prompt: Is this a Lat-Long Map File : Yes or No?")) << c.name;
+    display.xdotool("type --delay 20 Y");
+    ASSERT_TRUE(waitUntilHolds(trace, "screen: map")) << c.name;
+    auto closeButton = [&] {
+      EXPECT_EQ(std::system(("'" + std::string(KORVO_CLOSE_WINDOW) + "' " + display.name() + " " + window).c_str()), 0);
+    };
+    if (c.first == Close::Button) closeButton();
+    if (c.first == Close::Term) ::kill(pid, SIGTERM);
+    if (c.first == Close::Interrupt) ::kill(pid, SIGINT);
+    EXPECT_TRUE(waitUntilHolds(trace, "prompt: Quit Korvo : Yes or No?")) << c.name;
+    if (c.answer.empty()) {
+      closeButton();
+    } else {
+      display.xdotool("type --delay 20 " + c.answer);
+    }
+    if (c.answer == "N") {
+      // The session goes on; closed again, the question comes again.
+      display.xdotool("key --delay 20 F1");
+      EXPECT_TRUE(waitUntilHolds(trace, "prompt: Help : Screens or on Files?")) << c.name;
+      display.xdotool("key --delay 20 Escape");
+      closeButton();
+      EXPECT_TRUE(comesTrue([&] { return linesOf(trace, "prompt: Quit Korvo : Yes or No?") == 2; })) << c.name;
+      display.xdotool("type --delay 20 Y");
+    }
+    EXPECT_EQ(waitForEnd(pid, 10s), 0) << c.name << ": " << readFile(dir / "output.txt");
+    EXPECT_EQ(fs::exists(dir / "Korvo.txt"), c.saved) << c.name;
+  }
+#endif
 }
 
 }  // namespace

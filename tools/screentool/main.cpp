@@ -6,6 +6,7 @@
 //   korvo_screentool patterns <pattern source> <KorvoBin.Hat>
 //   korvo_screentool printer <printer source> <KORVOPRN.DRV>
 //   korvo_screentool settings <settings source> <korvobin.win>
+//   korvo_screentool key|ranges|texts <source> <Korvo.key|Korvo.ran|Korvo.txt>
 #include <cstdio>
 #include <exception>
 #include <functional>
@@ -19,6 +20,7 @@
 #include "screentool/printer_source.h"
 #include "screentool/screen_source.h"
 #include "screentool/settings_source.h"
+#include "screentool/workspace_source.h"
 
 namespace {
 
@@ -44,12 +46,17 @@ void layoutCommand(const Arguments& a) {
 
 void patternsCommand(const Arguments& a) { writeBlock(a.at(1), buildPatternTable(readSourceFile(a.at(0))), 0); }
 
-void printerCommand(const Arguments& a) {
-  const std::string text = buildPrinterDriverFile(readSourceFile(a.at(0)));
-  writeBinaryFile(a.at(1), std::vector<unsigned char>(text.begin(), text.end()));
+void writeText(const std::string& path, const std::string& text) {
+  writeBinaryFile(path, std::vector<unsigned char>(text.begin(), text.end()));
 }
 
+void printerCommand(const Arguments& a) { writeText(a.at(1), buildPrinterDriverFile(readSourceFile(a.at(0)))); }
+
 void settingsCommand(const Arguments& a) { writeBlock(a.at(1), buildSettingsBlock(readSourceFile(a.at(0))), 0); }
+
+void keyCommand(const Arguments& a) { writeText(a.at(1), buildClassKeyFile(readSourceFile(a.at(0)))); }
+void rangesCommand(const Arguments& a) { writeText(a.at(1), buildRangeFile(readSourceFile(a.at(0)))); }
+void textsCommand(const Arguments& a) { writeText(a.at(1), buildLegendTextsFile(readSourceFile(a.at(0)))); }
 
 struct Command {
   std::size_t leastArguments;
@@ -62,6 +69,9 @@ const std::map<std::string, Command> kCommands = {
     {"patterns", {2, patternsCommand}},
     {"printer", {2, printerCommand}},
     {"settings", {2, settingsCommand}},
+    {"key", {2, keyCommand}},
+    {"ranges", {2, rangesCommand}},
+    {"texts", {2, textsCommand}},
 };
 
 }  // namespace
@@ -70,7 +80,7 @@ int main(int argc, char** argv) {
   const Arguments all(argv + 1, argv + argc);
   const auto command = all.empty() ? kCommands.end() : kCommands.find(all[0]);
   if (command == kCommands.end() || all.size() - 1 < command->second.leastArguments) {
-    std::fprintf(stderr, "usage: korvo_screentool screen|layout|patterns|printer|settings <arguments>\n");
+    std::fprintf(stderr, "usage: korvo_screentool screen|layout|patterns|printer|settings|key|ranges|texts <arguments>\n");
     return 2;
   }
   try {

@@ -1,7 +1,7 @@
 #!/bin/sh
 # The README's picture of the world sample's plot: the plot file of the
 # typical road (the golden file the world sample test compares with) drawn
-# by korvo_plotpreview into docs/world-plot.png, and by hp2xx into
+# by korvo-plot into docs/world-plot.png, and by hp2xx into
 # docs/world-plot-hp2xx.png. Run it again after the
 # golden plot changes (KORVO_UPDATE_GOLDEN=1 and the test).
 #
@@ -9,10 +9,10 @@
 set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${1:-$root/build}
-preview="$build/tools/korvo_plotpreview"
-[ -x "$preview" ] || { echo "plot_picture.sh: no $preview (build first)" >&2; exit 1; }
+plot="$build/apps/korvo-plot/korvo-plot"
+[ -x "$plot" ] || { echo "plot_picture.sh: no $plot (build first)" >&2; exit 1; }
 mkdir -p "$root/docs"
-"$preview" "$root/tests/fixtures/golden/import/world_plot.Plt" "$root/docs/world-plot.png"
+"$plot" "$root/tests/fixtures/golden/import/world_plot.Plt" -o "$root/docs/world-plot.png" >/dev/null
 echo "wrote docs/world-plot.png"
 # The same plot as Debian's hp2xx draws it, with the README's command line.
 if command -v hp2xx >/dev/null; then
