@@ -73,7 +73,7 @@ bool askMethod(Session& session, ShadeSettings& choice) {
 bool askClear(Session& session) {
   const int chosen = shell::askChoice(session, "Color : Clear, NoClear?", "CN");
   if (chosen == shell::kNoChoice) return false;
-  session.shell.screen.clearBeforeShading = chosen == 0 ? 1 : 0;
+  shell::setClearBeforeShading(session, chosen == 0);
   return true;
 }
 

@@ -9,6 +9,7 @@
 #include "shell/errors.h"
 #include "shell/menu_question.h"
 #include "shell/prompt.h"
+#include "shell/workspace.h"
 
 namespace korvo::output {
 
@@ -22,7 +23,7 @@ void loadCommand(Session& session) {
     if (answer.empty()) return;
     const std::string name = answer + kKeyExtension;
     if (!shell::probe(session, name)) continue;
-    session.shell.workspace.keyFileName = name;
+    shell::setKeyFileName(session, name);
     loadClassKey(session, name);
     return;
   }

@@ -4,6 +4,7 @@
 
 #include "common/text.h"
 #include "shell/settings_words.h"
+#include "shell/workspace.h"
 
 namespace korvo::output {
 
@@ -48,11 +49,11 @@ void applyOptions(Session& session) {
 }
 
 void readBackOptions(Session& session) {
-  auto& workspace = session.shell.workspace;
-  workspace.variableName = common::withoutTrailingBlanks(textFromScreen(session, kHeadingRow, kHeadingColumn, kHeadingLength));
-  workspace.titleLine1 = common::withoutTrailingBlanks(textFromScreen(session, kTitleRow, kTitleColumn, kTitleLength));
-  workspace.titleLine2 = common::withoutTrailingBlanks(textFromScreen(session, kSubtitleRow1, kTitleColumn, kTitleLength) +
-                                               textFromScreen(session, kSubtitleRow2, kTitleColumn, kTitleLength));
+  shell::setLegendTexts(
+      session, common::withoutTrailingBlanks(textFromScreen(session, kHeadingRow, kHeadingColumn, kHeadingLength)),
+      common::withoutTrailingBlanks(textFromScreen(session, kTitleRow, kTitleColumn, kTitleLength)),
+      common::withoutTrailingBlanks(textFromScreen(session, kSubtitleRow1, kTitleColumn, kTitleLength) +
+                                    textFromScreen(session, kSubtitleRow2, kTitleColumn, kTitleLength)));
   applyOptions(session);
 }
 

@@ -147,6 +147,10 @@ void drawMapCursor(Session& session) {
   c.blinkPhase += 1;
 }
 
+void redrawMapCursorAtPassEnd(Session& session) { session.shell.keys.cursorRedrawPending = true; }
+
+void startSizePlacement(Session& session) { session.shell.keys.sizePlacementActive = 1; }
+
 void hideMapCursor(Session& session) {
   auto& screen = session.shell.screen;
   if (screen.mapCursorShown && onMapScreen(session)) restoreUnderPreviousBox(session);

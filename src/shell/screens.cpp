@@ -56,6 +56,12 @@ void showMapScreen(Session& session) {
   session.machine.trace.event("screen: map");
 }
 
+void enterScreenMode(Session& session, ScreenMode mode) { session.shell.screen.screenMode = mode; }
+
+void setClearBeforeShading(Session& session, bool clear) { session.shell.screen.clearBeforeShading = clear ? 1 : 0; }
+
+void setSecondBankPresent(Session& session, bool present) { session.shell.screen.secondBankPresent = present ? 1 : 0; }
+
 void clearBothBanks(Session& session) {
   selectBankA(session);
   platform::clearScreen(displayOf(session));

@@ -12,6 +12,15 @@ namespace korvo::shell {
 
 void showTextScreen(Session& session);
 void showMapScreen(Session& session);
+// The screen a subsystem has put up on the text screen (the statistics screen's
+// range values, the variable list, the range texts, back to a plain text
+// screen): the mode routes the keys, the cursor and the prompt for it.
+void enterScreenMode(Session& session, ScreenMode mode);
+// Color's Clear (true) or NoClear: whether the next shading clears the map first.
+void setClearBeforeShading(Session& session, bool clear);
+// The second bank, for a session that draws without a start-up to detect it
+// (the pattern charts of the tools).
+void setSecondBankPresent(Session& session, bool present);
 void clearBothBanks(Session& session);
 // Selects the bank the processor reaches (bankSelectA / bankSelectB).
 void selectBankA(Session& session);

@@ -5,6 +5,7 @@
 // them and change them through the shell's functions.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -147,6 +148,15 @@ struct Workspace {
   std::vector<PlacementBox> placementBoxes;
 };
 
+// A region the label-point cursor steps to: its map file (index into
+// MapSet::files) and number within that file, and the cursor box round its
+// label, in screen pixels.
+struct MarkedRegion {
+  int mapFile = 0;
+  int region = 0;
+  int left = 0, top = 0, right = 0, bottom = 0;
+};
+
 // What the shell services (and the map's redraw) call in the subsystems above
 // them, which they may not include: the start-up fills these in
 // (installServiceHooks); an unset hook does nothing.
@@ -163,9 +173,9 @@ struct ServiceHooks {
   // The map drawn again without its shading (a zoom, Restore, a zoom file, a
   // map load): the plot then leaves the shading and the legend out as well.
   void (*mapDrawnUnshaded)(Session&) = nullptr;
-  // The label-point cursor, Ctrl-Left and Ctrl-Right: to the previous or next
-  // labelled region; false when there is none.
-  bool (*stepLabelledRegion)(Session&, int step) = nullptr;
+  // The label-point cursor, Ctrl-Left and Ctrl-Right: from a region to the
+  // previous or next labelled one; nothing when there is none.
+  std::optional<MarkedRegion> (*stepLabelledRegion)(Session&, int mapFile, int region, int step) = nullptr;
 };
 
 struct ShellState {

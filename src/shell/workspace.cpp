@@ -50,6 +50,23 @@ void saveSettingsBlock(Session& session) {
   onFile(kSettingsFileName, [&] { session.machine.files.writeFile(kSettingsFileName, common::makeMemoryBlock(bytes, 0, 0)); });
 }
 
+void setKeyFileName(Session& session, std::string_view name) { session.shell.workspace.keyFileName = std::string(name); }
+
+void setLegendTexts(Session& session, std::string heading, std::string title1, std::string title2) {
+  auto& workspace = session.shell.workspace;
+  workspace.variableName = std::move(heading);
+  workspace.titleLine1 = std::move(title1);
+  workspace.titleLine2 = std::move(title2);
+}
+
+void setLegendHeading(Session& session, std::string heading) {
+  session.shell.workspace.variableName = std::move(heading);
+}
+
+void takeLayoutTables(Session& session, std::span<const std::uint8_t, kLayoutTableBytes> tables) {
+  std::copy(tables.begin(), tables.end(), session.shell.workspace.layoutTables.begin());
+}
+
 std::string legendTextsLine(const Workspace& workspace) {
   return std::to_string(workspace.legendBarRows) + "," + inQuotes(workspace.titleLine1) + "," +
          inQuotes(workspace.titleLine2) + "," + inQuotes(workspace.variableName) + "\r\n";

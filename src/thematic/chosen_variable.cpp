@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/io_error.h"
+#include "shell/cursor.h"
 #include "shell/errors.h"
 #include "shell/screens.h"
 #include "thematic/record_check.h"
@@ -69,7 +70,7 @@ void readChosenVariable(Session& session) {
   // An empty list (a format file without a numeric field) has nothing to read.
   if (row < 0 || row >= static_cast<int>(variable.listItems.size())) return;
   if (!shell::probe(session, variable.dataFileName)) return;
-  session.shell.keys.variableListActive = 0;
+  shell::setVariableListActive(session, false);
   auto& display = session.machine.display;
   platform::pokeText(display, 1, 1, kReadingData, shell::kBlinkingAttribute);
   const int chosenItem = variable.listItems[static_cast<std::size_t>(row)];
@@ -92,7 +93,7 @@ void readChosenVariable(Session& session) {
   variable.lastRecordIndex = variable.recordCount - 1;
   session.thematic.rangeTextsOn = false;
   platform::pokeText(display, 1, 1, outcomeMessage(session), shell::kCurrentAttribute);
-  session.shell.screen.screenMode = shell::ScreenMode::TextScreen;
+  shell::enterScreenMode(session, shell::ScreenMode::TextScreen);
 }
 
 }  // namespace korvo::thematic

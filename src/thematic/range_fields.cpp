@@ -40,8 +40,7 @@ void markEntryError(Session& session, int p, FieldPlace at, const std::string& t
   session.thematic.entryError = true;
   shell::beep(session);
   if (session.shell.screen.screenMode == shell::ScreenMode::RangeMenu) shell::paintFieldChoice(session, shell::kChosenAttribute);
-  session.shell.menus.rangeValueRow = p;
-  session.shell.screen.screenMode = shell::ScreenMode::RangeValues;
+  shell::enterRangeValueField(session, p);
   platform::pokeText(display, at.row, at.column, text, shell::kBlinkingAttribute);
   platform::locate(display, at.row, at.column);
   display.cursorVisible = true;

@@ -85,7 +85,7 @@ void openRangeTextEditor(Session& session) {
   shell::showScreenFile(session, kTextScreenFile);
   showRangeBounds(session, shell::kChosenAttribute);
   session.thematic.rangeTextsOn = true;
-  session.shell.screen.screenMode = shell::ScreenMode::RangeTexts;
+  shell::enterScreenMode(session, shell::ScreenMode::RangeTexts);
   // Every character recoloured yellow on blue, then the title and the texts.
   shell::copyScreenToMenuBuffer(session);
   shell::paintMenuBuffer(session);

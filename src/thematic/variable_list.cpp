@@ -30,7 +30,7 @@ void showVariableList(Session& session) {
   shell::showTextScreen(session);
   platform::pokeText(display, 1, 1, kInstruction, shell::kCurrentAttribute);
   display.cursorVisible = false;
-  session.shell.keys.variableListActive = 1;
+  shell::setVariableListActive(session, true);
   auto& files = session.machine.files;
   FormatFields fields;
   shell::runRoutine(session, variable.formatFileName, [&] {
@@ -44,7 +44,7 @@ void showVariableList(Session& session) {
   }
   variable.textFields = std::move(fields.textFields);
   variable.listItems = std::move(fields.listItems);
-  session.shell.screen.screenMode = shell::ScreenMode::VariableList;
+  shell::enterScreenMode(session, shell::ScreenMode::VariableList);
   shell::startVariableList(session, static_cast<int>(variable.listItems.size()));
 }
 

@@ -318,7 +318,11 @@ TEST_F(RegionMarkingTest, GivenNoLabelledRegionWhenCtrlRightIsPressedThenTheBoxS
 // once the map screen is shown cleared (F7 with Clear, the chart, a redraw)
 // the cursor box stays a cursor box, and the plot still repeats the labels.
 TEST_F(RegionMarkingTest, GivenDrawnLabelsWhenTheScreenIsClearedThenCtrlRightNoLongerTakesALabel) {
-  session.shell.hooks.stepLabelledRegion = [](Session&, int) { return true; };
+  // Every step finds the region it starts from, the box as it stands.
+  session.shell.hooks.stepLabelledRegion = [](Session& s, int mapFile, int region, int) {
+    const auto& c = s.shell.cursor;
+    return std::optional<MarkedRegion>(MarkedRegion{mapFile, region, c.boxX1, c.boxY1, c.boxX2, c.boxY2});
+  };
   struct Case {
     const char* name;
     bool screenCleared;
