@@ -7,6 +7,12 @@
 
 namespace korvo::output {
 
+OutlineLayer::OutlineLayer(int mapFiles) {
+  // A map file holds at most one point in every two coordinate slots, and an
+  // outline has a row per point.
+  rows_.reserve(static_cast<std::size_t>(std::max(mapFiles, 0)) * (map::kCoordinateSlots / 2));
+}
+
 void OutlineLayer::add(const map::SegmentTable& table, int outlineColour, int secondColour) {
   const int count = std::clamp(table.rowCount, 0, map::kSegmentTableRows);
   entries_.push_back({rows_.size(), count, std::clamp(table.regionRowCount, 0, count), outlineColour, secondColour});

@@ -15,6 +15,9 @@ namespace korvo::output {
 
 class OutlineLayer {
  public:
+  // Room for the rows of `mapFiles` map files, so that keeping them copies
+  // none twice.
+  explicit OutlineLayer(int mapFiles);
   // The rows of a region as drawn: its own rows in outlineColour, its border
   // rows in secondColour.
   void add(const map::SegmentTable& table, int outlineColour, int secondColour);

@@ -161,7 +161,12 @@ void plotOutlines(Session& session, PlotRun& run) {
   }
 }
 
-void plotFrame(PlotRun& run) { plotRectangle(run.writer, run.geometry.full, 0, 0, kLastColumn, kLastRow); }
+// The pen is lifted after the frame, so that a legend box's fill in the same
+// pen does not start from the frame's corner.
+void plotFrame(PlotRun& run) {
+  plotRectangle(run.writer, run.geometry.full, 0, 0, kLastColumn, kLastRow);
+  hpglPenUp(run.writer);
+}
 
 void plotTitles(Session& session, PlotRun& run) {
   const auto& workspace = session.shell.workspace;

@@ -142,7 +142,9 @@ void shadeRegion(Session& session, int regionIndex, int globalOffset, const map:
   const map::PreparedRegion prepared = map::prepareRegion(session, regionIndex, table);
   map::drawPreparedRegion(session, regionIndex, globalOffset, table, prepared, nullptr);
   if (prepared.visibility == map::Visibility::OffScreen) return;
-  if (outlines != nullptr && prepared.style.shown) outlines->add(table, prepared.style.colour, prepared.style.secondColour);
+  if (outlines != nullptr && prepared.style.shown) {
+    outlines->add(table, prepared.style.colour, prepared.style.secondColour);
+  }
   if (prepared.style.kind != map::RegionKind::Outline) return;
   const float value = thematic::getValue(session.thematic.values, globalOffset + regionIndex);
   const std::optional<int> pattern = patternOfValue(session, value);
@@ -162,7 +164,7 @@ bool shadeAllRegions(Session& session, const map::PlotSink* plotSink) {
   }
   // Hatching on the screen ends with every outline drawn again over the fills.
   const bool keepOutlines = plotSink == nullptr && session.output.shade.method == ShadeMethod::Hatch;
-  OutlineLayer outlines;
+  OutlineLayer outlines(keepOutlines ? session.map.mapSet.mapFileCount : 0);
   OutlineLayer* layer = keepOutlines ? &outlines : nullptr;
   const bool completed = map::runMapPass(session, map::MapPassOperation::Shade,
                                          [plotSink, layer](Session& s, int regionIndex, int globalOffset, int) {

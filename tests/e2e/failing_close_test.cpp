@@ -40,6 +40,7 @@ TEST(FailingClose, GivenEverySaveWhenClosingItsFileFailsThenDiskFullShowsTheProg
       {"comments", "<CtrlHome><CtrlEnd>A note\n<F6>CSNOTES<Enter>\n<Enter>\n", {}},
       {"hatch key", "<F8>SMINE<Enter>\n<Enter>\n", {}},
       {"ranges", kLoadData + "<F5>RSMINE<Enter>\n<Enter>\n", {}},
+      // A plot reads the keys typed during it (looking for Escape): the message's Enter waits.
       {"plot", "<F2>PPLOT<Enter><wait>\n<Enter>\n", {}},
       {"plot over an old one", "<F2>PPLOT<Enter>Y<wait>\n<Enter>\n", {{"PLOT.Plt", "in;\r\nsp1;\r\n"}}},
       {"screen dump", "<F2>S\n<Enter>\n", {}},

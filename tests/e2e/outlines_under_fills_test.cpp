@@ -121,8 +121,8 @@ TEST(OutlinesUnderFills, GivenTheWorldSampleWhenHatchedThenEveryBorderStandsWhol
     options.files[entry.path().filename().string()] = readFile(entry.path());
   }
   options.files["korvobin.win"] = readFile(std::filesystem::path(KORVO_DATA) / "world" / "korvobin.win");
-  options.keys = kStart + "<F9>LWORLD.MAL<Enter>Y\n" + kBoxAside + "<dump plain>\n<F5>FWORLD<Enter>\n<Enter>\n<F3>RC\n" +
-                 "<F7>HN\n" + kBoxAside + "<dump noclear>\n<F7>HC\n" + kBoxAside + "<dump clear>\n<Esc>\n" + kZoomIn +
+  options.keys = kStart + "<F9>LWORLD.MAL<Enter>Y\n" + kBoxAside + "<dump plain>\n" +
+                 "<F5>FWORLD<Enter>\n<Enter>\n<F3>RC\n<F7>HN\n" + kBoxAside + "<dump noclear>\n<F7>HC\n" + kBoxAside + "<dump clear>\n<Esc>\n" + kZoomIn +
                  kBoxAside + "<dump zoomed>\n<F7>HC\n" + kBoxAside + "<dump zoomedclear>\n";
   const RunResult result = runKorvo("OutlinesUnderFillsWorld", options);
   ASSERT_EQ(result.exitStatus, 0) << result.output;

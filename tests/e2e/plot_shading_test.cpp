@@ -142,8 +142,9 @@ DrawnPlot drawPlot(const std::vector<std::string>& lines) {
   return drawn;
 }
 
-// The legend boxes: the rectangles of the legend pen, in the order plotted.
-std::vector<std::pair<Drawn, Box>> legendBoxes(const DrawnPlot& drawn, int legendColour) {
+// The rectangles of a pen, in the order plotted (the legend boxes in the
+// legend pen).
+std::vector<std::pair<Drawn, Box>> rectanglesInPen(const DrawnPlot& drawn, int legendColour) {
   std::vector<std::pair<Drawn, Box>> boxes;
   for (const auto& rectangle : drawn.rectangles) {
     if (rectangle.first.colour == legendColour) boxes.push_back(rectangle);
@@ -176,7 +177,7 @@ TEST_P(PlotLegendBoxes, GivenTheDotMethodThenEveryBoxOfThePlottedLegendHoldsTenD
   const RunResult result =
       runKorvo(std::string("PlotDotKey") + c.name, gridRun("<F7>D1<Enter>0C\n<F2>PDOTS<Enter>\n", settings));
   const DrawnPlot drawn = drawPlot(plotLines(result.workDir / "DOTS.Plt"));
-  const auto boxes = legendBoxes(drawn, kPatternColour);
+  const auto boxes = rectanglesInPen(drawn, kPatternColour);
   ASSERT_EQ(boxes.size(), kClasses);
   for (std::size_t b = 0; b < boxes.size(); ++b) {
     const std::size_t from = boxes[b].first.line;
@@ -196,7 +197,7 @@ TEST_P(PlotLegendBoxes, GivenHatchingInTheLegendPenThenEachBoxHoldsOnlyItsEdgesA
   const RunResult result = runKorvo(std::string("PlotLegendStrokes") + c.name,
                                     gridRun("<F7>HC\n<F2>PHATCH<Enter>\n", legendInPatternPen(c.side, c.arrangement)));
   const DrawnPlot drawn = drawPlot(plotLines(result.workDir / "HATCH.Plt"));
-  const auto boxes = legendBoxes(drawn, kPatternColour);
+  const auto boxes = rectanglesInPen(drawn, kPatternColour);
   ASSERT_EQ(boxes.size(), kLegendEntries);
   const auto isHatchSegment = [&](const Stroke& s) {
     for (const auto& [a, b] : drawn.hatchSegments) {
@@ -220,6 +221,34 @@ TEST_P(PlotLegendBoxes, GivenHatchingInTheLegendPenThenEachBoxHoldsOnlyItsEdgesA
   EXPECT_GT(hatchInBoxes, 100);
   if (!toolInstalled("hp2xx")) GTEST_SKIP() << "hp2xx is not installed (make deps installs it)";
   expectHp2xxDraws(result.workDir / "HATCH.Plt");
+}
+
+// The frame in the pattern pen, the legend in another: after the frame the
+// pen is lifted too, so that the legend boxes' hatch lines in that pen are
+// not joined to the frame's corner. Every stroke of the pen is then a hatch
+// line or an edge of the frame.
+TEST(PlotLegendFills, GivenTheFrameInThePatternPenThenItsPenDrawsOnlyHatchLinesAndTheFrame) {
+  auto settings = legendInPatternPen(0, 0);
+  settings[word(SettingsWord::FrameColour)] = kPatternColour;
+  settings[word(SettingsWord::LegendColour)] = 15;
+  const RunResult result = runKorvo("PlotFrameInPatternPen", gridRun("<F7>HC\n<F2>PFRAME<Enter>\n", settings));
+  const DrawnPlot drawn = drawPlot(plotLines(result.workDir / "FRAME.Plt"));
+  const auto frames = rectanglesInPen(drawn, kPatternColour);
+  ASSERT_EQ(frames.size(), 1u);
+  const Box& frame = frames.front().second;
+  int hatch = 0;
+  for (const Stroke& stroke : drawn.strokes) {
+    if (stroke.colour != kPatternColour || frame.onOneEdge(stroke.from, stroke.to)) continue;
+    const bool hatchLine = std::any_of(drawn.hatchSegments.begin(), drawn.hatchSegments.end(), [&](const auto& segment) {
+      const auto& [a, b] = segment;
+      return (a.x == stroke.from.x && a.y == stroke.from.y && b.x == stroke.to.x && b.y == stroke.to.y) ||
+             (b.x == stroke.from.x && b.y == stroke.from.y && a.x == stroke.to.x && a.y == stroke.to.y);
+    });
+    EXPECT_TRUE(hatchLine) << "a stray stroke from " << stroke.from.x << "," << stroke.from.y << " to " << stroke.to.x
+                           << "," << stroke.to.y;
+    ++hatch;
+  }
+  EXPECT_GT(hatch, 100);
 }
 
 // A command that draws the map again without its shading takes the shading

@@ -185,7 +185,7 @@ TEST(ThematicSession, GivenAssignedRangesWhenTheBasisOrMethodIsSteppedThenOnlyFi
       "ThematicBasisMethodSteps",
       testland(kLoadMap + kLoadPop + kEqualIntervalsOfFive +
                "<dump stats>\n<Up><Up><Right><dump window>\n<Right><dump typed_basis>\n"
-               "<Down><Right><dump equal_counts>\n<Right><dump typed_method>\n<Right><dump intervals_again>\n"));
+               "<Down><Right><dump equal_counts>\n<Right><dump typed_method>\n<Right><dump natural>\n"));
   const auto assigned = dumpRows(result, "stats");
   ASSERT_EQ(assigned.size(), 25u);
   EXPECT_TRUE(startsWith(assigned[3], "    3│   3  79394.83  to 96581.57  │")) << assigned[3];
@@ -199,7 +199,7 @@ TEST(ThematicSession, GivenAssignedRangesWhenTheBasisOrMethodIsSteppedThenOnlyFi
   for (int row = 5; row <= 8; ++row) paintCells(typedAll, row, 25, 34, "3E");
   const std::pair<const char*, const std::vector<std::string>*> steps[] = {
       {"window", &before},          {"typed_basis", &typedEnds}, {"equal_counts", &typedEnds},
-      {"typed_method", &typedAll}, {"intervals_again", &typedEnds}};
+      {"typed_method", &typedAll}, {"natural", &typedEnds}};
   for (const auto& [dump, expected] : steps) {
     SCOPED_TRACE(dump);
     // The texts, the counts of every row and the menu's texts are all as they were.

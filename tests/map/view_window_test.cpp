@@ -127,6 +127,35 @@ TEST(WholeMap, GivenARestoredViewThenItShowsTheWholeMapAndAZoomedInOneDoesNot) {
   EXPECT_FALSE(zoomed.wholeMapShown);
 }
 
+// Boxes of every shape and place, lat-long and not: after Restore with each
+// placement, a region reaching the four edges of the map's box is inside.
+TEST(WholeMap, GivenManyMapBoxesWhenRestoredThenARegionSpanningTheBoxIsInside) {
+  unsigned seed = 12345;
+  const auto next = [&seed](float low, float high) {
+    seed = seed * 1103515245u + 12345u;
+    return low + (high - low) * static_cast<float>((seed >> 8) & 0xFFFF) / 65535.0f;
+  };
+  int partial = 0;
+  for (int i = 0; i < 400; ++i) {
+    const float x = next(-180, 170), y = next(-80, 70);
+    const MapSet set = boxOf(x, x + next(0.01f, 10), y, y + next(0.01f, 10), i % 2 == 0);
+    for (const int code : {kPlaceLeft, kPlaceRight, kPlaceCenter, kPlaceBottom, kPlaceTop}) {
+      ViewWindow window;
+      restoreWindow(window, set, code);
+      const ScreenPoint a = projectPoint(window, set.xmin, set.ymin);
+      const ScreenPoint b = projectPoint(window, set.xmax, set.ymax);
+      ScreenBox box;
+      box.minColumn = a.column;
+      box.minRow = a.row;
+      box.maxColumn = b.column;
+      box.maxRow = b.row;
+      EXPECT_EQ(screenVisibility(box, window.wholeMapShown), Visibility::Inside) << i << " code " << code;
+      if (screenVisibility(box) != Visibility::Inside) ++partial;
+    }
+  }
+  EXPECT_GT(partial, 0) << "some boxes reach a hair past the screen's edge";
+}
+
 TEST(WholeMap, GivenARegionAHairPastTheLastRowThenItIsInsideOnlyInAViewOfTheWholeMap) {
   ScreenBox box;
   box.minColumn = 40;

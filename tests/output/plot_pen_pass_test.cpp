@@ -66,7 +66,8 @@ TEST(PlotFrame, GivenAPlacementBoxThenTheFrameIsTheWholeGridThroughTheFullTransf
             "pu;pa    0, 7650;pd;pa10290, 7650;\r\n"
             "pa10290,    0;\r\n"
             "pa    0,    0;\r\n"
-            "pa    0, 7650;\r\n");
+            "pa    0, 7650;\r\n"
+            "pu;\r\n");  // the pen lifted after it
 }
 
 namespace fs = std::filesystem;

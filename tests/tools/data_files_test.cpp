@@ -103,7 +103,8 @@ TEST(DataFilesTest, EveryChoiceEntryPointsAtItsOwnTextAndNoOtherEntryIsSet) {
         const bool defined = f < static_cast<int>(menuCase.choicesPerField.size()) && c < menuCase.choicesPerField[f];
         const auto span = spans.find({f, c});
         ASSERT_EQ(defined, span != spans.end()) << "field " << f << " choice " << c;
-        if (!defined) {
+        // A choice without a place on the screen has an empty entry, which the menus step over.
+        if (!defined || !span->second->placed) {
           EXPECT_EQ(entry.first | entry.last | entry.length, 0) << "field " << f << " choice " << c;
           continue;
         }

@@ -38,6 +38,16 @@ TEST(ScreenSourceTest, ChoiceTextsAreFoundOnTheirRowAndBoxLinesBecomeCodePage437
   EXPECT_EQ(screen.cells[attributeOffset(3, 17)], kNormalAttribute);
 }
 
+TEST(ScreenSourceTest, ChoicesDeclaredWithoutAPlaceCountAsCoveredAndStayUnplaced) {
+  const ScreenSource screen = parseScreenSource(
+      sourceOf({"fields PlotDevice 3", "choice PlotDevice 0 0 row 3 \"Odd\"", "choice PlotDevice 0 1-2 none"}, kRow3));
+  ASSERT_EQ(screen.choices.size(), 3u);
+  EXPECT_TRUE(screen.choices[0].placed);
+  EXPECT_FALSE(screen.choices[1].placed);
+  EXPECT_FALSE(screen.choices[2].placed);
+  EXPECT_EQ(screen.choices[2].choice, 2);
+}
+
 TEST(ScreenSourceTest, DisagreeingOrMissingSpansAreRefused) {
   const std::vector<std::vector<std::string>> wrongSources = {
       {"fields PlotDevice 1", "choice PlotDevice 0 0 row 3 col 13 \"Odd\""},    // the text is elsewhere
@@ -47,6 +57,8 @@ TEST(ScreenSourceTest, DisagreeingOrMissingSpansAreRefused) {
       {"fields PlotDevice 8"},                                                 // more than the table's stride
       {"fields Nowhere 1"},                                                    // no such menu
       {"choice PlotDevice 0 0 row 3 \"Odd\""},                                 // no fields line
+      {"fields PlotDevice 1", "choice PlotDevice 0 0 none row 3"},             // a place after none
+      {"fields PlotDevice 1", "choice PlotDevice 0 0 none", "choice PlotDevice 0 0 row 3 \"Odd\""},  // twice
   };
   for (const auto& directives : wrongSources) {
     EXPECT_THROW(parseScreenSource(sourceOf(directives, kRow3)), SourceError) << directives.back();

@@ -49,6 +49,7 @@ void readWordRuns(const SourceFile& file, WordRuns& runs) {
 }
 
 void putChoiceEntry(std::vector<std::uint8_t>& image, const MenuTable& menu, const ChoiceSpan& span) {
+  if (!span.placed) return;  // no place on the screen: the entry stays 0
   const int entry = menu.table.entriesPerField * span.field + span.choice;
   std::uint8_t* at = &image[menu.table.offset + entry * kChoiceEntryBytes];
   common::writeWord(at, static_cast<std::uint16_t>(attributeOffset(span.row, span.firstColumn)));

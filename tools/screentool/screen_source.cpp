@@ -110,14 +110,21 @@ void onFields(Draft& draft, int line, const Tokens& t) {
 }
 
 void onChoice(Draft& draft, int line, const Tokens& t) {
-  const char* usage = "use: choice <menu> <field> <c>[-<c2>] row <r> [col <c>] (\"text\" | len <n>)";
-  if (t.size() < 6 || t[4].text != "row") fail(draft, line, usage);
+  const char* usage =
+      "use: choice <menu> <field> <c>[-<c2>] (row <r> [col <c>] (\"text\" | len <n>) | none)";
+  if (t.size() < 5) fail(draft, line, usage);
   PendingChoice pending;
   pending.span.menu = menuNamed(draft, line, t[1].text).name;
   pending.span.field = number(draft, line, t[2].text);
   std::tie(pending.span.choice, pending.lastChoice) = range(draft, line, t[3].text);
-  pending.span.row = number(draft, line, t[5].text);
   pending.span.sourceLine = line;
+  if (t.size() == 5 && t[4].text == "none" && !t[4].quoted) {
+    pending.span.placed = false;
+    draft.choices.push_back(pending);
+    return;
+  }
+  if (t.size() < 6 || t[4].text != "row") fail(draft, line, usage);
+  pending.span.row = number(draft, line, t[5].text);
   checkRow(draft, line, pending.span.row);
   std::size_t next = 6;
   if (next + 1 < t.size() && t[next].text == "col") {
@@ -187,7 +194,8 @@ void placeChoice(const Draft& draft, PendingChoice& pending) {
   span.text = onScreen;
 }
 
-// Every choice of every declared field exactly once, and nothing else.
+// Every choice of every declared field exactly once (placed or declared
+// without a place), and nothing else.
 void checkCoverage(const Draft& draft, const std::vector<ChoiceSpan>& spans) {
   std::map<std::tuple<std::string, int, int>, int> seen;
   for (const auto& span : spans) {
@@ -232,7 +240,7 @@ ScreenSource assemble(Draft& draft) {
     }
   }
   for (PendingChoice& pending : draft.choices) {
-    placeChoice(draft, pending);
+    if (pending.span.placed) placeChoice(draft, pending);
     for (int c = pending.span.choice; c <= pending.lastChoice; ++c) {
       ChoiceSpan span = pending.span;
       span.choice = c;

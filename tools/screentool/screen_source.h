@@ -15,13 +15,20 @@
 //                              column is given; it must occur there once), or
 //                              n cells from the column (blank name, number or
 //                              text areas that the program prints into).
-//                              A range of choices shares one span.
+//                              A range of choices shares one span (only where
+//                              the program prints the choice's own text
+//                              there, a colour name: otherwise a step between
+//                              them would show no change).
+//   choice <menu> <field> <c>[-<c2>] none
+//                              choices with no place on the screen: their
+//                              entries stay 0, and the menus step over them
 //   text                       followed by exactly 25 lines, the screen rows,
 //                              UTF-8, at most 80 characters each (shorter lines
 //                              are padded with blanks)
 //
 // Menus: PlotOptionsA, PlotOptionsB, PlotDevice, RangeMenu. Every choice 0 to
-// n-1 of every field of a `fields` line must have exactly one span.
+// n-1 of every field of a `fields` line must have exactly one span or be
+// declared without one (`none`).
 #include <array>
 #include <cstdint>
 #include <map>
@@ -46,6 +53,7 @@ struct ChoiceSpan {
   int lastColumn = 0;
   std::string text;     // the span's characters in code page 437
   int sourceLine = 0;
+  bool placed = true;   // false: a choice without a place (`none`), entry 0
 };
 
 struct ScreenSource {
