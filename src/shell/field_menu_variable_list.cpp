@@ -32,7 +32,7 @@ void paintVariableListRow(Session& session, int row, std::uint8_t attribute) {
   setFieldAttribute(session, first, first + kRowBytes - 2, attribute);
 }
 
-void setVariableListActive(Session& session, bool active) { session.shell.keys.variableListActive = active ? 1 : 0; }
+void setVariableListActive(Session& session, bool active) { session.shell.loop.variableListActive = active ? 1 : 0; }
 
 void startVariableList(Session& session, int rows) {
   auto& menus = session.shell.menus;

@@ -42,7 +42,7 @@ constexpr std::array<Command, 9> kFunctionKeyCommands{
 };
 
 bool listOrPlacementActive(const Session& session) {
-  return session.shell.keys.variableListActive != 0 || session.shell.keys.sizePlacementActive != 0;
+  return session.shell.loop.variableListActive != 0 || session.shell.loop.sizePlacementActive != 0;
 }
 
 bool onRangeScreen(const Session& session) {
@@ -150,14 +150,14 @@ void rememberPlacementBox(Workspace& workspace, const PlacementBox& box) {
 }
 
 StepResult sizeSet(Session& session, const LoopKey& key) {
-  if (!key.isTyped(chr::kEnter) || session.shell.keys.sizePlacementActive != 1) return std::nullopt;
+  if (!key.isTyped(chr::kEnter) || session.shell.loop.sizePlacementActive != 1) return std::nullopt;
   const auto& cursor = session.shell.cursor;
   auto& workspace = session.shell.workspace;
   workspace.plotOriginX = cursor.boxX1;
   workspace.plotOriginY = cursor.boxY1;
   workspace.plotSizeWidth = cursor.boxX2 - cursor.boxX1;
   workspace.plotSizeHeight = cursor.boxY2 - cursor.boxY1;
-  session.shell.keys.sizePlacementActive = 0;
+  session.shell.loop.sizePlacementActive = 0;
   platform::locate(session.machine.display, kSizeSetRow, kSizeSetColumn);
   platform::printText(session.machine.display, "Size Set");
   beep(session);
@@ -168,7 +168,7 @@ StepResult sizeSet(Session& session, const LoopKey& key) {
 // Enter on the variable list: the chosen variable is read, and the list row's
 // name becomes the legend heading.
 StepResult variableChosen(Session& session, const LoopKey& key) {
-  if (!key.isTyped(chr::kEnter) || session.shell.keys.variableListActive != 1) return std::nullopt;
+  if (!key.isTyped(chr::kEnter) || session.shell.loop.variableListActive != 1) return std::nullopt;
   // A format file without a numeric field lists nothing: Enter does nothing.
   if (session.shell.menus.variableListRows == 0) return PassEnd::EndOfPass;
   thematic::readChosenVariable(session);
@@ -191,8 +191,8 @@ StepResult rangesDerive(Session& session, const LoopKey& key) {
 }
 
 StepResult variableListEscape(Session& session, const LoopKey& key) {
-  if (!key.isTyped(chr::kEsc) || session.shell.keys.variableListActive != 1) return std::nullopt;
-  session.shell.keys.variableListActive = 0;
+  if (!key.isTyped(chr::kEsc) || session.shell.loop.variableListActive != 1) return std::nullopt;
+  session.shell.loop.variableListActive = 0;
   platform::pokeText(session.machine.display, 1, 1, kLoadAborted, kCurrentAttribute);
   session.shell.screen.screenMode = ScreenMode::TextScreen;
   beep(session);

@@ -20,9 +20,9 @@ PassEnd handleLoopKey(Session& session, const LoopKey& key) {
 }
 
 void endOfPass(Session& session) {
-  auto& keys = session.shell.keys;
-  if (keys.cursorRedrawPending) drawMapCursor(session);
-  keys.cursorRedrawPending = false;
+  auto& loop = session.shell.loop;
+  if (loop.cursorRedrawPending) drawMapCursor(session);
+  loop.cursorRedrawPending = false;
 }
 
 void runMainLoop(Session& session) {

@@ -62,7 +62,7 @@ void placeNewBox(Session& session) {
   if (screen.mapCursorShown && onMapScreen(session)) restoreUnderPreviousBox(session);
   saveUnderBox(session);
   screen.mapCursorShown = 1;
-  session.shell.keys.cursorRedrawPending = true;
+  session.shell.loop.cursorRedrawPending = true;
 }
 
 bool hasInside(int x1, int y1, int x2, int y2) { return x2 - x1 >= 2 && y2 - y1 >= 2; }
@@ -147,9 +147,9 @@ void drawMapCursor(Session& session) {
   c.blinkPhase += 1;
 }
 
-void redrawMapCursorAtPassEnd(Session& session) { session.shell.keys.cursorRedrawPending = true; }
+void redrawMapCursorAtPassEnd(Session& session) { session.shell.loop.cursorRedrawPending = true; }
 
-void startSizePlacement(Session& session) { session.shell.keys.sizePlacementActive = 1; }
+void startSizePlacement(Session& session) { session.shell.loop.sizePlacementActive = 1; }
 
 void hideMapCursor(Session& session) {
   auto& screen = session.shell.screen;

@@ -68,7 +68,7 @@ void moveMarkedRegion(Session& session, int dx, int dy) {
   c.boxY1 += dy * distance;
   c.boxY2 += dy * distance;
   moveLabelPoint(session, dx * distance, dy * distance);
-  session.shell.keys.cursorRedrawPending = true;
+  session.shell.loop.cursorRedrawPending = true;
 }
 
 void stepMarkedRegion(Session& session, int step) {
@@ -80,7 +80,7 @@ void stepMarkedRegion(Session& session, int step) {
   takeMarkedRegion(c, *region);
   // A new region: its label is lifted afresh at the second draw.
   c.blinkPhase = 1;
-  session.shell.keys.cursorRedrawPending = true;
+  session.shell.loop.cursorRedrawPending = true;
 }
 
 void enterRegionMarking(Session& session, int step) {
@@ -100,7 +100,7 @@ void enterRegionMarking(Session& session, int step) {
   takeMarkedRegion(c, *region);
   c.subMode = MapCursorSubMode::RegionMarking;
   c.blinkPhase = 1;
-  session.shell.keys.cursorRedrawPending = true;
+  session.shell.loop.cursorRedrawPending = true;
 }
 
 }  // namespace korvo::shell::detail

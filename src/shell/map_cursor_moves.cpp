@@ -24,7 +24,7 @@ constexpr int kLastLargeCellTop = 176;
 constexpr int kLargeLabelSize = 2;
 
 MapCursor& cursorOf(Session& session) { return session.shell.cursor; }
-void redrawLater(Session& session) { session.shell.keys.cursorRedrawPending = true; }
+void redrawLater(Session& session) { session.shell.loop.cursorRedrawPending = true; }
 bool typingLabels(const MapCursor& cursor) { return cursor.subMode == MapCursorSubMode::LabelTyping; }
 
 void plainUp(Session& session) {

@@ -56,12 +56,13 @@ inline constexpr ChoiceTable kRangeMenuTable{kRangeMenuChoices, 6, 4};
 inline constexpr int kChoiceEntryBytes = 6;
 }  // namespace layout
 
-struct KeyLoopState {
-  bool cursorRedrawPending = false;
-  int savedScreenMode = 0;
-  int beepOff = 1;  // the program starts silent
-  int sizePlacementActive = 0;
-  int variableListActive = 0;
+// What lasts from one key of the main loop to the next.
+struct LoopState {
+  bool cursorRedrawPending = false;  // the map cursor is drawn at the end of the pass
+  int savedScreenMode = 0;           // the screen of the hidden codes' snapshot
+  int beepOff = 1;                   // the program starts silent
+  int sizePlacementActive = 0;       // Size: Enter sets the plot's size and place
+  int variableListActive = 0;        // the variable list: Enter reads, Esc abandons
 };
 
 struct PromptState {
@@ -179,7 +180,7 @@ struct ServiceHooks {
 };
 
 struct ShellState {
-  KeyLoopState keys;
+  LoopState loop;
   PromptState prompt;
   ScreenState screen;
   MapCursor cursor;

@@ -125,7 +125,7 @@ void startUp(Session& session) {
   platform::clearScreen(display);
   const BankProbe bankProbe = probeSecondBank(session);
   shell.screen.borderColour = 1;
-  shell.keys.beepOff = 1;
+  shell.loop.beepOff = 1;
   showMapScreen(session);
   loadWorkspace(session);
   settleSecondBank(session, bankProbe);

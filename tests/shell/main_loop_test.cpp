@@ -33,7 +33,7 @@ TEST(HiddenCodes, GivenEachFlagCodeWhenTypedThenItsFlagOrSettingIsSet) {
   testing::FakeSession fake("hidden_flags");
   for (const int code : {243, 250, 244, 249, 251}) typeCode(fake, code);
   runKeys(fake);
-  const auto& keys = fake.session.shell.keys;
+  const auto& keys = fake.session.shell.loop;
   EXPECT_TRUE(fake.session.output.skipNextShadingPass);
   EXPECT_TRUE(fake.session.map.requests.stopNextZoomIn);
   EXPECT_EQ(keys.beepOff, 0);
@@ -49,10 +49,10 @@ TEST(HiddenCodes, GivenEachFlagCodeWhenTypedThenItsFlagOrSettingIsSet) {
 
 TEST(HiddenCodes, GivenTheListIsShownWhenAHiddenCodeIsTypedThenItHasNoEffect) {
   testing::FakeSession fake("hidden_list_active");
-  fake.session.shell.keys.variableListActive = 1;
+  fake.session.shell.loop.variableListActive = 1;
   typeCode(fake, 251);
   runKeys(fake);
-  EXPECT_EQ(fake.session.shell.keys.beepOff, 1);
+  EXPECT_EQ(fake.session.shell.loop.beepOff, 1);
 }
 
 TEST(HiddenCodes, GivenASnapshotWhenTheScreenChangesThenCode246BringsItBack) {
@@ -173,7 +173,7 @@ TEST(MainLoopKeys, GivenTheMapScreenWhenEachCursorKeyOfTheTableIsPressedThenTheB
     EXPECT_EQ(pass(fake, c.key), PassEnd::EndOfPass);
     EXPECT_EQ(boxOf(cursor), c.expected);
     EXPECT_EQ(cursor.subMode, MapCursorSubMode::CursorBox);
-    EXPECT_FALSE(fake.session.shell.keys.cursorRedrawPending);  // redrawn at the end of the pass
+    EXPECT_FALSE(fake.session.shell.loop.cursorRedrawPending);  // redrawn at the end of the pass
   }
 }
 
@@ -239,7 +239,7 @@ TEST(MainLoopKeys, GivenThePlotSizeBoxWhenKeysArriveThenFunctionKeysAreIgnoredAn
   testing::FakeSession fake("size_set");
   const auto trace = testing::openTrace(fake);
   startOnMap(fake);
-  auto& keys = fake.session.shell.keys;
+  auto& keys = fake.session.shell.loop;
   auto& workspace = fake.session.shell.workspace;
   keys.sizePlacementActive = 1;
   for (int scanCode = scan::kF1; scanCode < scan::kF10; ++scanCode) pass(fake, extended(scanCode));
@@ -281,7 +281,7 @@ TEST(MainLoopKeys, GivenTheVariableListWhenEnterIsPressedThenTheRowsNameBecomesT
   const auto trace = testing::openTrace(fake);
   showTextScreen(fake.session);
   fake.session.shell.screen.screenMode = ScreenMode::VariableList;
-  fake.session.shell.keys.variableListActive = 1;
+  fake.session.shell.loop.variableListActive = 1;
   fake.session.shell.menus.variableListRows = 3;
   fake.session.shell.menus.variableListRow = 2;
   // Row 2 of the list stands on screen row 5; the name is read from columns 2 to 19.
@@ -301,10 +301,10 @@ TEST(MainLoopKeys, GivenTheVariableListWhenEscIsPressedThenTheLoadIsAbortedWithI
   testing::FakeSession fake("variable_escape");
   showTextScreen(fake.session);
   fake.session.shell.screen.screenMode = ScreenMode::VariableList;
-  fake.session.shell.keys.variableListActive = 1;
+  fake.session.shell.loop.variableListActive = 1;
   fake.session.thematic.variableLoaded = true;
   EXPECT_EQ(pass(fake, typed(chr::kEsc)), PassEnd::EndOfPass);
-  EXPECT_EQ(fake.session.shell.keys.variableListActive, 0);
+  EXPECT_EQ(fake.session.shell.loop.variableListActive, 0);
   EXPECT_TRUE(fake.session.thematic.variableLoaded);
   EXPECT_EQ(fake.session.shell.screen.screenMode, ScreenMode::TextScreen);
   std::string row;
@@ -327,7 +327,7 @@ TEST(MainLoopKeys, GivenTheStatisticsScreenWhenEnterIsPressedThenAssignRunsItBee
   } cases[] = {{ScreenMode::RangeMenu, 2}, {ScreenMode::RangeValues, 3}};
   for (const auto& c : cases) {
     testing::FakeSession fake("range_enter");
-    fake.session.shell.keys.beepOff = 0;
+    fake.session.shell.loop.beepOff = 0;
     showTextScreen(fake.session);
     fake.session.shell.screen.screenMode = c.mode;
     fake.host.typeKeys("\r");  // the answer to the data question
@@ -360,7 +360,7 @@ TEST(MainLoopKeys, GivenARangeValueFieldWhenCharactersAreTypedThenNumberCharacte
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     testing::FakeSession fake("range_typing");
-    fake.session.shell.keys.beepOff = 0;
+    fake.session.shell.loop.beepOff = 0;
     showTextScreen(fake.session);
     fake.session.shell.screen.screenMode = ScreenMode::RangeValues;
     fake.session.thematic.ranges.rangeCount = 3;
@@ -382,7 +382,7 @@ TEST(MainLoopKeys, GivenARangeValueFieldWhenCharactersAreTypedThenNumberCharacte
 
 TEST(MainLoopKeys, GivenAnOptionsTextFieldWhenTypedAtColumn80ThenTheSubtitleGoesOnAndOtherFieldsStay) {
   testing::FakeSession fake("options_typing");
-  fake.session.shell.keys.beepOff = 0;
+  fake.session.shell.loop.beepOff = 0;
   showTextScreen(fake.session);
   auto& display = fake.machine.display;
   auto& menus = fake.session.shell.menus;
@@ -428,10 +428,10 @@ TEST(HiddenCodes, GivenAHiddenCodeThenThePassRestartsWithoutTheEndOfPassSteps) {
   for (const int code : {243, 250, 254, 255}) {
     testing::FakeSession fake("hidden_restart");
     startOnMap(fake);
-    fake.session.shell.keys.cursorRedrawPending = true;
+    fake.session.shell.loop.cursorRedrawPending = true;
     typeCode(fake, code);
     EXPECT_EQ(handleLoopKey(fake.session, readLoopKey(fake.session)), PassEnd::Restart) << code;
-    EXPECT_TRUE(fake.session.shell.keys.cursorRedrawPending) << code;  // no end-of-pass redraw
+    EXPECT_TRUE(fake.session.shell.loop.cursorRedrawPending) << code;  // no end-of-pass redraw
   }
 }
 
@@ -442,13 +442,13 @@ TEST(HiddenCodes, GivenTheMapScreenWhenSnapshotTakenAndRestoredThenTheMapComesBa
   auto& display = fake.machine.display;
   platform::drawLine(display, 10, 20, 200, 150, 2);
   setBox(fake.session.shell.cursor, {40, 40, 80, 80});
-  fake.session.shell.keys.cursorRedrawPending = true;
+  fake.session.shell.loop.cursorRedrawPending = true;
   endOfPass(fake.session);  // the box is on the screen
   EXPECT_EQ(platform::pixelAt(display, 60, 40), 3);
   typeCode(fake, 247);
   typeCode(fake, 254);
   runKeys(fake);
-  EXPECT_EQ(fake.session.shell.keys.savedScreenMode, static_cast<int>(ScreenMode::MapScreen));
+  EXPECT_EQ(fake.session.shell.loop.savedScreenMode, static_cast<int>(ScreenMode::MapScreen));
   EXPECT_EQ(boxOf(fake.session.shell.cursor), (Box{0, 0, 319, 199}));
   EXPECT_EQ(fake.session.shell.screen.screenMode, ScreenMode::TextScreen);
   typeCode(fake, 246);

@@ -138,11 +138,11 @@ TEST_F(MapCursorTest, GivenABoxWhenMovedThenEachEdgeStopsAtTheBorderOnItsOwn) {
     cursor.stepY = c.stepY;
     cursor.growCount = c.growCount;
     setBox(cursor, c.start);
-    session.shell.keys.cursorRedrawPending = false;
+    session.shell.loop.cursorRedrawPending = false;
     press(session, c.key);
     EXPECT_EQ(boxOf(cursor), c.expected);
     EXPECT_EQ(cursor.growCount, c.expectedGrowCount);
-    EXPECT_EQ(session.shell.keys.cursorRedrawPending, c.redrawPending);
+    EXPECT_EQ(session.shell.loop.cursorRedrawPending, c.redrawPending);
   }
 }
 
@@ -190,7 +190,7 @@ TEST_F(MapCursorTest, GivenAResetWhenTheMapScreenIsShownThenTheWholeScreenBoxIsD
   EXPECT_EQ(cursor.stepY, 5);
   EXPECT_EQ(cursor.growCount, 20);
   EXPECT_EQ(session.shell.screen.mapCursorShown, 1);
-  EXPECT_TRUE(session.shell.keys.cursorRedrawPending);
+  EXPECT_TRUE(session.shell.loop.cursorRedrawPending);
 }
 
 TEST_F(MapCursorTest, GivenABoxWhenDrawnThenItsOutlineIsColourThreeInBothBanksAndHidingRestoresTheScreen) {
@@ -307,11 +307,11 @@ TEST_F(RegionMarkingTest, GivenAMarkedRegionWhenDelIsPressedThenItsSelectionFlag
 
 TEST_F(RegionMarkingTest, GivenNoLabelledRegionWhenCtrlRightIsPressedThenTheBoxStays) {
   setBox(session.shell.cursor, {90, 55, 110, 65});
-  session.shell.keys.cursorRedrawPending = false;
+  session.shell.loop.cursorRedrawPending = false;
   press(session, Key::CtrlRight);
   press(session, Key::CtrlLeft);
   EXPECT_EQ(boxOf(session.shell.cursor), (Box{90, 55, 110, 65}));
-  EXPECT_FALSE(session.shell.keys.cursorRedrawPending);
+  EXPECT_FALSE(session.shell.loop.cursorRedrawPending);
 }
 
 // Ctrl-Right takes a label only while the labels of F6 stand on the screen:

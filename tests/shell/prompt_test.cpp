@@ -19,7 +19,7 @@ TEST(FileNameRule, GivenAnswersWhenCheckedThenTenCharactersPassAndElevenOrADotFa
 
 TEST(Prompt, GivenATooLongAnswerWhenAskedThenItBeepsAndAsksAgain) {
   testing::FakeSession fake("prompt_too_long");
-  fake.session.shell.keys.beepOff = 0;
+  fake.session.shell.loop.beepOff = 0;
   fake.host.typeKeys("abcdefghijk\rstates\r");
   EXPECT_EQ(askLine(fake.session, "Load Zoom From :"), "STATES");
   EXPECT_EQ(fake.host.tones, 1);

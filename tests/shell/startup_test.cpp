@@ -71,10 +71,10 @@ TEST_F(StartUpTest, GivenAFreshStartThenTheDefaultsAreSetAndTheTextScreenIsShown
   const auto& shell = session.shell;
   EXPECT_EQ(shell.screen.screenMode, ScreenMode::TextScreen);
   EXPECT_EQ(shell.screen.borderColour, 1);
-  EXPECT_EQ(shell.keys.beepOff, 1);
-  EXPECT_EQ(shell.keys.savedScreenMode, 0);
-  EXPECT_EQ(shell.keys.sizePlacementActive, 0);
-  EXPECT_EQ(shell.keys.variableListActive, 0);
+  EXPECT_EQ(shell.loop.beepOff, 1);
+  EXPECT_EQ(shell.loop.savedScreenMode, 0);
+  EXPECT_EQ(shell.loop.sizePlacementActive, 0);
+  EXPECT_EQ(shell.loop.variableListActive, 0);
   EXPECT_EQ(shell.cursor.subMode, MapCursorSubMode::CursorBox);
   EXPECT_EQ(shell.workspace.baseName, "Korvo");
   EXPECT_EQ(shell.workspace.keyFileName, "korvo.key");

@@ -110,7 +110,7 @@ TEST(DataVariableTest, GivenAFormatAndDataFileWhenAVariableIsChosenThenItsValues
   EXPECT_EQ(fake.session.thematic.variable.lastRecordIndex, 1);
   EXPECT_EQ(rowText(fake, 1), "Data variable successfully loaded. Press a function key to start a new function.");
   EXPECT_EQ(fake.session.shell.screen.screenMode, shell::ScreenMode::TextScreen);
-  EXPECT_EQ(fake.session.shell.keys.variableListActive, 0);
+  EXPECT_EQ(fake.session.shell.loop.variableListActive, 0);
   EXPECT_EQ(fake.host.bells, 0);  // "beta" has the letters of "Beta": no warning
 }
 
@@ -208,11 +208,11 @@ TEST(DataVariableTest, GivenAFormatFileWithoutNumericFieldsThenNothingIsListedAn
   writeFile(fake, "TEST.Dat", "\"A\"\r\n");
   loadVariable(fake, 0);
   EXPECT_FALSE(fake.session.thematic.variableLoaded);
-  EXPECT_EQ(fake.session.shell.keys.variableListActive, 1);  // Esc leaves the list as usual
+  EXPECT_EQ(fake.session.shell.loop.variableListActive, 1);  // Esc leaves the list as usual
   EXPECT_EQ(fake.session.shell.screen.screenMode, shell::ScreenMode::VariableList);
   // Enter through the main loop keeps the legend heading and does not beep.
   fake.session.shell.workspace.variableName = "KEPT";
-  fake.session.shell.keys.beepOff = 0;
+  fake.session.shell.loop.beepOff = 0;
   fake.host.keys.push_back(Key::typed(13));
   EXPECT_EQ(shell::handleLoopKey(fake.session, shell::readLoopKey(fake.session)), shell::PassEnd::EndOfPass);
   EXPECT_EQ(fake.session.shell.workspace.variableName, "KEPT");
