@@ -116,7 +116,7 @@ TEST(RunRoutine, GivenAWriteProtectedSaveWhenRetriedThenTheSaveRunsAgainAndFaili
     ChangingHost host;
     platform::Machine machine(host, testing::testFileOptions(std::string("retry_") + c.what[4]));
     Session session(machine);
-    installServiceHooks(session);
+    program::installServiceHooks(session);
     const std::filesystem::path dir = machine.files.options().workingDir;
     const std::filesystem::path tracePath = dir / "trace.txt";
     machine.trace.open(tracePath.string());

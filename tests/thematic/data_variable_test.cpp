@@ -5,12 +5,12 @@
 #include <fstream>
 
 #include "common/name_check.h"
+#include "program/main_loop.h"
 #include "support/fake_session.h"
+#include "support/trace_reader.h"
 #include "thematic/chosen_variable.h"
 #include "thematic/variable_files.h"
 #include "thematic/variable_list.h"
-#include "shell/main_loop.h"
-#include "support/trace_reader.h"
 
 namespace korvo::thematic {
 namespace {
@@ -214,7 +214,7 @@ TEST(DataVariableTest, GivenAFormatFileWithoutNumericFieldsThenNothingIsListedAn
   fake.session.shell.workspace.variableName = "KEPT";
   fake.session.shell.loop.beepOff = 0;
   fake.host.keys.push_back(Key::typed(13));
-  EXPECT_EQ(shell::handleLoopKey(fake.session, shell::readLoopKey(fake.session)), shell::PassEnd::EndOfPass);
+  EXPECT_EQ(program::handleLoopKey(fake.session, program::readLoopKey(fake.session)), program::PassEnd::EndOfPass);
   EXPECT_EQ(fake.session.shell.workspace.variableName, "KEPT");
   EXPECT_EQ(fake.host.tones, 0);
 }

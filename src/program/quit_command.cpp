@@ -1,4 +1,4 @@
-#include "shell/quit_command.h"
+#include "program/quit_command.h"
 
 #include "output/hatch_files.h"
 #include "shell/beep.h"
@@ -9,7 +9,17 @@
 #include "shell/workspace.h"
 #include "thematic/range_file.h"
 
-namespace korvo::shell {
+namespace korvo::program {
+
+// The shell's services used here.
+using shell::askChoice;
+using shell::beep;
+using shell::kSettingsFileName;
+using shell::ProgramEnd;
+using shell::runRoutine;
+using shell::saveLegendTexts;
+using shell::saveSettingsBlock;
+using shell::showMapScreen;
 
 namespace {
 
@@ -43,4 +53,4 @@ void quitCommand(Session& session) {
   throw ProgramEnd{0};
 }
 
-}  // namespace korvo::shell
+}  // namespace korvo::program

@@ -9,15 +9,15 @@
 #include "session/session.h"
 #include "shell/loop_key.h"
 
-namespace korvo::shell {
+namespace korvo::program {
 
 enum class PassEnd { EndOfPass, Restart };
 
 // Reads the next key: a key whose first byte is below 2 is extended (its scan
 // code is its last byte).
-LoopKey readLoopKey(Session& session);
+shell::LoopKey readLoopKey(Session& session);
 // Runs the steps of a pass for the key.
-PassEnd handleLoopKey(Session& session, const LoopKey& key);
+PassEnd handleLoopKey(Session& session, const shell::LoopKey& key);
 void endOfPass(Session& session);
 // The loop itself; leaves only by ProgramEnd (or the front end switching off).
 [[noreturn]] void runMainLoop(Session& session);
@@ -28,8 +28,8 @@ void runHiddenCode(Session& session, int code);
 
 namespace detail {
 // The steps of a pass in order; each either finishes the key or passes it on.
-using LoopStep = std::optional<PassEnd> (*)(Session&, const LoopKey&);
+using LoopStep = std::optional<PassEnd> (*)(Session&, const shell::LoopKey&);
 std::span<const LoopStep> loopSteps();
 }  // namespace detail
 
-}  // namespace korvo::shell
+}  // namespace korvo::program

@@ -1,8 +1,12 @@
-#include "shell/main_loop.h"
+#include "program/main_loop.h"
 
 #include "shell/cursor.h"
 
-namespace korvo::shell {
+namespace korvo::program {
+
+// The shell's services used here.
+using shell::drawMapCursor;
+using shell::LoopKey;
 
 LoopKey readLoopKey(Session& session) {
   const platform::Key key = platform::waitKey(session.machine.host);
@@ -32,4 +36,4 @@ void runMainLoop(Session& session) {
   }
 }
 
-}  // namespace korvo::shell
+}  // namespace korvo::program

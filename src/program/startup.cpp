@@ -1,4 +1,4 @@
-#include "shell/startup.h"
+#include "program/startup.h"
 
 #include <cmath>
 
@@ -15,7 +15,23 @@
 #include "thematic/range_file.h"
 #include "thematic/range_screen.h"
 
-namespace korvo::shell {
+namespace korvo::program {
+
+// The shell's services used here.
+using shell::beep;
+using shell::Constants;
+using shell::helpCommand;
+using shell::kLayoutTableBytes;
+using shell::loadBlock;
+using shell::loadLegendTexts;
+using shell::loadSettingsBlock;
+using shell::probe;
+using shell::ProbeMode;
+using shell::ProgramEnd;
+using shell::showHelpScreen;
+using shell::showMapScreen;
+using shell::showScreenFile;
+using shell::showTextScreen;
 
 namespace {
 
@@ -135,4 +151,4 @@ void startUp(Session& session) {
   showHomeScreen(session);
 }
 
-}  // namespace korvo::shell
+}  // namespace korvo::program

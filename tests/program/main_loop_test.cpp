@@ -1,4 +1,4 @@
-#include "shell/main_loop.h"
+#include "program/main_loop.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +14,20 @@
 #include "support/fake_session.h"
 #include "support/trace_reader.h"
 
-namespace korvo::shell {
+namespace korvo::program {
 namespace {
+
+// The shell's services used here.
+using shell::kCurrentAttribute;
+using shell::kNormalAttribute;
+using shell::LoopKey;
+using shell::MapCursorSubMode;
+using shell::resetMapCursor;
+using shell::ScreenMode;
+using shell::SettingsWord;
+using shell::settingsWord;
+using shell::showMapScreen;
+using shell::showTextScreen;
 
 // Runs passes until the key queue runs out.
 void runKeys(testing::FakeSession& fake) {
@@ -90,7 +102,7 @@ TEST(MainLoop, GivenQuitAnsweredYesThenTheWorkspaceIsWrittenInOrderAndTheProgram
   try {
     runMainLoop(fake.session);
     FAIL();
-  } catch (const ProgramEnd& end) {
+  } catch (const shell::ProgramEnd& end) {
     EXPECT_EQ(end.status, 0);
   }
   std::vector<std::string> writes;
@@ -122,9 +134,9 @@ PassEnd pass(testing::FakeSession& fake, platform::Key key) {
 platform::Key typed(int code) { return platform::Key::typed(static_cast<std::uint8_t>(code)); }
 platform::Key extended(int scan) { return platform::Key::extended(static_cast<std::uint8_t>(scan)); }
 
-using testbox::Box;
-using testbox::boxOf;
-using testbox::setBox;
+using shell::testbox::Box;
+using shell::testbox::boxOf;
+using shell::testbox::setBox;
 
 // The map screen with the cursor box drawn once.
 void startOnMap(testing::FakeSession& fake) {
@@ -468,4 +480,4 @@ TEST(HiddenCodes, GivenTheMapScreenWhenSnapshotTakenAndRestoredThenTheMapComesBa
 }
 
 }  // namespace
-}  // namespace korvo::shell
+}  // namespace korvo::program

@@ -6,13 +6,31 @@
 #include <string_view>
 
 #include "map/label_typing.h"
+#include "program/loop_steps.h"
 #include "shell/beep.h"
 #include "shell/cursor.h"
 #include "shell/field_menu_table.h"
-#include "shell/loop_steps.h"
 #include "shell/screens.h"
 
-namespace korvo::shell::detail {
+namespace korvo::program::detail {
+
+// The shell's services used here.
+using shell::beep;
+using shell::cursorDown;
+using shell::cursorLeft;
+using shell::CursorMove;
+using shell::cursorRight;
+using shell::CursorStep;
+using shell::cursorUp;
+using shell::detail::MenuField;
+using shell::detail::menuTableFor;
+using shell::detail::rangeValueField;
+using shell::detail::TextSpan;
+using shell::kCurrentAttribute;
+using shell::MapCursorSubMode;
+using shell::ScreenMode;
+using shell::setLabelSize;
+using shell::toggleRegionMark;
 
 namespace {
 
@@ -193,4 +211,4 @@ StepResult regionMarkToggle(Session& session, const LoopKey& key) {
   return PassEnd::EndOfPass;
 }
 
-}  // namespace korvo::shell::detail
+}  // namespace korvo::program::detail

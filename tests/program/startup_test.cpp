@@ -1,4 +1,4 @@
-#include "shell/startup.h"
+#include "program/startup.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,12 @@
 #include "support/fake_session.h"
 #include "support/trace_reader.h"
 
-namespace korvo::shell {
+namespace korvo::program {
 namespace {
+
+// The shell's services used here.
+using shell::MapCursorSubMode;
+using shell::ScreenMode;
 
 // A working directory with the title screen, help screen 1 and a range file:
 // the start-up then asks nothing and waits only for the Enter of the title.
@@ -109,4 +113,4 @@ TEST_F(StartUpTest, GivenACardWithOrWithoutTheSecondBankWhenStartedThenItIsDetec
 }
 
 }  // namespace
-}  // namespace korvo::shell
+}  // namespace korvo::program

@@ -3,12 +3,13 @@
 // returns a PassEnd when it has finished the key, nothing to pass it on.
 #include <optional>
 
+#include "program/main_loop.h"
 #include "shell/cursor.h"
-#include "shell/main_loop.h"
 
-namespace korvo::shell::detail {
+namespace korvo::program::detail {
 
 using StepResult = std::optional<PassEnd>;
+using shell::LoopKey;
 
 // The steps that handle typed text on the menu and statistics screens.
 StepResult fieldErasing(Session& session, const LoopKey& key);
@@ -22,6 +23,6 @@ StepResult labelSizeKeys(Session& session, const LoopKey& key);
 StepResult diagonalKeys(Session& session, const LoopKey& key);
 StepResult regionMarkToggle(Session& session, const LoopKey& key);
 
-inline bool onMap(const Session& session) { return session.shell.screen.screenMode == ScreenMode::MapScreen; }
+inline bool onMap(const Session& session) { return session.shell.screen.screenMode == shell::ScreenMode::MapScreen; }
 
-}  // namespace korvo::shell::detail
+}  // namespace korvo::program::detail

@@ -1,15 +1,15 @@
 // The steps of a pass that route keys to commands, cursors and hidden codes.
-#include "shell/loop_steps.h"
+#include "program/loop_steps.h"
 
 #include <array>
 
 #include "common/text.h"
 #include "map/map_commands.h"
 #include "output/output_commands.h"
+#include "program/quit_command.h"
 #include "shell/beep.h"
 #include "shell/cursor.h"
 #include "shell/help_command.h"
-#include "shell/quit_command.h"
 #include "shell/screens.h"
 #include "thematic/chosen_variable.h"
 #include "thematic/data_command.h"
@@ -17,7 +17,24 @@
 #include "thematic/histogram_keys.h"
 #include "thematic/range_text_editor.h"
 
-namespace korvo::shell::detail {
+namespace korvo::program::detail {
+
+// The shell's services used here.
+using shell::beep;
+using shell::cursorDown;
+using shell::cursorLeft;
+using shell::CursorMove;
+using shell::cursorRight;
+using shell::CursorStep;
+using shell::cursorUp;
+using shell::helpCommand;
+using shell::kCurrentAttribute;
+using shell::kPlacementBoxes;
+using shell::MapCursorSubMode;
+using shell::PlacementBox;
+using shell::resetMapCursor;
+using shell::ScreenMode;
+using shell::Workspace;
 
 namespace {
 
@@ -227,4 +244,4 @@ constexpr std::array<LoopStep, 22> kLoopSteps{
 
 std::span<const LoopStep> loopSteps() { return kLoopSteps; }
 
-}  // namespace korvo::shell::detail
+}  // namespace korvo::program::detail

@@ -4,12 +4,22 @@
 
 #include "map/map_commands.h"
 #include "output/output_commands.h"
+#include "program/main_loop.h"
 #include "shell/cursor.h"
-#include "shell/main_loop.h"
 #include "shell/screens.h"
 #include "shell/settings_words.h"
 
-namespace korvo::shell {
+namespace korvo::program {
+
+// The shell's services used here.
+using shell::resetMapCursor;
+using shell::restoreSnapshot;
+using shell::ScreenMode;
+using shell::screenSnapshot;
+using shell::setSettingsWord;
+using shell::SettingsWord;
+using shell::showMapScreen;
+using shell::showTextScreen;
 
 namespace {
 
@@ -74,4 +84,4 @@ void runHiddenCode(Session& session, int code) {
   if (index >= 0 && index < static_cast<int>(kHiddenCodes.size())) kHiddenCodes[static_cast<std::size_t>(index)](session);
 }
 
-}  // namespace korvo::shell
+}  // namespace korvo::program
