@@ -7,6 +7,9 @@
 # and bench/import: korvo-import beside ogr2ogr), and make
 # fuzz, which builds the fuzz targets with clang and runs each for
 # FUZZ_SECONDS (FUZZ_TARGETS="ascii_map zoom_file" runs only those).
+# make install puts korvo into PREFIX (default /usr/local; DESTDIR=DIR
+# stages it below DIR), and make deb builds the Debian package in
+# BUILD_DIR/package.
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PACKAGES = build-essential cmake pkg-config libsdl2-dev libpng-dev zlib1g-dev \
@@ -18,8 +21,9 @@ PACKAGES = build-essential cmake pkg-config libsdl2-dev libpng-dev zlib1g-dev \
 # The sample workspace of `make run`: the countries of the world (samples/world),
 # with its generated settings; the small invented sample (data/sample) is the tests'.
 SAMPLE_DIR = samples/world
-# Norvania's maps go beside it, for the first session of the README.
-SAMPLE_MAPS = $(wildcard data/sample/*.MA?)
+# Norvania's maps go beside it, for the first session of the README, and the
+# grid of twenty regions with its ranges and key, for its shading section.
+SAMPLE_MAPS = $(wildcard data/sample/*.MA?) $(wildcard tests/fixtures/symbols/GRID.*)
 SAMPLE_SETTINGS_DIR = $(BUILD_DIR)/data/world
 RUN_DIR = $(BUILD_DIR)/run-workspace
 # make run FRESH=1: throw the workspace away and start again from the sample.
@@ -28,6 +32,8 @@ FRESH ?=
 RUN_ARGS ?=
 BENCH_ARGS ?=
 FUZZ_DIR ?= build-fuzz
+PREFIX ?= /usr/local
+DESTDIR ?=
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS ?=
 # make test: the width of the terminal its lines are fitted to.
@@ -35,7 +41,7 @@ TEST_WIDTH ?= 80
 # The build's own make runs are not announced directory by directory.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all deps configure build run test bench fuzz clean
+.PHONY: all deps configure build run test bench fuzz install deb clean
 
 all: build
 
@@ -90,6 +96,15 @@ fuzz: deps
 	  -DKORVO_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target korvo_fuzzers
 	@fuzz/run_fuzzers.sh $(FUZZ_DIR) $(FUZZ_SECONDS) $(FUZZ_TARGETS)
+
+# The install's prefix is given at install time, so that the build is not
+# made again for another prefix: an installed korvo finds its files from
+# where it stands.
+install: build
+	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
+
+deb: build
+	@cd $(BUILD_DIR) && cpack -G DEB -D CPACK_PACKAGING_INSTALL_PREFIX=/usr
 
 clean:
 	rm -rf $(BUILD_DIR) $(FUZZ_DIR)

@@ -127,7 +127,8 @@ std::string importUsageText() {
          "  --keep-longitudes     keeps the longitudes of a layer across the 180th meridian as they are\n"
          "                        (without it they are shifted by 360 west of Greenwich when that makes\n"
          "                        the map much narrower: a Pacific-centred map)\n"
-         "  --dir DIR             where the files are written (default: the current directory)\n"
+         "  --dir DIR             where the files are written (default: the current directory; a new\n"
+         "                        directory is made, in one that exists)\n"
          "  --info                lists INPUT's layers: geometry type, feature count, extent,\n"
          "                        coordinate system, and every field with its type and a sample value\n"
          "  --help                prints this text\n";

@@ -242,8 +242,16 @@ void runImport(const ImportOptions& options, ImportStreams streams) {
     streams.summary << layerInfo(options.source.input);
     return;
   }
-  if (!std::filesystem::is_directory(options.directory)) {
-    throw ImportError("--dir " + options.directory + ": no such directory");
+  // A new directory is made (in one that exists) once the layer is read, so
+  // that a layer that cannot be converted leaves none behind.
+  namespace fs = std::filesystem;
+  std::error_code error;
+  const fs::file_status status = fs::status(options.directory, error);
+  const bool madeHere = !fs::exists(status);
+  if (!madeHere && !fs::is_directory(status)) throw ImportError("--dir " + options.directory + ": not a directory");
+  const fs::path parent = fs::path(options.directory).parent_path();
+  if (madeHere && !parent.empty() && !fs::is_directory(parent, error)) {
+    throw ImportError("--dir " + options.directory + ": no such directory, nor " + parent.string() + " to make it in");
   }
   bool progressShown = false;
   const ReadProgress progress = [&](long long done, long long total) {
@@ -256,7 +264,16 @@ void runImport(const ImportOptions& options, ImportStreams streams) {
   LayerContents contents = readLayer(options.source, progress);
   if (progressShown) streams.progress << '\n';
   const PlannedImport plan = planImport(options, std::move(contents));
-  writeAllOrNothing(options.directory, plan.files);
+  if (madeHere && !fs::create_directory(options.directory, error) && error) {
+    throw ImportError("--dir " + options.directory + ": cannot be made: " + error.message());
+  }
+  try {
+    writeAllOrNothing(options.directory, plan.files);
+  } catch (const ImportError&) {
+    if (madeHere) fs::remove(options.directory, error);  // only when still empty
+    throw;
+  }
+  if (madeHere) streams.summary << "Made the directory " << options.directory << ".\n";
   for (const std::string& line : plan.summaryLines) streams.summary << line << '\n';
   if (const auto hint = newWorkspaceHint(options)) streams.summary << *hint << "\n";
   if (const auto other = earlierMapOfTheOtherKind(options, plan)) {

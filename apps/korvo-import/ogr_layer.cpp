@@ -143,13 +143,15 @@ std::unique_ptr<Reprojection> reprojection(OGRLayer& layer, const LayerRequest& 
   result->target.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
   result->source.reset(layerCrs->Clone());
   result->source->SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
+  contents.latLong = true;
+  contents.coordinates = std::string("longitude and latitude (from ") + layerCrs->GetName() + ")";
+  // Longitude and latitude already: nothing to turn, and no way to find.
+  if (result->source->IsSame(&result->target)) return nullptr;
   result->transform.reset(OGRCreateCoordinateTransformation(result->source.get(), &result->target));
   if (!result->transform) {
     throw ImportError(std::string("cannot turn the layer's coordinates (") + layerCrs->GetName() +
                       ") into longitude and latitude: " + lastGdalMessage());
   }
-  contents.latLong = true;
-  contents.coordinates = std::string("longitude and latitude (from ") + layerCrs->GetName() + ")";
   return result;
 }
 
@@ -162,7 +164,7 @@ std::optional<double> figureOf(const OGRFeature& feature, int index) {
   return feature.GetFieldAsDouble(index);
 }
 
-std::optional<ImportedFeature> importFeature(const OGRFeature& feature, const FieldPlan& plan,
+std::optional<ImportedFeature> importFeature(OGRFeature& feature, const FieldPlan& plan,
                                              const LayerRequest& request, Reprojection* projection,
                                              CoordinateCheck& coordinates) {
   ImportedFeature imported;
@@ -172,7 +174,7 @@ std::optional<ImportedFeature> importFeature(const OGRFeature& feature, const Fi
   for (int index : plan.figures) imported.values.push_back(figureOf(feature, index));
   const OGRGeometry* source = feature.GetGeometryRef();
   if (!source || source->IsEmpty()) return std::nullopt;
-  std::unique_ptr<OGRGeometry> geometry(source->clone());
+  std::unique_ptr<OGRGeometry> geometry(feature.StealGeometry());  // the feature is not used after this
   geometry->flattenTo2D();
   if (projection && geometry->transform(projection->transform.get()) != OGRERR_NONE) {
     throw ImportError(featureLabel(feature, imported.name) + " cannot be turned into longitude and latitude: " +
@@ -225,8 +227,14 @@ std::vector<std::optional<std::string>> sampleValues(OGRLayer& layer) {
     for (int i = 0; i < definition.GetFieldCount(); ++i) {
       auto& sample = samples[static_cast<std::size_t>(i)];
       if (sample || !feature->IsFieldSetAndNotNull(i)) continue;
-      const bool text = definition.GetFieldDefn(i)->GetType() == OFTString;
-      sample = text ? inQuotes(feature->GetFieldAsString(i)) : std::string(feature->GetFieldAsString(i));
+      const OGRFieldType type = definition.GetFieldDefn(i)->GetType();
+      if (type == OFTString) {
+        sample = inQuotes(feature->GetFieldAsString(i));
+      } else if (type == OFTReal) {
+        sample = numberText(feature->GetFieldAsDouble(i));  // without the field's padding zeros
+      } else {
+        sample = feature->GetFieldAsString(i);
+      }
       --missing;
     }
   }

@@ -116,23 +116,27 @@ void removeQuietly(const fs::path& path) {
 
 // Puts the new files in place. An old file keeps a second name until all
 // are in place, so that a rename that fails half-way can put every old file
-// back as it was and remove the new files that stood nowhere before.
+// back as it was and remove the new files that stood nowhere before. A
+// file system without second names (a FAT drive) keeps no such name: the
+// places were checked, and a rename there fails only when the drive does.
 void putInPlace(std::vector<Target>& targets) {
   for (Target& target : targets) {
-    if (target.existed && ::link(target.place.c_str(), target.backup.c_str()) != 0) {
-      const int error = errno;
+    if (!target.existed || ::link(target.place.c_str(), target.backup.c_str()) == 0) continue;
+    const int error = errno;
+    if (error != EPERM && error != ENOTSUP && error != EXDEV && error != EMLINK) {
       for (Target& made : targets) removeQuietly(made.backup);
       throw cannotWrite(target.name, error);
     }
+    target.backup.clear();
   }
   for (std::size_t i = 0; i < targets.size(); ++i) {
     if (::rename(targets[i].temporary.c_str(), targets[i].place.c_str()) == 0) continue;
     const int error = errno;
     for (std::size_t j = 0; j < i; ++j) {
-      if (targets[j].existed) {
-        ::rename(targets[j].backup.c_str(), targets[j].place.c_str());
-      } else {
+      if (!targets[j].existed) {
         removeQuietly(targets[j].place);
+      } else if (!targets[j].backup.empty()) {
+        ::rename(targets[j].backup.c_str(), targets[j].place.c_str());
       }
     }
     throw cannotWrite(targets[i].name, error);

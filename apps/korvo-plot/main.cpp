@@ -96,17 +96,13 @@ int run(const korvo::plotfile::PlotCommandLine& line) {
     throw PlotFileError(fontError);
   }
   writeWhole(line.output, korvo::plotfile::drawOnPaper(drawing, fonts, line.look));
+  korvo::plotfile::releaseDrawingCaches();
   std::cout << "Wrote " << line.output << " (" << sizeOf(drawing, line.look) << ", page of model "
             << drawing.page.model << ")\n";
   return 0;
 }
 
 }  // namespace
-
-// Under the leak checker of a sanitizer build: fontconfig, which Cairo's text
-// labels (--text) load, keeps its configuration to the end of the process by
-// design; that is no leak of ours.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
 int main(int argc, char** argv) {
   korvo::plotfile::PlotCommandLine line;

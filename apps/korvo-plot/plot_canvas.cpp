@@ -3,6 +3,7 @@
 #include <cairo-pdf.h>
 #include <cairo-svg.h>
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include <cmath>
 #include <memory>
@@ -22,6 +23,9 @@ constexpr const char* kTextFont = "monospace";
 // Room for the file of a large map from the start, so that it is not copied
 // as it grows.
 constexpr std::size_t kReservedBytes = 4 << 20;
+// The largest image drawn: 600 MB of pixels (a plot file's page at 1200 dpi
+// is 114 million).
+constexpr double kMostPixels = 150e6;
 
 struct SurfaceCloser {
   void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
@@ -59,6 +63,11 @@ Paper paperFor(const PlotSheet& page, const PaperLook& look, std::string& bytes)
     }
     case PaperFormat::Png: {
       const PixelSize size = imageSize(page, look.dotsPerInch);
+      if (static_cast<double>(size.width) * size.height > kMostPixels) {
+        throw PlotFileError("the image at " + std::to_string(static_cast<int>(look.dotsPerInch)) + " dpi would be " +
+                            std::to_string(size.width) + " x " + std::to_string(size.height) +
+                            " pixels, too large to draw in memory: ask for fewer dpi");
+      }
       return {Surface{cairo_image_surface_create(CAIRO_FORMAT_RGB24, size.width, size.height)},
               look.dotsPerInch / kMillimetresPerInch};
     }
@@ -189,6 +198,11 @@ std::string drawOnPaper(const PlotDrawing& drawing, const platform::Fonts& fonts
   if (const auto status = cairo_surface_status(paper.surface.get()); status != CAIRO_STATUS_SUCCESS) cannotDraw(status);
   if (look.format == PaperFormat::Svg) insertSvgText(bytes, svgText);
   return bytes;
+}
+
+void releaseDrawingCaches() {
+  cairo_debug_reset_static_data();
+  FcFini();
 }
 
 }  // namespace korvo::plotfile

@@ -34,4 +34,9 @@ double pageHeightMm(const PlotSheet& page);
 // The file's bytes; throws PlotFileError when Cairo cannot draw it.
 std::string drawOnPaper(const PlotDrawing& drawing, const platform::Fonts& fonts, const PaperLook& look);
 
+// Gives back what Cairo and the font library keep for the whole process
+// (the fonts of --text), at the program's end, so that a leak checker sees
+// only the program's own memory.
+void releaseDrawingCaches();
+
 }  // namespace korvo::plotfile

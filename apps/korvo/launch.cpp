@@ -101,7 +101,8 @@ int launch(const Options& options) {
   std::unique_ptr<WindowFrontEnd> window;
   try {
     window = openWindow(
-        WindowSettings{options.scale, options.aspect, options.fullScreen, platform::takeCloseRequest});
+        WindowSettings{options.scale, options.aspect, options.fullScreen, options.integerScale, options.visualBell,
+                       platform::takeCloseRequest});
   } catch (const NoWindow& error) {
     throw StartError(std::string(error.what()) + "; without a display run korvo --headless --keys FILE");
   }

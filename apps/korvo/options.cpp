@@ -1,5 +1,7 @@
 #include "options.h"
 
+#include "install_places.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -66,11 +68,16 @@ void addDrive(Options& options, const std::string& value) {
 
 const std::array kRules{
     OptionRule{"--help", false, [](Options& o, const std::string&) { o.help = true; }},
+    OptionRule{"--version", false, [](Options& o, const std::string&) { o.version = true; }},
     OptionRule{"--headless", false, [](Options& o, const std::string&) { o.headless = true; }},
     OptionRule{"--keys", true, [](Options& o, const std::string& v) { o.keysFile = v; }},
     OptionRule{"--dump-dir", true, [](Options& o, const std::string& v) { o.dumpDir = v; }},
     OptionRule{"--trace", true, [](Options& o, const std::string& v) { o.traceFile = v; }},
-    OptionRule{"--dir", true, [](Options& o, const std::string& v) { o.files.workingDir = v; }},
+    OptionRule{"--dir", true,
+               [](Options& o, const std::string& v) {
+                 o.files.workingDir = v;
+                 o.workingDirGiven = true;
+               }},
     OptionRule{"--data", true, [](Options& o, const std::string& v) { o.files.dataDir = v; }},
     OptionRule{"--com1", true, [](Options& o, const std::string& v) { o.files.devices.com1 = v; }},
     OptionRule{"--com2", true, [](Options& o, const std::string& v) { o.files.devices.com2 = v; }},
@@ -81,6 +88,8 @@ const std::array kRules{
     OptionRule{"--scale", true, [](Options& o, const std::string& v) { o.scale = scaleOf(v); }},
     OptionRule{"--aspect", true, [](Options& o, const std::string& v) { o.aspect = aspectOf(v); }},
     OptionRule{"--fullscreen", false, [](Options& o, const std::string&) { o.fullScreen = true; }},
+    OptionRule{"--integer-scale", false, [](Options& o, const std::string&) { o.integerScale = true; }},
+    OptionRule{"--no-visual-bell", false, [](Options& o, const std::string&) { o.visualBell = false; }},
     OptionRule{"--text-font", true, [](Options& o, const std::string& v) { o.textFont = textFontOf(v); }},
     OptionRule{"--dump-png", false, [](Options& o, const std::string&) { o.windowPictures = true; }},
 };
@@ -94,7 +103,7 @@ const OptionRule& ruleFor(const std::string& argument) {
 }
 
 void checkCombination(const Options& options) {
-  if (options.help) return;
+  if (options.help || options.version) return;
   if (options.headless && options.keysFile.empty()) throw UsageError("--headless needs --keys FILE");
   if (!options.headless && !options.keysFile.empty()) throw UsageError("--keys is only for --headless runs");
   if (!options.headless && options.windowPictures) throw UsageError("--dump-png is only for --headless runs");
@@ -103,6 +112,7 @@ void checkCombination(const Options& options) {
 }  // namespace
 
 std::filesystem::path defaultDataDir() {
+  if (auto share = installedShareDir()) return *share;
   std::error_code error;
   if (std::filesystem::is_directory(KORVO_BUILD_DATA_DIR, error)) return KORVO_BUILD_DATA_DIR;
   return KORVO_SHARE_DIR;
@@ -130,19 +140,25 @@ std::string usageText() {
          "\n"
          "Starts the program in a window, or headless driven by a key script.\n"
          "\n"
-         "  --dir DIR          working directory (default: the current one)\n"
+         "  --dir DIR          working directory (default: the current one; an installed\n"
+         "                     korvo started where there are no Korvo files works in\n"
+         "                     ~/Korvo, made from the world sample the first time)\n"
          "  --data DIR         where the supplied files are looked up after the working\n"
-         "                     directory (default: the build tree's data, else the\n"
-         "                     installed share directory)\n"
+         "                     directory (default: an installed korvo's share/korvo,\n"
+         "                     else the build tree's data)\n"
          "  --com1 PATH        host device of the serial port COM1 (also --com2)\n"
          "  --lpt1 PATH        host device or file of the printer port LPT1 (also --lpt2)\n"
          "  --drive X=DIR      the directory drive X: (A to D) stands for; repeatable\n"
          "  --second-bank      the graphics card carries the second 16 KB bank\n"
          "  --scale N          window scale, the picture 640x400 times N, 1 to 8\n"
-         "                     (default: the largest that fits the screen)\n"
+         "                     (default: as large as fits the screen)\n"
+         "  --integer-scale    the picture only in whole steps of 640x400 (default: as\n"
+         "                     large as the window allows, each pixel repeated a whole\n"
+         "                     number of times and smoothed for the rest)\n"
          "  --aspect A         the picture's shape: 8:5 (default) or 4:3, the old\n"
          "                     monitor's, with taller rows\n"
          "  --fullscreen       start in full screen (Alt+Enter switches)\n"
+         "  --no-visual-bell   no flash of the window's border for a beep not heard\n"
          "  --text-font F      text screen glyphs: 8x16 (default) or 8x8, the colour\n"
          "                     card's own with every row doubled\n"
          "  --headless         no window and no sound; keys from --keys\n"
@@ -151,6 +167,7 @@ std::string usageText() {
          "  --dump-png         every dump writes NAME.png, the screen at 640x400 as the\n"
          "                     window shows it (text screens too)\n"
          "  --trace FILE       write the event trace to FILE\n"
+         "  --version          show the version\n"
          "  --help             show this text\n";
 }
 

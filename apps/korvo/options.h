@@ -14,6 +14,8 @@ namespace korvo::app {
 
 struct Options {
   bool help = false;
+  bool version = false;                           // --version
+  bool workingDirGiven = false;                   // --dir was given
   bool headless = false;
   std::filesystem::path keysFile;                 // --keys
   std::optional<std::filesystem::path> dumpDir;   // --dump-dir; unset = the working directory
@@ -22,6 +24,8 @@ struct Options {
   std::optional<int> scale;             // --scale; unset = the largest that fits the display
   Aspect aspect = Aspect::Wide8x5;      // --aspect 8:5 or 4:3
   bool fullScreen = false;              // --fullscreen
+  bool integerScale = false;            // --integer-scale: the picture in whole steps only
+  bool visualBell = true;               // --no-visual-bell turns the flash of a silent beep off
   platform::TextFont textFont = platform::TextFont::Glyphs8x16;  // --text-font 8x16 or 8x8
   bool windowPictures = false;          // --dump-png: every dump a 640 x 400 picture as the window shows it
   platform::FileSystemOptions files;

@@ -14,6 +14,8 @@ class ToneOutput {
 
   // Queues the tone behind any still playing, as the old sound queue did.
   void play(int frequencyHz, int durationMs);
+  // False without a usable audio device: every tone is silent.
+  bool audible() const { return device_ != 0; }
 
  private:
   SDL_AudioDeviceID device_ = 0;

@@ -18,6 +18,8 @@ struct WindowSettings {
   std::optional<int> scale;  // unset: the largest that fits the display
   Aspect aspect = Aspect::Wide8x5;
   bool fullScreen = false;
+  bool integerScale = false;  // whole steps only
+  bool visualBell = true;     // a beep not heard flashes the window's border
   // Takes a close request (SIGTERM, SIGINT) of the executable's own; the
   // module has its own copy of the platform layer and cannot see the flag.
   bool (*takeCloseRequest)() = nullptr;

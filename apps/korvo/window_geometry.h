@@ -36,10 +36,20 @@ PixelSize pictureSizeAtScale1(Aspect aspect);
 // `largestScale`.
 int largestScaleThatFits(PixelSize usableArea, PixelSize frame, Aspect aspect, int largestScale);
 
-// Where the picture goes in a drawing area of the given size: the largest
-// whole multiple of the scale-1 picture that fits, centred with black bars
-// around it; when not even scale 1 fits, the largest picture of the same
-// shape that does. The picture is never stretched out of its shape.
-PixelRect letterbox(PixelSize area, Aspect aspect);
+// The largest picture of the shape whose window, with its frame, fits into
+// the usable area of the display; scale 1 when even that does not fit.
+PixelSize largestSizeThatFits(PixelSize usableArea, PixelSize frame, Aspect aspect);
+
+// How the picture is fitted into the window: as large as the window allows
+// (the pixels repeated a whole number of times, then filtered linearly for
+// the rest), or in whole steps only (--integer-scale).
+enum class Fit { Largest, WholeSteps };
+
+// Where the picture goes in a drawing area of the given size, centred with
+// black bars around it: the largest picture of its shape that fits, or with
+// WholeSteps the largest whole multiple of the scale-1 picture that fits (when
+// not even scale 1 fits, the largest picture of the shape). The picture is
+// never stretched out of its shape.
+PixelRect letterbox(PixelSize area, Aspect aspect, Fit fit = Fit::WholeSteps);
 
 }  // namespace korvo::app

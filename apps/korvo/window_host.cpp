@@ -59,11 +59,13 @@ std::vector<std::uint8_t> pictureInputs(const platform::Display& display, bool c
 // window is shown.
 constexpr PixelSize kAssumedFrame{0, 40};
 
-// The largest whole scale whose window fits the usable area of the display
-// the window is on (the screen less panels and docks).
-int scaleThatFits(SDL_Window* window, Aspect aspect) {
+// The size a window opens at: the largest whose window fits the usable area
+// of the display the window is on (the screen less panels and docks), in
+// whole steps with WholeSteps.
+PixelSize sizeThatFits(SDL_Window* window, Aspect aspect, Fit fit) {
+  const PixelSize unit = pictureSizeAtScale1(aspect);
   SDL_Rect usable{};
-  if (SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &usable) != 0) return 1;
+  if (SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &usable) != 0) return unit;
   int top = 0;
   int left = 0;
   int bottom = 0;
@@ -72,15 +74,26 @@ int scaleThatFits(SDL_Window* window, Aspect aspect) {
   if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0 && top + bottom > 0) {
     frame = {left + right, top + bottom};
   }
-  return largestScaleThatFits({usable.w, usable.h}, frame, aspect, kLargestScale);
+  if (fit == Fit::Largest) return largestSizeThatFits({usable.w, usable.h}, frame, aspect);
+  const int scale = largestScaleThatFits({usable.w, usable.h}, frame, aspect, kLargestScale);
+  return {unit.width * scale, unit.height * scale};
 }
+
+// The flash of a beep not heard: a frame this wide along the window's edges.
+constexpr int kFlashFrameWidth = 6;
+constexpr Uint32 kFlashMs = 150;
+constexpr SDL_Color kFlashColour{0xAA, 0xAA, 0xAA, SDL_ALPHA_OPAQUE};  // the card's light grey
 
 bool isAltKey(SDL_Scancode scancode) { return scancode == SDL_SCANCODE_LALT || scancode == SDL_SCANCODE_RALT; }
 
 }  // namespace
 
 WindowHost::WindowHost(const WindowSettings& settings)
-    : aspect_(settings.aspect), takeCloseRequest_(settings.takeCloseRequest), frame_(static_cast<std::size_t>(kFrameWidth * kFrameHeight), 0) {
+    : aspect_(settings.aspect),
+      fit_(settings.integerScale ? Fit::WholeSteps : Fit::Largest),
+      visualBell_(settings.visualBell),
+      takeCloseRequest_(settings.takeCloseRequest),
+      frame_(static_cast<std::size_t>(kFrameWidth * kFrameHeight), 0) {
   bool started = false;
   // SIGTERM and SIGINT are the program's own close requests (end_signals.h).
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -124,8 +137,9 @@ void WindowHost::openWindow() {
 // the place it was opened at.
 void WindowHost::placeWindow(const WindowSettings& settings) {
   const PixelSize unit = pictureSizeAtScale1(aspect_);
-  const int scale = settings.scale.value_or(scaleThatFits(window_, aspect_));
-  SDL_SetWindowSize(window_, unit.width * scale, unit.height * scale);
+  const PixelSize size = settings.scale ? PixelSize{unit.width * *settings.scale, unit.height * *settings.scale}
+                                        : sizeThatFits(window_, aspect_, fit_);
+  SDL_SetWindowSize(window_, size.width, size.height);
   SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
   if (settings.fullScreen) enterFullScreen();
 }
@@ -134,8 +148,8 @@ WindowHost::~WindowHost() { release(); }
 
 void WindowHost::release() {
   sound_.reset();
-  if (tallTexture_ != nullptr) SDL_DestroyTexture(tallTexture_);
-  tallTexture_ = nullptr;
+  if (sharpTexture_ != nullptr) SDL_DestroyTexture(sharpTexture_);
+  sharpTexture_ = nullptr;
   if (texture_ != nullptr) SDL_DestroyTexture(texture_);
   if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
   if (window_ != nullptr) SDL_DestroyWindow(window_);
@@ -146,8 +160,11 @@ void WindowHost::release() {
 }
 
 void WindowHost::present() {
+  const Uint32 now = SDL_GetTicks();
+  const bool flashing = static_cast<Sint32>(flashUntilMs_ - now) > 0;
+  if (flashing != flashShown_) presentedOnce_ = false;
+  flashShown_ = flashing;
   if (display_ != nullptr) {
-    const Uint32 now = SDL_GetTicks();
     const bool characterPhase = (now / kCharacterBlinkMs) % 2 == 0;
     const bool cursorPhase = (now / kCursorBlinkMs) % 2 == 0;
     // An unchanged picture is neither drawn nor sent: the window stays idle between keys.
@@ -167,39 +184,56 @@ void WindowHost::drawPicture() {
   int width = 0;
   int height = 0;
   SDL_GetRendererOutputSize(renderer_, &width, &height);
-  const PixelRect picture = letterbox({width, height}, aspect_);
+  const PixelRect picture = letterbox({width, height}, aspect_, fit_);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(renderer_);
   const SDL_Rect target{picture.x, picture.y, picture.width, picture.height};
-  SDL_Texture* source = aspect_ == Aspect::Monitor4x3 ? heightenedFrame(picture) : texture_;
-  SDL_RenderCopy(renderer_, source, nullptr, &target);
+  const bool wholeSteps = picture.width % kFrameWidth == 0 && picture.height % kFrameHeight == 0;
+  SDL_RenderCopy(renderer_, wholeSteps ? texture_ : sharpFrame(picture), nullptr, &target);
+  if (flashShown_) drawFlashFrame(width, height);
   SDL_RenderPresent(renderer_);
 }
 
-// The 4:3 picture's rows are 1.2 times as tall as its columns are wide, which
-// no whole number of window pixels gives. The frame is first drawn with every
-// row repeated a whole number of times to at least the picture's height, then
-// scaled down smoothly: only the last window row of a frame row is blended, so
-// rows stay sharp and of even height. Without render targets the frame is
-// scaled directly.
-SDL_Texture* WindowHost::heightenedFrame(const PixelRect& picture) {
+// A picture between whole steps (and every 4:3 picture, whose rows are 1.2
+// times as tall as its columns are wide) is drawn "sharp bilinear": the frame
+// is first drawn with every pixel repeated a whole number of times to at least
+// the picture's size, then scaled down smoothly, so that only the last window
+// row and column of a frame pixel is blended and the pixels stay sharp and of
+// even size. Without render targets the frame is scaled directly.
+SDL_Texture* WindowHost::sharpFrame(const PixelRect& picture) {
   if (SDL_RenderTargetSupported(renderer_) == SDL_FALSE) return texture_;
   const int repeatColumns = std::max(1, (picture.width + kFrameWidth - 1) / kFrameWidth);
   const int repeatRows = std::max(1, (picture.height + kFrameHeight - 1) / kFrameHeight);
   int width = 0;
   int height = 0;
-  if (tallTexture_ != nullptr) SDL_QueryTexture(tallTexture_, nullptr, nullptr, &width, &height);
-  if (tallTexture_ == nullptr || width != kFrameWidth * repeatColumns || height != kFrameHeight * repeatRows) {
-    if (tallTexture_ != nullptr) SDL_DestroyTexture(tallTexture_);
-    tallTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET,
-                                     kFrameWidth * repeatColumns, kFrameHeight * repeatRows);
-    if (tallTexture_ == nullptr) return texture_;
-    SDL_SetTextureScaleMode(tallTexture_, SDL_ScaleModeLinear);
+  if (sharpTexture_ != nullptr) SDL_QueryTexture(sharpTexture_, nullptr, nullptr, &width, &height);
+  if (sharpTexture_ == nullptr || width != kFrameWidth * repeatColumns || height != kFrameHeight * repeatRows) {
+    if (sharpTexture_ != nullptr) SDL_DestroyTexture(sharpTexture_);
+    sharpTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET,
+                                      kFrameWidth * repeatColumns, kFrameHeight * repeatRows);
+    if (sharpTexture_ == nullptr) return texture_;
+    SDL_SetTextureScaleMode(sharpTexture_, SDL_ScaleModeLinear);
   }
-  SDL_SetRenderTarget(renderer_, tallTexture_);
+  SDL_SetRenderTarget(renderer_, sharpTexture_);
   SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
   SDL_SetRenderTarget(renderer_, nullptr);
-  return tallTexture_;
+  return sharpTexture_;
+}
+
+// The visible bell: a light frame along the window's edges, over the black
+// bars or, where the picture reaches an edge, over the picture's own border.
+void WindowHost::drawFlashFrame(int width, int height) {
+  SDL_SetRenderDrawColor(renderer_, kFlashColour.r, kFlashColour.g, kFlashColour.b, kFlashColour.a);
+  const SDL_Rect edges[] = {{0, 0, width, kFlashFrameWidth},
+                            {0, height - kFlashFrameWidth, width, kFlashFrameWidth},
+                            {0, 0, kFlashFrameWidth, height},
+                            {width - kFlashFrameWidth, 0, kFlashFrameWidth, height}};
+  SDL_RenderFillRects(renderer_, edges, 4);
+}
+
+void WindowHost::flash() {
+  if (!visualBell_) return;
+  flashUntilMs_ = SDL_GetTicks() + kFlashMs;
 }
 
 // Where the window system does not do full screen, the window is laid over
@@ -354,8 +388,18 @@ void WindowHost::discardWaitingEnterKeys() {
   while (!keys_.empty() && keys_.front() == platform::Key::typed(platform::chr::kEnter)) keys_.pop_front();
 }
 
-void WindowHost::tone(int frequencyHz, int durationMs) { sound_->play(frequencyHz, durationMs); }
+// A tone or bell that no sound device plays, and a beep the sound setting
+// keeps silent, flash the window instead.
+void WindowHost::tone(int frequencyHz, int durationMs) {
+  if (!sound_->audible()) flash();
+  sound_->play(frequencyHz, durationMs);
+}
 
-void WindowHost::bell() { sound_->play(kBellFrequencyHz, kBellDurationMs); }
+void WindowHost::bell() {
+  if (!sound_->audible()) flash();
+  sound_->play(kBellFrequencyHz, kBellDurationMs);
+}
+
+void WindowHost::silentBeep() { flash(); }
 
 }  // namespace korvo::app

@@ -48,6 +48,7 @@ class WindowHost final : public WindowFrontEnd {
   void tone(int frequencyHz, int durationMs) override;
   void bell() override;
   void quitQuestionShown(bool shown) override;
+  void silentBeep() override;
 
  private:
   void openWindow();
@@ -55,7 +56,9 @@ class WindowHost final : public WindowFrontEnd {
   void refreshIfDue();
   void present();
   void drawPicture();
-  SDL_Texture* heightenedFrame(const PixelRect& picture);
+  SDL_Texture* sharpFrame(const PixelRect& picture);
+  void drawFlashFrame(int width, int height);
+  void flash();
   void enterFullScreen();
   void leaveFullScreen();
   void toggleFullScreen();
@@ -70,10 +73,12 @@ class WindowHost final : public WindowFrontEnd {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
-  SDL_Texture* tallTexture_ = nullptr;  // 4:3: the frame with whole rows repeated, then smoothed to size
+  SDL_Texture* sharpTexture_ = nullptr;  // the frame with whole pixels repeated, then smoothed to size
   bool laidOverDisplay_ = false;  // full screen made by the window's own size and place
   SDL_Rect windowed_{};           // the window's place and size before that
   Aspect aspect_ = Aspect::Wide8x5;
+  Fit fit_ = Fit::Largest;
+  bool visualBell_ = true;
   bool (*takeCloseRequest_)() = nullptr;   // SIGTERM or SIGINT came (WindowSettings)
   std::vector<std::uint32_t> frame_;       // the picture of the display now
   std::vector<std::uint8_t> shownInputs_;  // what the picture the window shows was made of
@@ -82,6 +87,8 @@ class WindowHost final : public WindowFrontEnd {
   bool presentedOnce_ = false;  // false again when the window must be drawn anew
   std::deque<platform::Key> keys_;
   platform::AltKeypadCode altCode_;  // Alt plus keypad digits: any code typed by number
+  Uint32 flashUntilMs_ = 0;  // the visible bell shows until then
+  bool flashShown_ = false;
   bool closePending_ = false;       // a close request's F10 is on its way to the quit question
   bool quitQuestionShown_ = false;  // the quit question is being asked
   bool swallowKeypadText_ = false;  // the text a keypad key may bring after its press

@@ -45,7 +45,10 @@ std::vector<fs::path> windowModulePlaces() {
   std::vector<fs::path> places;
   std::error_code error;
   const fs::path self = fs::read_symlink("/proc/self/exe", error);
-  if (!error) places.push_back(self.parent_path() / kWindowModuleFile);
+  if (!error) {
+    places.push_back(self.parent_path() / kWindowModuleFile);
+    places.push_back((self.parent_path() / KORVO_WINDOW_MODULE_BESIDE_BIN / kWindowModuleFile).lexically_normal());
+  }
   places.push_back(fs::path(KORVO_WINDOW_MODULE_DIR) / kWindowModuleFile);
   return places;
 }

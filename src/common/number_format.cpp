@@ -1,6 +1,10 @@
 #include "common/number_format.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <optional>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -22,17 +26,98 @@ struct DecimalDigits {
   int exponent = 0;
 };
 
+__extension__ typedef unsigned __int128 Wide;
+
+constexpr std::array<Wide, 45> kPowersOfFive = [] {
+  std::array<Wide, 45> powers{};
+  powers[0] = 1;
+  for (std::size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 5;
+  return powers;
+}();
+
+// The 7 significant digits of a normal float's exact value (m x 2^e),
+// rounded halves to even, as a whole number from 1000000 to 9999999 and the
+// decimal exponent of its first digit; worked out exactly in 128-bit
+// integers: m x 5^k shifted by the powers of two, or divided by 5^k and
+// them. Nothing for the smallest floats, whose powers of five do not fit.
+struct SevenDigits {
+  std::uint32_t digits = 0;
+  int exponent = 0;
+};
+
+std::optional<SevenDigits> sevenDigits(float magnitude) {
+  const auto bits = std::bit_cast<std::uint32_t>(magnitude);
+  const int biased = static_cast<int>(bits >> 23);
+  if (biased == 0 || biased == 255) return std::nullopt;
+  const std::uint64_t mantissa = (bits & 0x7FFFFFu) | 0x800000u;
+  const int binaryExponent = biased - 150;
+  // log10 of 2 is about 78913 / 2^18: the decade, or the one below it.
+  int exponent = ((biased - 127) * 78913) >> 18;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    Wide whole = 0;
+    bool roundUp = false;
+    if (exponent <= kSignificantDigits - 1) {
+      const int k = kSignificantDigits - 1 - exponent;
+      if (k >= static_cast<int>(kPowersOfFive.size())) return std::nullopt;
+      const Wide scaled = static_cast<Wide>(mantissa) * kPowersOfFive[static_cast<std::size_t>(k)];
+      const int shift = binaryExponent + k;
+      if (shift >= 0) {
+        whole = scaled << shift;  // a whole number of 7 digits or fewer: no rounding
+      } else if (shift > -127) {
+        const int right = -shift;
+        whole = scaled >> right;
+        const Wide rest = scaled & ((Wide{1} << right) - 1);
+        const Wide half = Wide{1} << (right - 1);
+        roundUp = rest > half || (rest == half && (whole & 1) != 0);
+      }
+    } else {
+      const int k = exponent - (kSignificantDigits - 1);
+      const int shift = binaryExponent - k;
+      Wide dividend = mantissa;
+      Wide divisor = kPowersOfFive[static_cast<std::size_t>(k)];
+      if (shift >= 0) {
+        dividend <<= shift;
+      } else {
+        divisor <<= -shift;
+      }
+      whole = dividend / divisor;
+      const Wide rest = dividend % divisor;
+      roundUp = 2 * rest > divisor || (2 * rest == divisor && (whole & 1) != 0);
+    }
+    if (whole < 1000000) {
+      --exponent;
+    } else if (whole >= 10000000) {
+      ++exponent;
+    } else {
+      std::uint32_t digits = static_cast<std::uint32_t>(whole) + (roundUp ? 1 : 0);
+      if (digits == 10000000) {
+        digits = 1000000;
+        ++exponent;
+      }
+      return SevenDigits{digits, exponent};
+    }
+  }
+  return std::nullopt;
+}
+
 // The float's exact value rounded to 7 significant digits (halves to even),
 // digit for digit what "%.6e" prints for it, without the cost of printf.
 DecimalDigits decimalDigits(float magnitude) {
-  char buffer[32];
-  const auto end = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific,
-                                 kSignificantDigits - 1).ptr;  // d.dddddde+XX
-  const char* const e = std::find(buffer, end, 'e');
   DecimalDigits result;
-  std::from_chars(e + (e[1] == '+' ? 2 : 1), end, result.exponent);
-  for (const char* at = buffer; at != e; ++at) {
-    if (*at != '.') result.digits[result.count++] = *at;
+  if (const auto seven = sevenDigits(magnitude)) {
+    std::uint32_t digits = seven->digits;
+    for (int i = kSignificantDigits - 1; i >= 0; --i, digits /= 10) result.digits[i] = static_cast<char>('0' + digits % 10);
+    result.count = kSignificantDigits;
+    result.exponent = seven->exponent;
+  } else {
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific,
+                                   kSignificantDigits - 1).ptr;  // d.dddddde+XX
+    const char* const e = std::find(buffer, end, 'e');
+    std::from_chars(e + (e[1] == '+' ? 2 : 1), end, result.exponent);
+    for (const char* at = buffer; at != e; ++at) {
+      if (*at != '.') result.digits[result.count++] = *at;
+    }
   }
   while (result.count > 1 && result.digits[result.count - 1] == '0') --result.count;
   return result;

@@ -119,12 +119,14 @@ namespace {
 
 std::span<const std::uint8_t> loadImage(Session& session, std::string_view name, std::vector<std::uint8_t>& image) {
   image.resize(kLargestImage);
-  const auto read = shell::loadBlock(session, name, image);
-  if (!read) {
-    if (!session.machine.files.exists(name)) throw common::IoError(common::kFileNotFound);
+  // The opening itself tells a file gone since its name was looked up (during
+  // a map pass the directory is not looked at again) from a bad one.
+  const shell::BlockRead read = shell::readBlock(session, name, image);
+  if (!read.bytes) {
+    if (read.missing) throw common::IoError(common::kFileNotFound);
     refuse();
   }
-  return {image.data(), *read};
+  return {image.data(), *read.bytes};
 }
 
 }  // namespace

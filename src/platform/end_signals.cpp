@@ -1,7 +1,10 @@
 #include "platform/end_signals.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -134,6 +137,40 @@ std::size_t removeStaleTemporaries(const std::filesystem::path& dir) noexcept {
   }
   ::closedir(listing);
   return removed;
+}
+
+namespace {
+
+// A grandchild does the work, so that nobody waits for it or has to reap it;
+// it keeps no terminal or pipe of the program's open.
+void inProcessOfItsOwn(const std::vector<std::filesystem::path>& dirs) {
+  const pid_t child = ::fork();
+  if (child < 0) return;
+  if (child == 0) {
+    if (::fork() == 0) {
+      const int nowhere = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+      for (int fd = 0; fd <= 2 && nowhere >= 0; ++fd) ::dup2(nowhere, fd);
+      for (const auto& dir : dirs) removeStaleTemporaries(dir);
+    }
+    ::_exit(0);
+  }
+  ::waitpid(child, nullptr, 0);
+}
+
+}  // namespace
+
+void removeStaleTemporaries(const std::vector<std::filesystem::path>& dirs, std::uintmax_t scanAtOnceBytes) noexcept {
+  std::vector<std::filesystem::path> large;
+  for (const auto& dir : dirs) {
+    struct stat status {};
+    if (::stat(dir.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) continue;
+    if (static_cast<std::uintmax_t>(status.st_size) <= scanAtOnceBytes) {
+      removeStaleTemporaries(dir);
+    } else {
+      large.push_back(dir);
+    }
+  }
+  if (!large.empty()) inProcessOfItsOwn(large);
 }
 
 }  // namespace korvo::platform

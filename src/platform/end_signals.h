@@ -13,8 +13,10 @@
 // At start-up the temporaries that an earlier run left (".korvo-PID-N.tmp",
 // its process gone) are removed (removeStaleTemporaries).
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace korvo::platform {
 
@@ -36,7 +38,16 @@ void forgetTemporary(int slot) noexcept;
 std::string temporaryName(long processId, unsigned counter);
 
 // Removes from the directory every ".korvo-PID-N.tmp" whose process PID is
-// gone (or is this process, which has made none yet); returns how many.
+// gone (or is the calling process, which has made none yet); returns how many.
 std::size_t removeStaleTemporaries(const std::filesystem::path& dir) noexcept;
+
+// The same for each directory. Finding them means reading the whole
+// directory, so that a directory larger than `scanAtOnceBytes` (about 30 000
+// names for the default) is read by a process of its own meanwhile, and start-up
+// does not wait for it; that process keeps the files of this one, which is
+// running.
+inline constexpr std::uintmax_t kScanAtOnceBytes = std::uintmax_t{1} << 20;
+void removeStaleTemporaries(const std::vector<std::filesystem::path>& dirs,
+                            std::uintmax_t scanAtOnceBytes = kScanAtOnceBytes) noexcept;
 
 }  // namespace korvo::platform

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <utility>
 
 #include "common/io_error.h"
 #include "common/text.h"
@@ -73,7 +74,7 @@ void beginReplacement(files_detail::DirectoryListings& listings, FileSystem::Ope
       file.written.dir, [&] { replacement.begin(target, keepOldBytes, where); },
       [&](files_detail::DirectoryListings::Listing& listing) {
         if (replacement.target != target) return false;
-        listing.add(replacement.temporary.filename());
+        listing.add(replacement.temporary.filename().string());
         return true;
       });
 }
@@ -161,7 +162,7 @@ std::optional<files_detail::HostFile> findReadable(const FileSystemOptions& opti
 }  // namespace
 
 FileSystem::FileSystem(FileSystemOptions options, Trace& trace)
-    : options_(std::move(options)), trace_(trace), listings_(std::make_unique<files_detail::DirectoryListings>()) {}
+    : options_(std::move(options)), trace_(trace), listings_(std::make_unique<files_detail::DirectoryListings>(options_.mostListedNames)) {}
 
 FileSystem::~FileSystem() = default;
 
@@ -206,10 +207,27 @@ void FileSystem::close(int number, std::source_location where) {
     }
   }
   if (file->mode == FileMode::Random) listings_->forgetAll();  // written in place
+  // A device, or a file written in place, took its bytes as they were
+  // printed; its closing may still fail (a printer's path being a file on a
+  // full disk).
+  if (file->isDevice || file->mode == FileMode::Random) {
+    closeWritten(*file, where);
+    return;
+  }
   // A replacement dropped after a failed write has dropped the listings.
   if (!file->replacement.active()) return;
   if (!file->unwritten.empty()) writeUnwritten(*file, where);
   finishReplacement(*listings_, *file, true, where);
+}
+
+void FileSystem::closeWritten(OpenFile& file, std::source_location where) {
+  const int fd = std::exchange(file.fd, -1);
+  file.port.fd = -1;
+  if (fd < 0 || ::close(fd) == 0 || errno == EINTR) return;
+  const int hostError = errno;
+  throw IoError(file.isDevice ? files_detail::deviceErrorNumber(hostError)
+                              : files_detail::diskErrorNumber(hostError, Access::Write),
+                where);
 }
 
 void FileSystem::discard(int number) noexcept {
@@ -333,6 +351,7 @@ void FileSystem::writeWhole(std::string_view name, std::span<const std::uint8_t>
   if (file->isDevice) {
     listings_->forgetStamps();
     files_detail::writeDevice(file->port, text, where);
+    closeWritten(*file, where);
     return;
   }
   try {
@@ -344,6 +363,23 @@ void FileSystem::writeWhole(std::string_view name, std::span<const std::uint8_t>
     throw;
   }
   finishReplacement(*listings_, *file, durable, where);
+}
+
+void FileSystem::removeFile(std::string_view name) noexcept {
+  try {
+    const ParsedName parsed = files_detail::parseName(name, false, std::source_location::current());
+    if (parsed.kind != NameKind::DiskFile || files_detail::hasWildcards(parsed.fileName)) return;
+    const files_detail::HostFile file =
+        files_detail::pathForWriting(options_, *listings_, parsed, std::source_location::current());
+    struct stat status {};
+    if (::lstat(file.path().c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return;
+    ::unlink(file.path().c_str());
+    listings_->forgetAll();
+  } catch (const IoError&) {
+    // A name that is no file's, or a drive that is not there: nothing to remove.
+  } catch (const std::exception&) {
+    // Out of memory while looking: the file stays.
+  }
 }
 
 bool FileSystem::exists(std::string_view name) { return findReadable(options_, *listings_, name).has_value(); }
@@ -376,9 +412,9 @@ std::optional<FileStamp> FileSystem::stampForReading(std::string_view name) {
 }
 
 void FileSystem::removeStaleTemporaries() {
-  platform::removeStaleTemporaries(options_.workingDir);
-  for (const auto& [letter, dir] : options_.drives) platform::removeStaleTemporaries(dir);
-  listings_->forgetAll();
+  std::vector<std::filesystem::path> dirs{options_.workingDir};
+  for (const auto& [letter, dir] : options_.drives) dirs.push_back(dir);
+  platform::removeStaleTemporaries(dirs);
 }
 
 void FileSystem::forgetListings() { listings_->forgetAll(); }

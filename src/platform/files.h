@@ -104,6 +104,10 @@ struct FileSystemOptions {
   std::filesystem::path dataDir;                 // supplied files; empty = none
   std::map<char, std::filesystem::path> drives;  // 'A' to 'D'
   DevicePaths devices;
+  // A directory of more files than this is not listed and kept: its files
+  // are looked up by name (a directory of a million files is listed by the
+  // host in a third of a second, and its names take tens of MiB).
+  std::size_t mostListedNames = 20000;
 };
 
 class FileSystem {
@@ -180,6 +184,10 @@ class FileSystem {
   // loses it.
   void writeScratchFile(std::string_view name, std::span<const std::uint8_t> bytes,
                         std::source_location where = std::source_location::current());
+  // Removes the disk file a name is written to (the working or drive
+  // directory's, any letter case), when there is one: the program's own
+  // scratch file, at its end. Never throws; a file that cannot be removed stays.
+  void removeFile(std::string_view name) noexcept;
   // True when the name can be read as a file; never throws (a bad name, an
   // unmapped drive or a device name is simply not there).
   bool exists(std::string_view name);
@@ -205,7 +213,7 @@ class FileSystem {
 
   // Removes the temporary files that saves of earlier runs left in the working
   // directory and the drives' directories when their process is gone (see
-  // end_signals.h). Never throws.
+  // end_signals.h; a very large directory meanwhile). Never throws.
   void removeStaleTemporaries();
 
   // Directories are listed once and the listing kept while the directory is
@@ -239,6 +247,7 @@ class FileSystem {
   void writeWhole(std::string_view name, std::span<const std::uint8_t> bytes, bool durable,
                   std::source_location where);
   void writeUnwritten(OpenFile& file, std::source_location where);
+  void closeWritten(OpenFile& file, std::source_location where);
   void openParsed(int number, std::string_view name, bool allowWildcards, FileMode mode,
                   std::source_location where);
   FileSystemOptions options_;

@@ -333,16 +333,48 @@ std::filesystem::path directoryFor(const FileSystemOptions& options, const Parse
 // command on.
 class DirectoryListings {
  public:
-  struct Listing {
-    std::vector<std::string> names;                                // in directory order, then as added
-    std::vector<std::pair<std::string, std::string>> byUpperName;  // (upper-cased name, name), sorted
+  // The names of a directory, kept compactly: one block of their bytes, and
+  // a hash table of their upper-cased forms for the lookup of a name in any
+  // letter case. A directory of more than mostListedNames files (see
+  // FileSystemOptions) is not listed:
+  // its files are looked up by name, in every letter case the name can take
+  // (or, for a name of very many letters, by going through the directory
+  // without keeping it), and the answers kept with the listing.
+  class Listing {
+   public:
     // The files examined during a hold, by host name; nothing for a name
     // that was no plain file. Emptied when the hold ends.
     std::map<std::string, std::optional<FileStamp>, std::less<>> stamps;
     bool readable = true;  // false: the directory could not be read, and no file is listed
-    void add(const std::string& name);
-    void remove(const std::string& name);
+
+    void clear();
+    // A directory's names, as read: each once, and then indexed once.
+    void addRead(std::string_view name);
+    void index();
+    // No names kept: every lookup goes to the directory.
+    void lookUpByName(const std::filesystem::path& dir);
+    void add(std::string_view name);
+    void remove(std::string_view name);
+    // The host name of fileName in any letter case: the exact spelling when
+    // it is there, else the first by name of those spelt otherwise.
+    std::optional<std::string> find(std::string_view fileName) const;
+    // Every name, in directory order and then as added.
+    void forEach(const std::function<void(std::string_view)>& visit) const;
+    std::size_t size() const { return count_; }
+
+   private:
+    static constexpr std::uint32_t kRemoved = UINT32_MAX;
+    std::string_view nameAt(std::uint32_t index) const;
+    void insert(std::uint32_t index);
+    bool holds(std::string_view name) const;
+    std::string bytes_;                  // each name followed by a NUL
+    std::vector<std::uint32_t> starts_;  // where each name starts in bytes_ (kRemoved: gone)
+    std::vector<std::uint32_t> slots_;   // by hash: 1 + an index into starts_, 0 for none
+    std::size_t count_ = 0;
+    std::optional<std::filesystem::path> byNameIn_;  // the directory looked up by name
+    mutable std::map<std::string, std::optional<std::string>, std::less<>> foundByName_;  // by upper-cased name
   };
+  explicit DirectoryListings(std::size_t mostListedNames) : mostListedNames_(mostListedNames) {}
   // The listing of dir; a directory that cannot be read lists no files. The
   // reference holds until the next call.
   const Listing& of(const std::filesystem::path& dir);
@@ -373,6 +405,7 @@ class DirectoryListings {
   };
   // The listing as the directory's time allows (kept, or unkept_).
   const Listing& current(const std::filesystem::path& dir);
+  std::size_t mostListedNames_;
   std::map<std::string, Kept> kept_;
   Listing unkept_;
   int holds_ = 0;

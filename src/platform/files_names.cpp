@@ -107,9 +107,9 @@ fs::path directoryFor(const FileSystemOptions& options, const ParsedName& parsed
 
 std::vector<std::string> matchingNames(DirectoryListings& listings, const fs::path& dir, std::string_view pattern) {
   std::vector<std::string> names;
-  for (const std::string& hostName : listings.of(dir).names) {
-    if (matchesFileSpec(pattern, hostName)) names.push_back(hostName);
-  }
+  listings.of(dir).forEach([&](std::string_view hostName) {
+    if (matchesFileSpec(pattern, hostName)) names.emplace_back(hostName);
+  });
   std::sort(names.begin(), names.end(), lessIgnoringCase);
   return names;
 }
@@ -117,22 +117,16 @@ std::vector<std::string> matchingNames(DirectoryListings& listings, const fs::pa
 std::optional<std::string> findInDirectory(DirectoryListings& listings, const fs::path& dir,
                                            std::string_view fileName) {
   if (hasWildcards(fileName)) {
-    auto names = matchingNames(listings, dir, fileName);
-    if (names.empty()) return std::nullopt;
-    return names.front();
+    // The first of matchingNames, without gathering them all.
+    std::optional<std::string> first;
+    listings.of(dir).forEach([&](std::string_view hostName) {
+      if (!matchesFileSpec(fileName, hostName)) return;
+      std::string name(hostName);
+      if (!first || lessIgnoringCase(name, *first)) first = std::move(name);
+    });
+    return first;
   }
-  const auto& byUpperName = listings.of(dir).byUpperName;
-  const std::string upper = upperCase(fileName);
-  const auto first = std::lower_bound(byUpperName.begin(), byUpperName.end(), upper,
-                                      [](const auto& entry, const std::string& key) { return entry.first < key; });
-  // Two host files differing only in case: the exact spelling wins, else the
-  // first by name (the entries of one upper-cased name are sorted by name).
-  std::optional<std::string> found;
-  for (auto it = first; it != byUpperName.end() && it->first == upper; ++it) {
-    if (it->second == fileName) return it->second;
-    if (!found) found = it->second;
-  }
-  return found;
+  return listings.of(dir).find(fileName);
 }
 
 std::optional<HostFile> findForReading(const FileSystemOptions& options, DirectoryListings& listings,

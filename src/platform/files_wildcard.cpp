@@ -31,28 +31,31 @@ NameParts splitAtDot(std::string_view text) {
   return {text.substr(0, dot), text.substr(dot + 1)};
 }
 
-struct SpecField {
-  std::string field;  // upper case, "?" for any character
+// One part of a name pattern: its positions, at least the old width long,
+// and whether it matches a longer part too.
+struct PatternField {
+  std::string positions;  // upper case, "?" for any character
   bool runsOn = false;
 };
 
-SpecField specField(std::string_view part, std::size_t width) {
+PatternField patternField(std::string_view part, std::size_t width) {
   const auto star = part.find('*');
   const std::string_view fixed = part.substr(0, star);
-  SpecField spec{std::string(std::max(width, fixed.size()), ' ')};
-  spec.field.replace(0, fixed.size(), fixed);
-  if (star != std::string_view::npos) std::fill(spec.field.begin() + static_cast<std::ptrdiff_t>(fixed.size()), spec.field.end(), '?');
-  spec.runsOn = star != std::string_view::npos || spec.field.back() == '?';
-  spec.field = files_detail::upperCase(spec.field);
-  return spec;
+  std::string positions(std::max(width, fixed.size()), ' ');
+  positions.replace(0, fixed.size(), fixed);
+  if (star != std::string_view::npos) {
+    std::fill(positions.begin() + static_cast<std::ptrdiff_t>(fixed.size()), positions.end(), '?');
+  }
+  const bool runsOn = star != std::string_view::npos || positions.back() == '?';
+  return {files_detail::upperCase(positions), runsOn};
 }
 
-bool fieldMatches(const SpecField& spec, std::string_view part) {
-  if (part.size() > spec.field.size() && !spec.runsOn) return false;
+bool fieldMatches(const PatternField& pattern, std::string_view part) {
+  if (part.size() > pattern.positions.size() && !pattern.runsOn) return false;
   const std::string name = files_detail::upperCase(part);
-  for (std::size_t i = 0; i < spec.field.size(); ++i) {
+  for (std::size_t i = 0; i < pattern.positions.size(); ++i) {
     const char c = i < name.size() ? name[i] : ' ';
-    if (spec.field[i] != '?' && spec.field[i] != c) return false;
+    if (pattern.positions[i] != '?' && pattern.positions[i] != c) return false;
   }
   return true;
 }
@@ -61,10 +64,10 @@ bool fieldMatches(const SpecField& spec, std::string_view part) {
 
 bool matchesFileSpec(std::string_view pattern, std::string_view hostName) {
   if (!files_detail::isValidFileName(hostName, false)) return false;
-  const NameParts specParts = splitAtDot(pattern);
+  const NameParts patternParts = splitAtDot(pattern);
   const NameParts nameParts = splitAtDot(hostName);
-  return fieldMatches(specField(specParts.name, kNamePartWidth), nameParts.name) &&
-         fieldMatches(specField(specParts.extension, kExtensionWidth), nameParts.extension);
+  return fieldMatches(patternField(patternParts.name, kNamePartWidth), nameParts.name) &&
+         fieldMatches(patternField(patternParts.extension, kExtensionWidth), nameParts.extension);
 }
 
 }  // namespace korvo::platform

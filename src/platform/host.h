@@ -27,6 +27,8 @@ class Host {
   virtual void tone(int frequencyHz, int durationMs) = 0;
   // The console bell.
   virtual void bell() = 0;
+  // A beep the sound setting keeps silent; a window may show it instead.
+  virtual void silentBeep() {}
   // The program's quit question is being asked (true) or has been answered
   // (false): a window closed while it is asked ends the run at once.
   virtual void quitQuestionShown(bool /*shown*/) {}

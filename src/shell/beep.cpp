@@ -11,6 +11,7 @@ void beep(Session& session) {
   auto& machine = session.machine;
   if (session.shell.loop.beepOff == 1) {
     machine.trace.event("beep (silent)");
+    machine.host.silentBeep();
     return;
   }
   machine.trace.event("beep");

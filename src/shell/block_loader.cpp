@@ -51,8 +51,8 @@ void showDiskPrompt(Session& session, std::string_view text) {
 
 }  // namespace
 
-std::optional<std::size_t> loadBlock(Session& session, std::string_view name, std::span<std::uint8_t> destination,
-                                     std::optional<std::size_t> limit) {
+BlockRead readBlock(Session& session, std::string_view name, std::span<std::uint8_t> destination,
+                    std::optional<std::size_t> limit) {
   // The header and at most what the destination takes: however large the
   // file, nothing more is read.
   std::size_t wanted = std::min<std::size_t>(destination.size(), 0xFFFF);
@@ -64,13 +64,19 @@ std::optional<std::size_t> loadBlock(Session& session, std::string_view name, st
       bytes = session.machine.files.readFile(name, readError, common::kMemoryBlockHeaderBytes + wanted);
     } catch (const common::IoError& error) {
       const auto prompt = diskPromptFor(error.number());
-      if (!prompt) return std::nullopt;
+      if (!prompt) return {std::nullopt, error.number() == common::kFileNotFound};
       showDiskPrompt(session, *prompt);
       continue;
     }
-    if (!bytes || !common::readMemoryBlockHeader(*bytes)) return std::nullopt;
-    return common::copyMemoryBlock(*bytes, destination, limit);
+    if (!bytes) return {std::nullopt, true};
+    if (!common::readMemoryBlockHeader(*bytes)) return {};
+    return {common::copyMemoryBlock(*bytes, destination, limit)};
   }
+}
+
+std::optional<std::size_t> loadBlock(Session& session, std::string_view name, std::span<std::uint8_t> destination,
+                                     std::optional<std::size_t> limit) {
+  return readBlock(session, name, destination, limit).bytes;
 }
 
 }  // namespace korvo::shell

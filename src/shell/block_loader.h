@@ -24,4 +24,14 @@ std::optional<std::size_t> loadBlock(Session& session, std::string_view name,
                                      std::span<std::uint8_t> destination,
                                      std::optional<std::size_t> limit = std::nullopt);
 
+// The same, telling a file that is not there (also one gone between its
+// lookup and its opening) from one that is no memory-block file or cannot be
+// opened for another reason.
+struct BlockRead {
+  std::optional<std::size_t> bytes;
+  bool missing = false;
+};
+BlockRead readBlock(Session& session, std::string_view name, std::span<std::uint8_t> destination,
+                    std::optional<std::size_t> limit = std::nullopt);
+
 }  // namespace korvo::shell

@@ -59,6 +59,8 @@ struct DataVariable {
 struct ThematicState {
   ValueArray values;
   std::vector<float> backupCopy;  // the regions' values while a map above 2500 regions is sorted
+  bool backupFileWhole = false;   // "KorvoVal.Tmp" was written whole by this Assign
+  bool backupFileMade = false;    // the program has written (or tried to write) that file
   DataVariable variable;
   RangeTable ranges;
   Statistics allRegions;

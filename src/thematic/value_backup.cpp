@@ -44,9 +44,13 @@ void saveBackup(Session& session, int regionCount) {
     return;
   }
   const int count = clampedCount(regionCount);
-  session.thematic.backupCopy.assign(values.entries.begin(), values.entries.begin() + count);
+  auto& state = session.thematic;
+  state.backupCopy.assign(values.entries.begin(), values.entries.begin() + count);
+  state.backupFileWhole = false;
+  state.backupFileMade = true;
   shell::runRoutine(session, kBackupFileName, [&] {
     session.machine.files.writeScratchFile(kBackupFileName, backupFileImage(values, count));
+    state.backupFileWhole = true;
   });
 }
 
@@ -57,15 +61,24 @@ void restoreBackup(Session& session, int regionCount) {
     return;
   }
   const int count = clampedCount(regionCount);
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(count) * kBytesPerEntry);
-  const auto read = shell::loadBlock(session, kBackupFileName, bytes);
-  if (read && *read == bytes.size()) {
-    std::memcpy(values.entries.data(), bytes.data(), bytes.size());
-    return;
+  // A file this Assign did not write whole holds another variable's values,
+  // or another load's: only the copy in memory is this one's.
+  if (session.thematic.backupFileWhole) {
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(count) * kBytesPerEntry);
+    const auto read = shell::loadBlock(session, kBackupFileName, bytes);
+    if (read && *read == bytes.size()) {
+      std::memcpy(values.entries.data(), bytes.data(), bytes.size());
+      return;
+    }
   }
-  // The file is missing or short: the copy in memory brings the values back.
+  // The file is missing, short or not this Assign's: the copy in memory
+  // brings the values back.
   const auto& copy = session.thematic.backupCopy;
   std::copy(copy.begin(), copy.end(), values.entries.begin());
+}
+
+void removeBackupFile(Session& session) noexcept {
+  if (session.thematic.backupFileMade) session.machine.files.removeFile(kBackupFileName);
 }
 
 }  // namespace korvo::thematic

@@ -27,7 +27,12 @@ std::vector<std::uint8_t> backupFileImage(const ValueArray& values, int regionCo
 // loader answers a drive that is not ready with its own prompts); a copy is
 // also kept in memory, so that a file that could not be written or read back
 // whole does not lose the regions' values.
+// The file is read back only when this Assign wrote it whole: a file left by
+// an earlier Assign, an earlier load or an earlier run is never read.
 void saveBackup(Session& session, int regionCount);
 void restoreBackup(Session& session, int regionCount);
+
+// When the program ends: the file goes, once the program has written one.
+void removeBackupFile(Session& session) noexcept;
 
 }  // namespace korvo::thematic

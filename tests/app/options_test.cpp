@@ -16,15 +16,20 @@ TEST(CommandLine, GivenNoWindowOptionsWhenParsedThenTheWindowFitsTheDisplayInThe
   EXPECT_FALSE(options.fullScreen);
   EXPECT_EQ(options.textFont, platform::TextFont::Glyphs8x16);
   EXPECT_FALSE(options.windowPictures);
+  EXPECT_FALSE(options.integerScale);
+  EXPECT_TRUE(options.visualBell);
 }
 
 TEST(CommandLine, GivenEachWindowOptionWhenParsedThenItIsTaken) {
   const Options options =
-      parseOptions({"--scale", "3", "--aspect", "4:3", "--fullscreen", "--text-font", "8x8"});
+      parseOptions({"--scale", "3", "--aspect", "4:3", "--fullscreen", "--text-font", "8x8", "--integer-scale",
+                    "--no-visual-bell"});
   EXPECT_EQ(options.scale, 3);
   EXPECT_EQ(options.aspect, Aspect::Monitor4x3);
   EXPECT_TRUE(options.fullScreen);
   EXPECT_EQ(options.textFont, platform::TextFont::Glyphs8x8);
+  EXPECT_TRUE(options.integerScale);
+  EXPECT_FALSE(options.visualBell);
   EXPECT_EQ(parseOptions({"--aspect", "8:5"}).aspect, Aspect::Wide8x5);
   EXPECT_EQ(parseOptions({"--text-font", "8x16"}).textFont, platform::TextFont::Glyphs8x16);
   EXPECT_EQ(parseOptions({"--scale", "8"}).scale, 8);
@@ -58,7 +63,8 @@ TEST(CommandLine, GivenAWrongWindowValueWhenParsedThenTheMessageNamesTheOptionAn
 
 TEST(CommandLine, GivenTheUsageTextThenEveryWindowOptionIsExplainedWithinEightyColumns) {
   const std::string text = usageText();
-  for (const char* option : {"--scale", "--aspect", "--fullscreen", "Alt+Enter", "--text-font", "--dump-png"}) {
+  for (const char* option : {"--scale", "--integer-scale", "--aspect", "--fullscreen", "Alt+Enter", "--no-visual-bell",
+                             "--text-font", "--dump-png"}) {
     EXPECT_NE(text.find(option), std::string::npos) << option;
   }
   std::size_t start = 0;

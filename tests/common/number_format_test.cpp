@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace korvo::common {
@@ -33,19 +35,43 @@ TEST(FreeNumberTest, PrintsSignPositionSevenDigitsAndNoTrailingZeros) {
   for (const auto& c : cases) EXPECT_EQ(freeNumber(c.value), c.text) << c.value;
 }
 
+// The significant digits of a number's text (no leading or trailing zeros)
+// and the decimal exponent of its first digit: "1.25E+03", " 1250" and
+// "1.250000e+03" all give {"125", 3}.
+std::pair<std::string, int> significantDigits(const std::string& text) {
+  const std::size_t e = text.find_first_of("Ee");
+  const std::string mantissa = text.substr(0, e);
+  int exponent = e == std::string::npos ? 0 : std::atoi(text.c_str() + e + 1);
+  const std::size_t point = mantissa.find('.');
+  std::string digits;
+  int before = 0;  // digits before the point
+  for (std::size_t i = 0; i < mantissa.size(); ++i) {
+    if (!std::isdigit(static_cast<unsigned char>(mantissa[i]))) continue;
+    digits += mantissa[i];
+    if (point == std::string::npos || i < point) ++before;
+  }
+  const std::size_t first = digits.find_first_not_of('0');
+  exponent += before - 1 - static_cast<int>(first);
+  digits = digits.substr(first);
+  digits.erase(digits.find_last_not_of('0') + 1);
+  return {digits, exponent};
+}
+
 // The digits are the float's exact value rounded to seven significant
-// digits, as printf's "%.6e" gives them: checked on floats spread over the
-// whole range (every sign and exponent, many mantissas).
+// digits, halves to even, as printf's "%.6e" gives them: checked on floats
+// spread over the whole range (every exponent, many mantissas, the smallest
+// included).
 TEST(FreeNumberTest, GivenFloatsOverTheWholeRangeThenTheDigitsAreThoseOfPrintf) {
-  for (std::uint32_t bits = 1; bits < 0x7F800000u; bits += 65521) {
+  std::vector<std::uint32_t> patterns;
+  for (std::uint32_t bits = 1; bits < 0x7F800000u; bits += 65521) patterns.push_back(bits);
+  for (std::uint32_t bits : {0x00000001u, 0x007FFFFFu, 0x00800000u, 0x3A800000u, 0x7F7FFFFFu}) patterns.push_back(bits);
+  for (std::uint32_t bits : patterns) {
     float value = 0;
     std::memcpy(&value, &bits, sizeof value);
     char reference[32];
     std::snprintf(reference, sizeof reference, "%.6e", static_cast<double>(value));
     const std::string text = freeNumber(value);
-    // Back to seven digits and an exponent: the same value as printf's.
-    const float printed = std::strtof(reference, nullptr);
-    ASSERT_EQ(std::strtof(text.c_str(), nullptr), printed) << reference << " " << text;
+    ASSERT_EQ(significantDigits(text), significantDigits(reference)) << reference << " " << text;
     ASSERT_EQ(freeNumber(-value), "-" + text.substr(1)) << text;
   }
 }

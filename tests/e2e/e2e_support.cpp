@@ -78,19 +78,19 @@ RunResult runKorvo(const std::string& testName, const RunOptions& options) {
   fs::path output = root / "output.txt";
 
   std::string command;
-  if (options.failingClose != 0 || !options.touchAtSaveStart.empty()) {
+  if (options.failingClose != 0 || !options.changeAtOpen.changed.empty() || options.signalAtSave != 0) {
     // The sanitizers' runtime need not come first when the faults are preloaded.
     const char* sanitizerOptions = std::getenv("ASAN_OPTIONS");
+    const RunOptions::ChangeAtOpen& change = options.changeAtOpen;
     command = "env LD_PRELOAD=" + quote(KORVO_FILE_FAULTS) + " KORVO_FAILING_CLOSE=" +
               std::to_string(options.failingClose) + " KORVO_FAILING_CLOSE_NAMES=" +
-              quote(options.failingCloseNames) + " KORVO_TOUCH_AT_SAVE_START=" +
-              quote(options.touchAtSaveStart.empty() ? std::string()
-                                                          : (result.workDir / options.touchAtSaveStart).string()) +
-              " ASAN_OPTIONS=" +
+              quote(options.failingCloseNames) + " KORVO_CHANGE_AT_OPEN_OF=" + quote(change.of) +
+              " KORVO_CHANGE_AT_OPEN_NUMBER=" + std::to_string(change.number) + " KORVO_CHANGE_AT_OPEN=" +
+              quote(change.changed.empty() ? std::string() : (result.workDir / change.changed).string()) +
+              " KORVO_CHANGE_AT_OPEN_ACTION=" + (change.remove ? "remove" : "touch") +
+              " KORVO_SIGNAL_AT_SAVE=" + std::to_string(options.signalAtSave) + " ASAN_OPTIONS=" +
               quote(std::string(sanitizerOptions ? sanitizerOptions : "") + ":verify_asan_link_order=0") + " ";
   }
-  if (!options.environment.empty()) command += "env ";
-  for (const auto& variable : options.environment) command += quote(variable) + " ";
   if (options.timeLimitSeconds > 0) command += "timeout -s KILL " + std::to_string(options.timeLimitSeconds) + " ";
   if (options.addressSpaceLimitMiB > 0) {
     command += "prlimit --as=" + std::to_string((std::uint64_t{1} << 20) * static_cast<std::uint64_t>(options.addressSpaceLimitMiB)) + " ";

@@ -18,7 +18,6 @@ struct RunOptions {
   std::vector<std::string> copyData;                // generated data files (the build's data directory) copied in
   bool sampleWorkspace = false;                     // start in a copy of the sample workspace of `make run`
   std::vector<std::string> extraArguments;          // e.g. "--second-bank"
-  std::vector<std::string> environment;             // "NAME=VALUE" for the program's environment
   std::filesystem::path dataDir;                    // the supplied files (--data); empty: the build's
   bool trace = true;
   // A run still going after this many seconds is ended (killed) and counts as
@@ -38,10 +37,21 @@ struct RunOptions {
   // every save); 0: closes work.
   int failingClose = 0;
   std::string failingCloseNames;
-  // This file of the working directory gets a new modification time once the
-  // temporary file of the run's first save is made (a plot's, before its
-  // first map pass); empty: none.
-  std::string touchAtSaveStart;
+  // Another program's change at an exact moment: at the `number`-th opening
+  // of a file whose host name matches `of` (a shell pattern; ".korvo-*.tmp"
+  // is the temporary file of a save), once it is open, the file `changed` of
+  // the working directory gets a new modification time (touched), or is
+  // removed. Empty `changed`: none.
+  struct ChangeAtOpen {
+    std::string of;
+    int number = 1;
+    std::string changed;
+    bool remove = false;
+  };
+  ChangeAtOpen changeAtOpen;
+  // The first flush of a save's temporary file raises this signal in the
+  // program (SIGTERM, SIGINT, ...); 0: none.
+  int signalAtSave = 0;
   // Run on the empty working directory before the files are copied in (to
   // mount a small disk there), and after, just before the program starts.
   std::function<void(const std::filesystem::path&)> prepareWorkDir;

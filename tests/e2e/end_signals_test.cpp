@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -30,26 +29,15 @@ std::vector<std::string> temporariesIn(const fs::path& dir) {
   return names;
 }
 
-// The shim raises the signal at the save's flush, before its rename. Under the
-// address sanitizer a preloaded library comes before its runtime, which it
-// then must not refuse.
-RunOptions signalledAtTheSave(int signal, const std::string& keys) {
-  RunOptions options;
-  options.keys = keys;
-  const char* sanitizer = std::getenv("ASAN_OPTIONS");
-  options.environment = {"LD_PRELOAD=" + std::string(KORVO_SIGNAL_SHIM),
-                         "KORVO_SIGNAL_AT_SYNC=" + std::to_string(signal),
-                         "ASAN_OPTIONS=" + std::string(sanitizer ? sanitizer : "") + ":verify_asan_link_order=0"};
-  return options;
-}
-
 // Quit writes "korvobin.win" as it was (nothing to flush), then "Korvo.txt",
 // whose blanks it drops: that save is the one under way.
 TEST(EndSignals, GivenASaveUnderWayWhenASignalEndsTheRunThenNoTemporaryIsLeftAndTheOldFileStays) {
   const std::string oldTexts = "2, \"OLD TITLE\" ,\"\",\"\"\r\n";
   for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
     const std::string name = "EndSignalAtSave" + std::to_string(signal);
-    RunOptions options = signalledAtTheSave(signal, "<Enter><F10>Y\n");
+    RunOptions options;
+    options.keys = "<Enter><F10>Y\n";
+    options.signalAtSave = signal;
     options.files = {{"Korvo.txt", oldTexts}};
     options.copyData = {"korvobin.win"};
     const RunResult result = runKorvo(name, options);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "e2e/e2e_support.h"
+#include "support/scratch_directory.h"
 
 namespace korvo::e2e {
 namespace {
@@ -67,6 +68,24 @@ TEST(FailingClose, GivenEverySaveWhenClosingItsFileFailsThenDiskFullShowsTheProg
     EXPECT_TRUE(traced(result, "exit: 0")) << result.trace;
     EXPECT_TRUE(filesIn(result.workDir) == before);  // nothing written, no temporary left
   }
+}
+
+// A printer whose path is a file: the closing of the port fails after its
+// bytes went out, as the file's disk fills. The handler has its word, and the
+// program goes on.
+TEST(FailingClose, GivenAPrinterWhoseClosingFailsWhenTheTextScreenIsPrintedThenTheHandlerSaysSo) {
+  const fs::path printer = testing::scratchDirectory("failing_printer") / "lpt1.out";
+  RunOptions options;
+  options.keys = kStart + "<F2>S\n<Enter>\n<F3>\n";
+  options.extraArguments = {"--lpt1", printer.string()};
+  options.failingClose = ENOSPC;
+  options.failingCloseNames = "lpt1.out";
+  const RunResult result = runKorvo("FailingClosePrinter", options);
+  EXPECT_EQ(result.exitStatus, 0) << result.output;
+  EXPECT_TRUE(traced(result, "error: 27")) << result.trace;
+  EXPECT_TRUE(traced(result, "prompt: Is Plotter on? Press Enter")) << result.trace;
+  EXPECT_TRUE(traced(result, "exit: 0")) << result.trace;
+  EXPECT_FALSE(readFile(printer).empty());  // the rows went out before the closing failed
 }
 
 }  // namespace

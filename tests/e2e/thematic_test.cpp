@@ -352,7 +352,8 @@ TEST(ThematicSession, GivenAssignedRangesWhenSavedLoadedAndGivenTextsThenFileScr
 }
 
 // A map of 2501 point regions in 13 map files (200 regions a file at most):
-// the values are backed up through "KorvoVal.Tmp" instead of the array.
+// the values are backed up through "KorvoVal.Tmp" instead of the array (its
+// bytes: thematic/value_backup_test.cpp).
 TEST(ThematicSession, GivenAMapOf2501RegionsWhenAssignedThenTheValuesGoThroughTheTemporaryFile) {
   RunOptions options;
   std::string list, data;
@@ -373,13 +374,10 @@ TEST(ThematicSession, GivenAMapOf2501RegionsWhenAssignedThenTheValuesGoThroughTh
   options.copyData = {"sample/korvobin.win"};
   options.keys = kStart + "<F9>LBIG.MAL<Enter>N\n<F5>FBIG<Enter>\n<Enter>\n<F5>RA\n<dump stats>\n";
   const RunResult result = runKorvo("ThematicBigMap", options);
-  const std::string backup = readFile(result.workDir / "KorvoVal.Tmp");
-  ASSERT_EQ(backup.size(), 7u + 4u * 2501u);
-  EXPECT_EQ(static_cast<unsigned char>(backup[0]), 0xFD);
-  // The file holds the values in region order: region 2500's value last.
-  float last = 0;
-  std::memcpy(&last, backup.data() + 7 + 4 * 2500, 4);
-  EXPECT_EQ(last, 2500.0f);
+  EXPECT_TRUE(traced(result, "file: write KorvoVal.Tmp")) << result.trace;
+  EXPECT_TRUE(traced(result, "file: read KorvoVal.Tmp")) << result.trace;
+  // A scratch file of the run: gone when the program has ended.
+  EXPECT_FALSE(std::filesystem::exists(result.workDir / "KorvoVal.Tmp"));
   // 0 to 2500: mean 3126250 / 2501 = 1250, the median the middle value.
   const auto rows = dumpRows(result, "stats");
   EXPECT_TRUE(endsWith(rows[14], "│Maximum : 2500         Min. : 0             ")) << rows[14];

@@ -314,19 +314,22 @@ struct Placement {
 struct FitCase {
   const char* screen;
   std::vector<std::string> options;
-  Placement opened;         // without options the largest whole step of 640 x 400 that fits with a title bar, centred
+  Placement opened;         // without options the largest 8:5 window that fits with a title bar, centred
   Placement afterAltEnter;  // full screen, or back from it
 };
 
 // No window manager runs on these screens: full screen is the window laid
 // over the whole screen.
-TEST(WindowOnXvfb, GivenAScreenWhenKorvoOpensThenTheWindowIsTheLargestWholeStepThatFitsAndAltEnterFillsTheScreen) {
+TEST(WindowOnXvfb, GivenAScreenWhenKorvoOpensThenTheWindowIsTheLargestThatFitsAndAltEnterFillsTheScreen) {
   SKIP_WITHOUT_XVFB();
   const FitCase cases[] = {
-      {"1920x1080", {}, {"1280x800", "320,140"}, {"1920x1080", "0,0"}},
-      {"1366x768", {}, {"640x400", "363,184"}, {"1366x768", "0,0"}},
-      {"2560x1600", {}, {"1920x1200", "320,200"}, {"2560x1600", "0,0"}},
-      {"1366x768", {"--fullscreen"}, {"1366x768", "0,0"}, {"640x400", "363,184"}},
+      {"1920x1080", {}, {"1664x1040", "128,20"}, {"1920x1080", "0,0"}},
+      {"1366x768", {}, {"1164x728", "101,20"}, {"1366x768", "0,0"}},
+      {"2560x1600", {}, {"2496x1560", "32,20"}, {"2560x1600", "0,0"}},
+      {"1366x768", {"--fullscreen"}, {"1366x768", "0,0"}, {"1164x728", "101,20"}},
+      // Whole steps only: the largest whole step of 640 x 400 that fits.
+      {"1920x1080", {"--integer-scale"}, {"1280x800", "320,140"}, {"1920x1080", "0,0"}},
+      {"1366x768", {"--integer-scale"}, {"640x400", "363,184"}, {"1366x768", "0,0"}},
   };
   for (const FitCase& c : cases) {
     const std::string name = std::string(c.screen) + (c.options.empty() ? "" : " " + c.options.front());
@@ -379,6 +382,7 @@ std::string framingFault(const WindowPicture& picture, const Framing& framing) {
                         {"bar above", framing.pictureX, framing.pictureY - 1, kBarBlack}};
   std::string fault;
   for (const Spot& spot : spots) {
+    if (spot.x < 0 || spot.y < 0) continue;  // the picture reaches that edge: no bar there
     const std::uint32_t found = picture.at(spot.x, spot.y);
     if (found == spot.colour) continue;
     char line[96];
@@ -391,8 +395,8 @@ std::string framingFault(const WindowPicture& picture, const Framing& framing) {
 
 // The first steps of the README in the window: Enter at the title screen,
 // F9 L and the map's name typed, Y; on the way the window is resized and
-// Alt+Enter pressed twice, and at each size it shows help screen 1 at the
-// largest whole step between black bars; F10 Y keeps the workspace and ends.
+// Alt+Enter pressed twice, and at each size it shows help screen 1 as large
+// as the window allows between black bars; F10 Y keeps the workspace and ends.
 TEST(WindowOnXvfb, GivenTheWindowWhenTheReadmesFirstStepsAreTypedThenTheMapLoadsAndF10Ends) {
   SKIP_WITHOUT_XVFB();
   VirtualDisplay display("1920x1080");
@@ -415,8 +419,8 @@ TEST(WindowOnXvfb, GivenTheWindowWhenTheReadmesFirstStepsAreTypedThenTheMapLoads
     EXPECT_TRUE(comesTrue([&] { return (fault = framingFault(display.picture(window), framing)).empty(); }))
         << framing.size() << ": " << fault;
   };
-  const Framing resized{1000, 700, 180, 150};     // one step, 640 x 400
-  const Framing fullScreen{1920, 1080, 320, 140};  // two steps, 1280 x 800
+  const Framing resized{1000, 700, 0, 37};        // 1000 x 625, as wide as the window
+  const Framing fullScreen{1920, 1080, 96, 0};     // 1728 x 1080, as high as the screen
   type("Return");
   EXPECT_TRUE(waitUntilHolds(trace, "file: read korvohp1.Men"));
   display.xdotool("windowsize --sync " + window + " 1000 700");
@@ -479,8 +483,10 @@ TEST(WindowOnXvfb, GivenAMapLoadedWhenTheWindowIsClosedOrSignalledThenTheQuitQue
     display.xdotool("type --delay 20 LSAMPLE.MAA");
     display.xdotool("key --delay 20 Return");
     ASSERT_TRUE(waitUntilHolds(trace, "prompt: Is this a Lat-Long Map File : Yes or No?")) << c.name;
+    // The start shows the map screen too: the map's own comes after the question.
+    const int mapScreensBefore = linesOf(trace, "screen: map");
     display.xdotool("type --delay 20 Y");
-    ASSERT_TRUE(waitUntilHolds(trace, "screen: map")) << c.name;
+    ASSERT_TRUE(comesTrue([&] { return linesOf(trace, "screen: map") > mapScreensBefore; })) << c.name;
     auto closeButton = [&] {
       EXPECT_EQ(std::system(("'" + std::string(KORVO_CLOSE_WINDOW) + "' " + display.name() + " " + window).c_str()), 0);
     };
@@ -506,6 +512,47 @@ TEST(WindowOnXvfb, GivenAMapLoadedWhenTheWindowIsClosedOrSignalledThenTheQuitQue
     EXPECT_EQ(fs::exists(dir / "Korvo.txt"), c.saved) << c.name;
   }
 #endif
+}
+
+// The visible bell: with the sound off (as korvo starts) a beep is not heard,
+// so the window's edges flash light grey for it; --no-visual-bell keeps them
+// as they are. A wrong key at a question beeps and asks again.
+TEST(WindowOnXvfb, GivenABeepNotHeardWhenAWrongKeyIsTypedThenTheWindowsEdgesFlashUnlessTurnedOff) {
+  SKIP_WITHOUT_XVFB();
+  constexpr std::uint32_t kFlashGrey = 0xAAAAAA;
+  VirtualDisplay display("1366x768");
+  ASSERT_FALSE(display.name().empty()) << "Xvfb gave no display";
+  for (const bool visualBell : {true, false}) {
+    const std::string name = visualBell ? "flash" : "no-visual-bell";
+    const fs::path dir = sampleWorkspace("window-bell-" + name);
+    const fs::path trace = dir / "trace.txt";
+    const std::vector<std::string> options =
+        visualBell ? std::vector<std::string>{} : std::vector<std::string>{"--no-visual-bell"};
+    const pid_t pid = startInWindow(KORVO_BINARY, dir, {"DISPLAY=" + display.name(), "SDL_AUDIODRIVER=dummy"},
+                                    dir / "output.txt", options);
+    ASSERT_GT(pid, 0);
+    ASSERT_TRUE(waitUntilHolds(trace, "screen: ")) << readFile(dir / "output.txt");
+    const std::string window = display.korvoWindow();
+    ASSERT_FALSE(window.empty());
+    display.xdotool("windowfocus --sync " + window);
+    display.xdotool("key --delay 20 Return F1");
+    ASSERT_TRUE(waitUntilHolds(trace, "prompt: Help : Screens or on Files?")) << name;
+    // The edge of help screen 1, blue until a beep flashes it.
+    auto edgeFlashes = [&] { return display.picture(window).at(2, 364) == kFlashGrey; };
+    // The beeps of the start have flashed by.
+    EXPECT_TRUE(comesTrue([&] { return !edgeFlashes(); }, 1s)) << name;
+    bool flashed = false;
+    for (int attempt = 0; attempt < 8 && !flashed; ++attempt) {
+      display.xdotool("type X");
+      flashed = comesTrue(edgeFlashes, 250ms);
+    }
+    EXPECT_EQ(flashed, visualBell) << name;
+    EXPECT_GE(linesOf(trace, "beep (silent)"), 2) << name;
+    display.xdotool("key --delay 20 Escape F10");
+    ASSERT_TRUE(waitUntilHolds(trace, "prompt: Quit Korvo : Yes or No?")) << name;
+    display.xdotool("type --delay 20 Y");
+    EXPECT_EQ(waitForEnd(pid, 10s), 0) << name;
+  }
 }
 
 }  // namespace

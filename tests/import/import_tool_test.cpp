@@ -350,14 +350,23 @@ TEST(ImportTool, GivenALayerAcrossThe180thMeridianWhenImportedThenItsWestIsShift
   EXPECT_NEAR(readMapFile(dir / "out", "WEST.MAA")->xmin, -125, 1e-4);
 }
 
-TEST(ImportTool, GivenADirectoryWithoutAWorkspaceWhenImportedThenTheSummarySaysHowToStartKorvoThere) {
+TEST(ImportTool, GivenANewDirectoryWhenImportedThenItIsMadeAndTheSummarySaysHowToStartKorvoThere) {
   const fs::path dir = scratchDir("NewWorkspace");
   writeText(dir / "in" / "mixed.geojson", mixedLayer());
-  fs::create_directory(dir / "my maps");
-  const ToolRun fresh = runImport({"in/mixed.geojson", "MIXED", "--dir", "my maps"}, dir);
+  const ToolRun fresh = runImport({"in/mixed.geojson", "MIXED", "--dir", "my maps"}, dir);  // made by the tool
   ASSERT_EQ(fresh.exitStatus, 0) << fresh.err;
+  EXPECT_TRUE(fresh.out.starts_with("Made the directory my maps.\n")) << fresh.out;
   EXPECT_TRUE(fresh.out.ends_with("No korvo workspace in my maps yet: start korvo there with  korvo --dir 'my maps'\n"))
       << fresh.out;
+  EXPECT_EQ(fileNames(dir / "my maps"), std::vector<std::string>{"MIXED.MAA"});
+  // A layer that cannot be converted leaves no new directory behind; one
+  // that would go into a directory that does not exist either is refused.
+  const ToolRun failed = runImport({"in/mixed.geojson", "MIXED", "--fields", "name", "--dir", "other"}, dir);
+  EXPECT_EQ(failed.exitStatus, 1);
+  EXPECT_FALSE(fs::exists(dir / "other"));
+  const ToolRun deep = runImport({"in/mixed.geojson", "MIXED", "--dir", "none/deeper"}, dir);
+  EXPECT_EQ(deep.exitStatus, 1);
+  EXPECT_EQ(deep.err, "korvo-import: --dir none/deeper: no such directory, nor none to make it in\n");
   writeText(dir / "out" / "KORVOBIN.WIN", "");
   const ToolRun workspace = runImport({"in/mixed.geojson", "MIXED", "--dir", "out"}, dir);
   ASSERT_EQ(workspace.exitStatus, 0) << workspace.err;

@@ -247,3 +247,63 @@ TEST_F(FileListings, GivenAHoldWhenFilesAppearThenOnlyTheProgramsOwnShowBeforeTh
 
 }  // namespace
 }  // namespace korvo::platform
+
+namespace korvo::platform {
+namespace {
+
+// A directory of more files than are listed: its files are looked up by name,
+// and every lookup answers as a listing would.
+class UnlistedDirectory : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    options.workingDir = korvo::testing::scratchDirectory("files-unlisted");
+    options.mostListedNames = 3;
+    for (const char* name : {"First.MAA", "korvo.KEY", "Korvo.key", "Counties.Dat", "Plot.Plt",
+                             "AbcdefghijKLMNOP.Dat"}) {
+      std::ofstream(options.workingDir / name) << name;
+    }
+    fs::create_directory(options.workingDir / "maps.Dat");
+  }
+  void TearDown() override { fs::remove_all(options.workingDir); }
+  std::string hostName(FileSystem& files, std::string_view name) {
+    const auto path = files.hostPathForReading(name);
+    return path ? path->filename().string() : std::string("(none)");
+  }
+  FileSystemOptions options;
+  Trace trace;
+};
+
+TEST_F(UnlistedDirectory, GivenNamesInAnyLetterCaseThenEachIsFoundAsAListingWouldFindIt) {
+  FileSystem files(options, trace);
+  const std::pair<const char*, const char*> cases[] = {
+      {"first.maa", "First.MAA"},
+      {"Korvo.key", "Korvo.key"},  // the exact spelling wins
+      {"KORVO.KEY", "Korvo.key"},  // else the first by name
+      {"counties.DAT", "Counties.Dat"},
+      {"abcdefghijklmnop.dat", "AbcdefghijKLMNOP.Dat"},  // too many letters for every case: looked through
+      {"maps.Dat", "(none)"},                            // a directory is no file
+      {"Second.MAA", "(none)"},
+  };
+  for (const auto& [asked, found] : cases) EXPECT_EQ(hostName(files, asked), found) << asked;
+  EXPECT_EQ(files.list("*.Dat"), (std::vector<std::string>{"AbcdefghijKLMNOP.Dat", "Counties.Dat"}));
+}
+
+TEST_F(UnlistedDirectory, GivenFilesWrittenAndAddedWhenLookedUpAgainThenTheyAreFound) {
+  FileSystem files(options, trace);
+  EXPECT_FALSE(files.exists("second.maa"));
+  const std::vector<std::uint8_t> bytes{'1'};
+  files.writeFile("Second.MAA", bytes);
+  EXPECT_EQ(hostName(files, "SECOND.maa"), "Second.MAA");
+  // Another program's file, the directory's time set back: seen from the next command on.
+  std::ofstream(options.workingDir / "Third.MAA") << "3";
+  const timespec longAgo[2] = {{1'000'000'000, 0}, {1'000'000'000, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, options.workingDir.c_str(), longAgo, 0), 0);
+  files.forgetListings();
+  EXPECT_EQ(hostName(files, "third.MAA"), "Third.MAA");
+  files.removeFile("second.maa");
+  EXPECT_FALSE(files.exists("Second.MAA"));
+  EXPECT_FALSE(fs::exists(options.workingDir / "Second.MAA"));
+}
+
+}  // namespace
+}  // namespace korvo::platform

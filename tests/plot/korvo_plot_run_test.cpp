@@ -209,6 +209,16 @@ TEST(KorvoPlot, GivenUnknownCommandsWhenDrawnThenOneWarningCountsThemAndThePlotI
   EXPECT_TRUE(fs::exists(dir / "ODD.svg"));
 }
 
+// Model 2's wide page at 1200 dpi would take more than a gigabyte.
+TEST(KorvoPlot, GivenAnImageTooLargeForMemoryWhenDrawnThenOneLineSaysSoAndNothingIsWritten) {
+  const fs::path dir = korvo::testing::scratchDirectory("KorvoPlotTooLarge");
+  const PlotRun run = korvoPlot("'" + std::string(KORVO_FIXTURES) + "/plot/TWOGROUP.Plt' --model 2 --dpi 1200 -o '" +
+                                (dir / "big.png").string() + "'");
+  EXPECT_EQ(run.status, 1) << run.output;
+  EXPECT_NE(run.output.find("17741 x 12154 pixels, too large"), std::string::npos) << run.output;
+  EXPECT_TRUE(fs::is_empty(dir));
+}
+
 TEST(KorvoPlot, GivenACommandLineThatCannotRunWhenStartedThenItSaysWhyWithStatusTwo) {
   for (const char* arguments : {"", "A.Plt -o a.jpg", "A.Plt --dpi 0", "A.Plt --model 6", "A.Plt --wide"}) {
     const PlotRun run = korvoPlot(arguments);
