@@ -20,20 +20,10 @@
 namespace korvo::program::detail {
 
 // The shell's services used here.
-using shell::beep;
-using shell::cursorDown;
-using shell::cursorLeft;
-using shell::CursorMove;
-using shell::cursorRight;
-using shell::CursorStep;
-using shell::cursorUp;
 using shell::helpCommand;
-using shell::kCurrentAttribute;
 using shell::kPlacementBoxes;
-using shell::MapCursorSubMode;
 using shell::PlacementBox;
 using shell::resetMapCursor;
-using shell::ScreenMode;
 using shell::Workspace;
 
 namespace {

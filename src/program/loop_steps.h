@@ -4,12 +4,26 @@
 #include <optional>
 
 #include "program/main_loop.h"
+#include "shell/beep.h"
 #include "shell/cursor.h"
+#include "shell/screens.h"
 
 namespace korvo::program::detail {
 
 using StepResult = std::optional<PassEnd>;
+
+// The shell's services every step file uses.
+using shell::beep;
+using shell::cursorDown;
+using shell::cursorLeft;
+using shell::CursorMove;
+using shell::cursorRight;
+using shell::CursorStep;
+using shell::cursorUp;
+using shell::kCurrentAttribute;
 using shell::LoopKey;
+using shell::MapCursorSubMode;
+using shell::ScreenMode;
 
 // The steps that handle typed text on the menu and statistics screens.
 StepResult fieldErasing(Session& session, const LoopKey& key);

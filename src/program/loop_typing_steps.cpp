@@ -15,20 +15,10 @@
 namespace korvo::program::detail {
 
 // The shell's services used here.
-using shell::beep;
-using shell::cursorDown;
-using shell::cursorLeft;
-using shell::CursorMove;
-using shell::cursorRight;
-using shell::CursorStep;
-using shell::cursorUp;
 using shell::detail::MenuField;
 using shell::detail::menuTableFor;
 using shell::detail::rangeValueField;
 using shell::detail::TextSpan;
-using shell::kCurrentAttribute;
-using shell::MapCursorSubMode;
-using shell::ScreenMode;
 using shell::setLabelSize;
 using shell::toggleRegionMark;
 
