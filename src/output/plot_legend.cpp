@@ -9,6 +9,7 @@
 #include "output/dot_density.h"
 #include "output/hatch_fill.h"
 #include "output/plot_pen_pass.h"
+#include "output/shading.h"
 #include "shell/settings_words.h"
 #include "thematic/range_texts.h"
 
@@ -107,12 +108,6 @@ void plotEntryText(PlotRun& run, const std::string& text) {
 }
 
 
-float plotSpacingFactor(const Session& session) {
-  const int choice = settingsWord(session, SettingsWord::PlotHatchDensity);
-  if (choice < 0 || choice >= kPlotDensityFactors) return 1;
-  const float factor = session.output.patternTable.factors[static_cast<std::size_t>(choice)];
-  return factor > 0 ? factor : 1;
-}
 
 // The box's fill with its entry's pattern: each family only in its own pen;
 // ten dots by the dot method.

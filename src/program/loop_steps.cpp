@@ -22,6 +22,7 @@ namespace korvo::program::detail {
 // The shell's services used here.
 using shell::helpCommand;
 using shell::kPlacementBoxes;
+using shell::onRangeScreen;
 using shell::PlacementBox;
 using shell::resetMapCursor;
 using shell::Workspace;
@@ -38,8 +39,6 @@ constexpr int kVariableNameCells = 18;
 constexpr std::size_t kVariableNameLength = 17;
 constexpr int kVariableListFirstRow = 3;
 constexpr int kSizeSetRow = 12, kSizeSetColumn = 16;
-constexpr std::string_view kLoadAborted =
-    "   Data variable load aborted.  Press a function key to start a new function.   ";
 
 using Command = void (*)(Session&);
 // F1 to F9 (scan codes 59 to 67).
@@ -52,17 +51,12 @@ bool listOrPlacementActive(const Session& session) {
   return session.shell.loop.variableListActive != 0 || session.shell.loop.sizePlacementActive != 0;
 }
 
-bool onRangeScreen(const Session& session) {
-  const auto mode = session.shell.screen.screenMode;
-  return mode == ScreenMode::RangeMenu || mode == ScreenMode::RangeValues;
-}
-
 void repeat(Session& session, CursorMove move, int times) {
   for (int i = 0; i < times; ++i) move(session, CursorStep::Plain);
 }
 
 StepResult escapeOnMap(Session& session, const LoopKey& key) {
-  if (!key.isTyped(chr::kEsc) || !onMap(session)) return std::nullopt;
+  if (!key.isTyped(chr::kEsc) || !onMapScreen(session)) return std::nullopt;
   resetMapCursor(session);
   return PassEnd::EndOfPass;
 }
@@ -110,7 +104,7 @@ StepResult commandKeys(Session& session, const LoopKey& key) {
   if (key.typed == 0 && scanCode >= scan::kF1 && scanCode < scan::kF10) {
     kFunctionKeyCommands[static_cast<std::size_t>(scanCode - scan::kF1)](session);
     beep(session);
-  } else if (key.isTyped(chr::kEnter) && onMap(session) &&
+  } else if (key.isTyped(chr::kEnter) && onMapScreen(session) &&
              session.shell.cursor.subMode == MapCursorSubMode::LabelTyping) {
     labelCarriageReturn(session);
   } else if (key.isExtended(scan::kCtrlLeft)) {
@@ -200,7 +194,7 @@ StepResult rangesDerive(Session& session, const LoopKey& key) {
 StepResult variableListEscape(Session& session, const LoopKey& key) {
   if (!key.isTyped(chr::kEsc) || session.shell.loop.variableListActive != 1) return std::nullopt;
   session.shell.loop.variableListActive = 0;
-  platform::pokeText(session.machine.display, 1, 1, kLoadAborted, kCurrentAttribute);
+  platform::pokeText(session.machine.display, 1, 1, thematic::kLoadAborted, kCurrentAttribute);
   session.shell.screen.screenMode = ScreenMode::TextScreen;
   beep(session);
   return PassEnd::EndOfPass;
@@ -219,7 +213,7 @@ StepResult enterKey(Session&, const LoopKey& key) {
 }
 
 StepResult notMapScreen(Session& session, const LoopKey&) {
-  if (onMap(session)) return std::nullopt;
+  if (onMapScreen(session)) return std::nullopt;
   return PassEnd::EndOfPass;
 }
 

@@ -23,6 +23,7 @@ using shell::cursorUp;
 using shell::kCurrentAttribute;
 using shell::LoopKey;
 using shell::MapCursorSubMode;
+using shell::onMapScreen;
 using shell::ScreenMode;
 
 // The steps that handle typed text on the menu and statistics screens.
@@ -37,6 +38,5 @@ StepResult labelSizeKeys(Session& session, const LoopKey& key);
 StepResult diagonalKeys(Session& session, const LoopKey& key);
 StepResult regionMarkToggle(Session& session, const LoopKey& key);
 
-inline bool onMap(const Session& session) { return session.shell.screen.screenMode == shell::ScreenMode::MapScreen; }
 
 }  // namespace korvo::program::detail

@@ -40,7 +40,6 @@ void setBox(MapCursor& c, int x1, int y1, int x2, int y2) {
   c.boxY2 = y2;
 }
 
-bool onMapScreen(const Session& session) { return session.shell.screen.screenMode == ScreenMode::MapScreen; }
 
 void restoreUnderPreviousBox(Session& session) {
   const auto& c = session.shell.cursor;

@@ -26,7 +26,6 @@ constexpr std::size_t kOddRowsOffset = 8192;
 
 enum class AnswerKind { Line = 0, Key = 1 };
 
-bool onMapScreen(const Session& session) { return session.shell.screen.screenMode == ScreenMode::MapScreen; }
 
 // On the map screen the bank selection belongs to the size placement while it
 // runs. Showing and restoring the top line are no inEveryBank: bank B comes

@@ -12,6 +12,13 @@ namespace korvo::shell {
 
 void showTextScreen(Session& session);
 void showMapScreen(Session& session);
+// The screen shown: the map screen; the statistics screen (its ranges menu or
+// its range values).
+inline bool onMapScreen(const Session& session) { return session.shell.screen.screenMode == ScreenMode::MapScreen; }
+inline bool onRangeScreen(const Session& session) {
+  const ScreenMode mode = session.shell.screen.screenMode;
+  return mode == ScreenMode::RangeMenu || mode == ScreenMode::RangeValues;
+}
 // The screen a subsystem has put up on the text screen (the statistics screen's
 // range values, the variable list, the range texts, back to a plain text
 // screen): the mode routes the keys, the cursor and the prompt for it.

@@ -43,7 +43,7 @@ void assignCommand(Session& session) {
     return;
   }
   session.thematic.entryError = false;
-  const bool screenShown = statisticsScreenShown(session);
+  const bool screenShown = shell::onRangeScreen(session);
   if (screenShown && typedBoundsInUse(session) && !readRangeFields(session)) return;
   auto& display = session.machine.display;
   std::array<std::uint8_t, kRowBytes> topRow{};

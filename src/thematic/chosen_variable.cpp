@@ -18,8 +18,6 @@ constexpr std::string_view kReadingData =
     "                                  Reading data                                  ";
 constexpr std::string_view kLoaded =
     "Data variable successfully loaded. Press a function key to start a new function.";
-constexpr std::string_view kAborted =
-    "   Data variable load aborted.  Press a function key to start a new function.   ";
 constexpr std::string_view kRecordsDropped =
     "Loaded; the records past 5252 do not fit and were left out. Press a function key";
 
@@ -58,7 +56,7 @@ void readRecords(Session& session, int chosenItem, int& n) {
 }
 
 std::string_view outcomeMessage(const Session& session) {
-  if (!session.thematic.variableLoaded) return kAborted;
+  if (!session.thematic.variableLoaded) return kLoadAborted;
   return session.thematic.variable.droppedRecords > 0 ? kRecordsDropped : kLoaded;
 }
 

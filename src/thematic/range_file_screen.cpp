@@ -21,7 +21,7 @@ void blankSummaryCounts(Session& session) {
 }  // namespace
 
 void refreshStatisticsScreenAfterLoad(Session& session) {
-  if (!statisticsScreenShown(session)) return;
+  if (!shell::onRangeScreen(session)) return;
   drawRangeSeparator(session);
   showRangeTable(session);
   blankSummaryCounts(session);
@@ -30,7 +30,7 @@ void refreshStatisticsScreenAfterLoad(Session& session) {
 
 bool typedRangeFieldsPassCheck(Session& session) {
   session.thematic.entryError = false;
-  if (!statisticsScreenShown(session)) return true;
+  if (!shell::onRangeScreen(session)) return true;
   return readRangeFields(session);
 }
 

@@ -88,11 +88,6 @@ void showRecord(Session& session, const Statistics& record, int firstRow, const 
 
 }  // namespace
 
-bool statisticsScreenShown(const Session& session) {
-  const auto mode = session.shell.screen.screenMode;
-  return mode == shell::ScreenMode::RangeMenu || mode == shell::ScreenMode::RangeValues;
-}
-
 std::string numberFieldText(float value) {
   std::string text = common::freeNumber(value);
   if (static_cast<int>(text.size()) > kMaxFreeTextInField) text = text.substr(0, 6) + text.substr(text.size() - 4);
