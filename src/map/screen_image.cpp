@@ -22,13 +22,13 @@ namespace {
 constexpr const char* kPictureExtension = ".pic";
 
 
-std::vector<std::uint8_t> pictureOfReachedBank(Session& session) {
-  const auto memory = platform::cpuMemory(session.machine.display);
+std::vector<std::uint8_t> pictureOfReachedBank(platform::Display& display) {
+  const auto memory = platform::cpuMemory(display);
   return common::makeMemoryBlock(memory, kDisplaySegment, 0);
 }
 
 void writePictureFile(Session& session, const std::string& name) {
-  const std::vector<std::uint8_t> file = pictureOfReachedBank(session);
+  const std::vector<std::uint8_t> file = pictureOfReachedBank(session.machine.display);
   shell::onFile(name, [&] { session.machine.files.writeFile(name, file); });
 }
 
@@ -76,7 +76,7 @@ void savePicture(Session& session, std::string_view pictureName) {
   writePictureFile(session, name);
   if (!shell::secondBankPresent(session)) return;
   shell::selectBankA(session);
-  std::vector<std::uint8_t> companion = pictureOfReachedBank(session);
+  std::vector<std::uint8_t> companion = pictureOfReachedBank(session.machine.display);
   shell::selectBankB(session);
   const std::string companionFile = companionName(name);
   shell::onFile(companionFile, [&] { session.machine.files.writeFile(companionFile, companion); });

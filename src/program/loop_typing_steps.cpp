@@ -43,15 +43,13 @@ bool typedPrintable(const LoopKey& key) { return key.typed >= ' '; }
 char typedCharacter(const LoopKey& key) { return static_cast<char>(key.typed); }
 
 // Prints the character in the input colour at (row, column) and puts the cursor after it.
-void echoAt(Session& session, int row, int column, char c) {
-  auto& display = session.machine.display;
+void echoAt(platform::Display& display, int row, int column, char c) {
   platform::pokeText(display, row, column, std::string_view(&c, 1), kCurrentAttribute);
   platform::locate(display, row, std::min(column + 1, kLastColumn));
 }
 
-void echoAtCursor(Session& session, char c) {
-  const auto& display = session.machine.display;
-  echoAt(session, display.cursorRow, display.cursorColumn, c);
+void echoAtCursor(platform::Display& display, char c) {
+  echoAt(display, display.cursorRow, display.cursorColumn, c);
 }
 
 bool onOptionsGroupB(const Session& session) { return session.shell.screen.screenMode == ScreenMode::PlotOptionsB; }
@@ -70,8 +68,8 @@ std::optional<TextSpan> typedFieldAtCursor(Session& session) {
   return TextSpan{info.row, info.firstColumn, info.lastColumn};
 }
 
-void blankAt(Session& session, int row, int column) {
-  platform::pokeText(session.machine.display, row, column, " ", kCurrentAttribute);
+void blankAt(platform::Display& display, int row, int column) {
+  platform::pokeText(display, row, column, " ", kCurrentAttribute);
 }
 
 }  // namespace
@@ -92,11 +90,11 @@ StepResult fieldErasing(Session& session, const LoopKey& key) {
   const int row = display.cursorRow;
   const int column = display.cursorColumn;
   if (del) {
-    blankAt(session, row, column);
+    blankAt(display, row, column);
   } else if (column == span->firstColumn) {
     beep(session);
   } else {
-    blankAt(session, row, column - 1);
+    blankAt(display, row, column - 1);
     platform::locate(display, row, column - 1);
   }
   return PassEnd::EndOfPass;
@@ -119,7 +117,7 @@ StepResult rangeValueTyping(Session& session, const LoopKey& key) {
     platform::pokeText(display, display.cursorRow, limit, std::string_view(&c, 1), kCurrentAttribute);
     platform::locate(display, display.cursorRow, limit);
   } else {
-    echoAtCursor(session, c);
+    echoAtCursor(display, c);
   }
   return PassEnd::EndOfPass;
 }
@@ -132,7 +130,7 @@ StepResult optionsNextField(Session& session, const LoopKey& key) {
     return std::nullopt;
   }
   cursorDown(session);
-  echoAtCursor(session, typedCharacter(key));
+  echoAtCursor(session.machine.display, typedCharacter(key));
   return PassEnd::EndOfPass;
 }
 
@@ -145,10 +143,10 @@ StepResult optionsTextTyping(Session& session, const LoopKey& key) {
   auto& display = session.machine.display;
   if (display.cursorColumn == kLastColumn) {
     beep(session);
-    echoAt(session, display.cursorRow, kLastColumn - 1, typedCharacter(key));
+    echoAt(display, display.cursorRow, kLastColumn - 1, typedCharacter(key));
     platform::locate(display, display.cursorRow, kLastColumn - 1);
   } else {
-    echoAtCursor(session, typedCharacter(key));
+    echoAtCursor(display, typedCharacter(key));
   }
   return PassEnd::EndOfPass;
 }

@@ -35,21 +35,21 @@ bool bothBanksForPrompt(const Session& session) {
   return secondBankPresent(session) && screen.sizeScreenActive == 0;
 }
 
-void saveStrip(Session& session, std::array<std::uint8_t, 640>& save) {
-  const auto memory = platform::cpuMemory(session.machine.display);
+void saveStrip(platform::Display& display, std::array<std::uint8_t, 640>& save) {
+  const auto memory = platform::cpuMemory(display);
   std::copy_n(memory.begin(), kStripHalfBytes, save.begin());
   std::copy_n(memory.begin() + kOddRowsOffset, kStripHalfBytes, save.begin() + kStripHalfBytes);
 }
 
-void restoreStrip(Session& session, const std::array<std::uint8_t, 640>& save) {
-  const auto memory = platform::cpuMemory(session.machine.display);
+void restoreStrip(platform::Display& display, const std::array<std::uint8_t, 640>& save) {
+  const auto memory = platform::cpuMemory(display);
   std::copy_n(save.begin(), kStripHalfBytes, memory.begin());
   std::copy_n(save.begin() + kStripHalfBytes, kStripHalfBytes, memory.begin() + kOddRowsOffset);
 }
 
-void printQuestionAtTop(Session& session, const std::string& text) {
-  platform::locate(session.machine.display, 1, 1);
-  platform::printText(session.machine.display, text);
+void printQuestionAtTop(platform::Display& display, const std::string& text) {
+  platform::locate(display, 1, 1);
+  platform::printText(display, text);
 }
 
 void showQuestionOnTextScreen(Session& session, const std::string& padded) {
@@ -58,19 +58,20 @@ void showQuestionOnTextScreen(Session& session, const std::string& padded) {
   platform::setBorder(display, session.shell.screen.borderColour);
   const auto memory = platform::cpuMemory(display);
   std::copy_n(memory.begin(), session.shell.prompt.promptRowSave.size(), session.shell.prompt.promptRowSave.begin());
-  printQuestionAtTop(session, padded.substr(0, kTextColumns));
+  printQuestionAtTop(display, padded.substr(0, kTextColumns));
 }
 
 void showQuestionOnMapScreen(Session& session, const std::string& padded) {
+  auto& display = session.machine.display;
   auto& prompt = session.shell.prompt;
   const bool sizePlacement = session.shell.screen.sizeScreenActive != 0;
   if (!sizePlacement) selectBankB(session);
-  saveStrip(session, prompt.promptStripSave);
-  printQuestionAtTop(session, padded.substr(0, kMapColumns));
+  saveStrip(display, prompt.promptStripSave);
+  printQuestionAtTop(display, padded.substr(0, kMapColumns));
   if (!bothBanksForPrompt(session)) return;
   selectBankA(session);
-  saveStrip(session, prompt.promptStripSaveA);
-  printQuestionAtTop(session, padded.substr(0, kMapColumns));
+  saveStrip(display, prompt.promptStripSaveA);
+  printQuestionAtTop(display, padded.substr(0, kMapColumns));
   selectBankB(session);
 }
 
@@ -82,17 +83,17 @@ void restoreTopLine(Session& session) {
     return;
   }
   if (session.shell.screen.sizeScreenActive == 0) selectBankB(session);
-  restoreStrip(session, prompt.promptStripSave);
+  restoreStrip(session.machine.display, prompt.promptStripSave);
   if (!bothBanksForPrompt(session)) return;
   selectBankA(session);
-  restoreStrip(session, prompt.promptStripSaveA);
+  restoreStrip(session.machine.display, prompt.promptStripSaveA);
   selectBankB(session);
 }
 
 // A one-key answer: extended keys are ignored; Enter and Esc answer empty.
-std::string readOneKey(Session& session) {
+std::string readOneKey(platform::Host& host) {
   for (;;) {
-    const platform::Key key = platform::waitKey(session.machine.host);
+    const platform::Key key = platform::waitKey(host);
     if (key.first() == 0) continue;
     if (key.first() == platform::chr::kEnter || key.first() == platform::chr::kEsc) return {};
     return std::string(1, static_cast<char>(key.first()));
@@ -116,8 +117,8 @@ std::string askOnce(Session& session, const std::string& question, AnswerKind ki
   platform::locate(display, 1, answerColumn + 1);
   display.cursorVisible = true;
 
-  const std::string answer =
-      kind == AnswerKind::Line ? readLineAt(session, 1, answerColumn + 1, lastColumn) : readOneKey(session);
+  const std::string answer = kind == AnswerKind::Line ? readLineAt(session, 1, answerColumn + 1, lastColumn)
+                                                      : readOneKey(session.machine.host);
   restoreTopLine(session);
   return answer;
 }

@@ -16,10 +16,10 @@ constexpr std::string_view kInstruction =
 
 // A blank and the item, on its own row: an item longer than the row is cut at
 // the screen's edge rather than running on over the rows below.
-void listRow(Session& session, int row, const std::string& item) {
+void listRow(platform::Display& display, int row, const std::string& item) {
   std::string text = " " + item;
   text.resize(std::min<std::size_t>(text.size(), platform::kTextColumns));
-  platform::pokeText(session.machine.display, row + kFirstListScreenRow, 1, text, shell::kNormalAttribute);
+  platform::pokeText(display, row + kFirstListScreenRow, 1, text, shell::kNormalAttribute);
 }
 
 }  // namespace
@@ -40,7 +40,7 @@ void showVariableList(Session& session) {
   });
   files.close(kFormatFile);
   for (std::size_t row = 0; row < fields.listItems.size(); ++row) {
-    listRow(session, static_cast<int>(row), fields.names[static_cast<std::size_t>(fields.listItems[row])]);
+    listRow(display, static_cast<int>(row), fields.names[static_cast<std::size_t>(fields.listItems[row])]);
   }
   variable.textFields = std::move(fields.textFields);
   variable.listItems = std::move(fields.listItems);
