@@ -64,29 +64,26 @@ struct BankProbe {
 };
 
 // A byte written through bank A must not show up in bank B.
-BankProbe probeSecondBank(Session& session) {
-  auto& display = session.machine.display;
-  const auto& screen = session.shell.screen;
+BankProbe probeSecondBank(platform::Display& display) {
   BankProbe probe;
   platform::cpuMemory(display)[0] = 255;
-  platform::portOut(display, platform::kBankPort, static_cast<std::uint8_t>(screen.bankSelectA));
+  platform::portOut(display, platform::kBankPort, static_cast<std::uint8_t>(display.banks.selectA));
   platform::cpuMemory(display)[0] = 0;
   probe.a = platform::cpuMemory(display)[0];
-  platform::portOut(display, platform::kBankPort, static_cast<std::uint8_t>(screen.bankSelectB));
+  platform::portOut(display, platform::kBankPort, static_cast<std::uint8_t>(display.banks.selectB));
   probe.b = platform::cpuMemory(display)[0];
   platform::clearScreen(display);
   return probe;
 }
 
-void settleSecondBank(Session& session, const BankProbe& probe) {
-  auto& screen = session.shell.screen;
+void settleSecondBank(platform::Display& display, const BankProbe& probe) {
   if (probe.b == 255 && probe.a == 0) {
-    screen.secondBankPresent = 1;
+    display.banks.secondBankPresent = true;
     return;
   }
-  screen.bankSelectA = 0;
-  screen.bankSelectB = 0;
-  platform::portOut(session.machine.display, platform::kBankPort, 0);
+  display.banks.selectA = 0;
+  display.banks.selectB = 0;
+  platform::portOut(display, platform::kBankPort, 0);
 }
 
 void loadWorkspace(Session& session) {
@@ -139,12 +136,12 @@ void startUp(Session& session) {
   platform::setMode(display, platform::VideoMode::Text);
   platform::setMode(display, platform::VideoMode::Graphics);
   platform::clearScreen(display);
-  const BankProbe bankProbe = probeSecondBank(session);
+  const BankProbe bankProbe = probeSecondBank(display);
   shell.screen.borderColour = 1;
   shell.loop.beepOff = 1;
   showMapScreen(session);
   loadWorkspace(session);
-  settleSecondBank(session, bankProbe);
+  settleSecondBank(display, bankProbe);
   output::applyOptions(session);
   showTextScreen(session);
   showTitleScreen(session);

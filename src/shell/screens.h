@@ -29,13 +29,13 @@ void setClearBeforeShading(Session& session, bool clear);
 // (the pattern charts of the tools).
 void setSecondBankPresent(Session& session, bool present);
 void clearBothBanks(Session& session);
-// Selects the bank the processor reaches (bankSelectA / bankSelectB).
+// Selects the bank the processor reaches (the display's bank selects).
 void selectBankA(Session& session);
 void selectBankB(Session& session);
 
 // True while the card carries the second graphics bank (detected at start-up):
 // the map screen then has 16 colours, in bank A and bank B.
-inline bool secondBankPresent(const Session& session) { return session.shell.screen.secondBankPresent != 0; }
+inline bool secondBankPresent(const Session& session) { return session.machine.display.banks.secondBankPresent; }
 
 // Runs a drawing step on every bank that shows the map: with the second bank
 // step(true) in bank A, then step(false) in bank B, leaving bank B selected;

@@ -108,9 +108,6 @@ struct ScreenState {
   int clearBeforeShading = 1;
   int mapCursorShown = 0;
   int sizeScreenActive = 0;
-  int bankSelectA = 16;
-  int bankSelectB = 80;
-  int secondBankPresent = 0;
   int borderColour = 1;
   std::array<std::uint8_t, 4000> menuBuffer{};
   std::array<std::uint8_t, 4000> savedMenuBuffer{};

@@ -104,10 +104,10 @@ TEST_F(StartUpTest, GivenACardWithOrWithoutTheSecondBankWhenStartedThenItIsDetec
     run.machine.display.secondBankFitted = fitted;
     run.host.typeKeys("\r");
     startUp(run.session);
-    const auto& screen = run.session.shell.screen;
-    EXPECT_EQ(screen.secondBankPresent, fitted ? 1 : 0);
-    EXPECT_EQ(screen.bankSelectA, fitted ? 16 : 0);
-    EXPECT_EQ(screen.bankSelectB, fitted ? 80 : 0);
+    const auto& banks = run.machine.display.banks;
+    EXPECT_EQ(banks.secondBankPresent, fitted);
+    EXPECT_EQ(banks.selectA, fitted ? 16 : 0);
+    EXPECT_EQ(banks.selectB, fitted ? 80 : 0);
     EXPECT_FALSE(run.machine.display.cpuSeesSecondBank);
   }
 }

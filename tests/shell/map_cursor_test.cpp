@@ -53,7 +53,7 @@ class MapCursorTest : public ::testing::Test {
 
   void withSecondBank() {
     display.secondBankFitted = true;
-    session.shell.screen.secondBankPresent = 1;
+    session.machine.display.banks.secondBankPresent = true;
     fillBanks();
   }
 

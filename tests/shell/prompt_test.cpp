@@ -56,7 +56,7 @@ TEST(Prompt, GivenTheMapScreenWithTheSecondBankWhenAQuestionIsAnsweredThenBothSt
   testing::FakeSession fake("prompt_map_strip");
   auto& display = fake.machine.display;
   display.secondBankFitted = true;
-  fake.session.shell.screen.secondBankPresent = 1;
+  fake.session.machine.display.banks.secondBankPresent = true;
   showMapScreen(fake.session);
   for (std::size_t i = 0; i < 700; ++i) {
     display.bankB[i] = static_cast<std::uint8_t>(i * 7);

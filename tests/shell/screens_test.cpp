@@ -112,7 +112,7 @@ TEST_F(ScreensTest, GivenBoxesTouchingTheEdgesWhenTheirBandsAreSavedAndRestoredT
                                         << b.x2 << "," << b.y2 << ")");
       showMapScreen(session);
       display.secondBankFitted = secondBank;
-      session.shell.screen.secondBankPresent = secondBank ? 1 : 0;
+      session.machine.display.banks.secondBankPresent = secondBank;
       fillBanks();
       const auto bankA = display.bankA;
       const auto bankB = display.bankB;
@@ -132,7 +132,7 @@ TEST_F(ScreensTest, GivenBoxesTouchingTheEdgesWhenTheirBandsAreSavedAndRestoredT
 
 TEST_F(ScreensTest, GivenEitherScreenWhenSwitchedThenItsFlagsColoursAndBanksAreSet) {
   display.secondBankFitted = true;
-  session.shell.screen.secondBankPresent = 1;
+  session.machine.display.banks.secondBankPresent = true;
   fillBanks();
   session.shell.screen.clearBeforeShading = 0;
   session.shell.screen.mapCursorShown = 1;
