@@ -50,6 +50,20 @@ bool runRoutine(Session& session, std::string_view fileName, Routine&& routine) 
   }
 }
 
+// A routine on one file as file `number`: the number closed, the file opened,
+// the work done on it, the file closed. An error abandons it (the file then
+// stays as the failure left it) as runRoutine does.
+template <class Work>
+bool runRoutineOnFile(Session& session, int number, std::string_view fileName, platform::FileMode mode, Work&& work) {
+  auto& files = session.machine.files;
+  return runRoutine(session, fileName, [&] {
+    files.close(number);
+    files.open(number, fileName, mode);
+    work();
+    files.close(number);
+  });
+}
+
 // Part of a routine on one file: an error coming out of it names that file
 // (unless work within it named its own).
 template <class Work>

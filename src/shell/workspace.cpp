@@ -82,15 +82,12 @@ void loadLegendTexts(Session& session) {
     workspace.variableName.clear();
     return;
   }
-  runRoutine(session, kLegendTextsFileName, [&] {
-    files.close(kFile);
-    files.open(kFile, kLegendTextsFileName, platform::FileMode::Input);
+  runRoutineOnFile(session, kFile, kLegendTextsFileName, platform::FileMode::Input, [&] {
     files.limitLines(kFile, platform::FileSystem::kMaxLineLength);
     workspace.legendBarRows = wholeNumber(files.readNumber(kFile));
     workspace.titleLine1 = files.readItem(kFile);
     workspace.titleLine2 = files.readItem(kFile);
     workspace.variableName = files.readItem(kFile);
-    files.close(kFile);
   });
 }
 

@@ -99,12 +99,8 @@ std::string rangeFileText(const RangeTable& ranges) {
 void saveRangesToGivenName(Session& session, std::string_view name) {
   if (!typedRangeFieldsPassCheck(session)) return;
   auto& files = session.machine.files;
-  shell::runRoutine(session, name, [&] {
-    files.close(kFile);
-    files.open(kFile, name, platform::FileMode::Output);
-    files.print(kFile, rangeFileText(session.thematic.ranges));
-    files.close(kFile);
-  });
+  shell::runRoutineOnFile(session, kFile, name, platform::FileMode::Output,
+                          [&] { files.print(kFile, rangeFileText(session.thematic.ranges)); });
 }
 
 }  // namespace korvo::thematic
