@@ -91,6 +91,23 @@ void skipBetweenCommands(Reader& reader) {
   }
 }
 
+// A number of plain digits (korvo writes every coordinate so), read
+// without the general conversion, which takes several times as long. Up to
+// nine digits, so that it fits an int and converts to the nearest float as
+// the general conversion would; anything else is left to that.
+const char* plainDigits(const char* from, const char* end, float& value) {
+  const bool negative = from < end && *from == '-';
+  const char* at = negative ? from + 1 : from;
+  const char* const digitsStart = at;
+  int whole = 0;
+  constexpr std::ptrdiff_t kMostDigits = 9;
+  while (at < end && *at >= '0' && *at <= '9' && at - digitsStart < kMostDigits) whole = whole * 10 + (*at++ - '0');
+  if (at == digitsStart) return nullptr;
+  if (at < end && ((*at >= '0' && *at <= '9') || *at == '.' || *at == 'e' || *at == 'E')) return nullptr;
+  value = negative ? -static_cast<float>(whole) : static_cast<float>(whole);
+  return at;
+}
+
 // The numbers of a command, up to its ";" (or the next command's letters).
 void readValues(Reader& reader, std::string_view command) {
   reader.values.clear();
@@ -112,8 +129,13 @@ void readValues(Reader& reader, std::string_view command) {
     std::size_t start = reader.at;
     if (c == '%' || c == '+') ++start;
     float value = 0;
-    const auto [end, error] = std::from_chars(text.data() + start, text.data() + text.size(), value);
-    if (error != std::errc{} || !std::isfinite(value)) notHpgl(reader, reader.at);
+    const char* const textEnd = text.data() + text.size();
+    const char* end = plainDigits(text.data() + start, textEnd, value);
+    if (end == nullptr) {
+      const auto [parsedEnd, error] = std::from_chars(text.data() + start, textEnd, value);
+      if (error != std::errc{} || !std::isfinite(value)) notHpgl(reader, reader.at);
+      end = parsedEnd;
+    }
     reader.values.push_back(value);
     reader.at = static_cast<std::size_t>(end - text.data());
   }

@@ -11,7 +11,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -32,10 +31,19 @@ fs::path plotFile(const std::string& argument) {
   throw PlotFileError(argument + ": no such file");
 }
 
+// In one read of the file's size: a county map's plot is megabytes, which
+// a character at a time takes milliseconds to copy.
 std::string readWhole(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) throw PlotFileError(path.string() + ": cannot be read: " + std::strerror(errno));
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const std::streamoff size = in.tellg();
+  std::string bytes(size > 0 ? static_cast<std::size_t>(size) : 0, '\0');
+  in.seekg(0);
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (in.bad()) throw PlotFileError(path.string() + ": cannot be read: " + std::strerror(errno));
+  // A file cut shorter since its size was taken is read as it now is.
+  bytes.resize(static_cast<std::size_t>(in.gcount()));
+  return bytes;
 }
 
 // Written beside its place and renamed, so a failure leaves no half file.

@@ -43,6 +43,39 @@ TEST(HpglReader, GivenThePenPutDownAndLiftedWhenReadThenItLeavesADot) {
   EXPECT_FLOAT_EQ(drawing.runs[0].points[0].x, 2000);
 }
 
+// Coordinates in every form a plot file may hold them: plain digits take a
+// quicker way than the rest, and both must give the same number.
+struct WrittenNumber {
+  const char* name;
+  const char* text;
+  float value;
+};
+class HpglReaderNumber : public ::testing::TestWithParam<WrittenNumber> {};
+
+TEST_P(HpglReaderNumber, GivenACoordinateWhenReadThenItIsTheNumberWritten) {
+  const WrittenNumber& number = GetParam();
+  const PlotDrawing drawing =
+      readPlot(plot("pn 4 ;\r\npu;sp 1 ;\r\npa 0, 0;pd;pa " + std::string(number.text) + ", 7;pu;\r\n"));
+  ASSERT_EQ(drawing.runs.size(), 1u);
+  ASSERT_EQ(drawing.runs[0].points.size(), 2u);
+  EXPECT_EQ(drawing.runs[0].points[1].x, number.value) << number.text;
+  EXPECT_EQ(drawing.runs[0].points[1].y, 7);
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, HpglReaderNumber,
+                         ::testing::Values(WrittenNumber{"Digits", "1087", 1087}, WrittenNumber{"Zero", "0", 0},
+                                           WrittenNumber{"Negative", "-250", -250},
+                                           WrittenNumber{"Plus", "+250", 250},
+                                           WrittenNumber{"TooWideForItsField", "%9999", 9999},
+                                           WrittenNumber{"LeadingZeros", "0007", 7},
+                                           WrittenNumber{"Decimals", "12.75", 12.75f},
+                                           WrittenNumber{"NegativeDecimals", "-0.5", -0.5f},
+                                           WrittenNumber{"Exponent", "1e3", 1000},
+                                           WrittenNumber{"CapitalExponent", "2E2", 200},
+                                           WrittenNumber{"MoreThanNineDigits", "000000001500", 1500},
+                                           WrittenNumber{"NegativeMoreThanNineDigits", "-000000000020", -20}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(HpglReader, GivenLabelsWhenReadThenEachHasTheSizeInForceAndThePenMovesOnByItsCells) {
   const PlotDrawing drawing =
       readPlot(plot("pn 1 ;\r\npu;sp 1 ;\r\nsi0.200,0.300;pu;pa 1000, 2000;\r\nlbAB\x03;\r\nlbC\x03;\r\n"));
