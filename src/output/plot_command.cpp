@@ -119,7 +119,7 @@ void plotTo(Session& session, const PlotTarget& target) {
                                 session.output.options.plotLayout, legendLeft);
     run.writer.output = [&](std::string_view lines) { files.print(kPlotFileNumber, lines); };
     run.writer.enabled = [&] { return plotting(session, run); };
-    openPlotTarget(session, target);
+    openPlotTarget(files, target);
     hpglInitialise(run.writer);
     shell::resetMapCursor(session);
     const std::vector<int> pens = penList(session);

@@ -61,8 +61,7 @@ std::optional<PlotTarget> choosePlotTarget(Session& session) {
   return target;
 }
 
-void openPlotTarget(Session& session, const PlotTarget& target) {
-  auto& files = session.machine.files;
+void openPlotTarget(platform::FileSystem& files, const PlotTarget& target) {
   if (target.serial) {
     files.open(kPlotFileNumber, target.testName, platform::FileMode::Output);
     files.close(kPlotFileNumber);

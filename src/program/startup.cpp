@@ -52,10 +52,10 @@ bool adapterMemoryPresent(platform::Display& display) {
   return true;
 }
 
-void startGraphicsKit(Session& session) {
-  platform::setMode(session.machine.display, platform::VideoMode::Text);
-  platform::halo_set_device(session.machine.kit, kKitDevice);
-  platform::halo_start(session.machine.kit, 0);
+void startGraphicsKit(platform::Machine& machine) {
+  platform::setMode(machine.display, platform::VideoMode::Text);
+  platform::halo_set_device(machine.kit, kKitDevice);
+  platform::halo_start(machine.kit, 0);
 }
 
 struct BankProbe {
@@ -128,7 +128,7 @@ void startUp(Session& session) {
   auto& display = session.machine.display;
   auto& shell = session.shell;
   if (!adapterMemoryPresent(display)) throw ProgramEnd{kNoAdapterStatus};
-  startGraphicsKit(session);
+  startGraphicsKit(session.machine);
   shell.constants = Constants{};
   display.cursorStartLine = 6;
   display.cursorEndLine = 7;

@@ -18,8 +18,7 @@ constexpr int kFile = 1;
 constexpr std::string_view kExtension = ".ran";
 
 // The numbers of a range file, at most kMaxFileBoundaries of them.
-std::vector<float> readNumbersOf(Session& session, const std::string& name) {
-  auto& files = session.machine.files;
+std::vector<float> readNumbersOf(platform::FileSystem& files, const std::string& name) {
   std::vector<float> bounds;
   files.open(kFile, name, platform::FileMode::Input);
   files.limitLines(kFile, platform::FileSystem::kMaxLineLength);
@@ -30,8 +29,8 @@ std::vector<float> readNumbersOf(Session& session, const std::string& name) {
   return bounds;
 }
 
-std::vector<float> readBoundaries(Session& session, const std::string& name) {
-  std::vector<float> bounds = readNumbersOf(session, name);
+std::vector<float> readBoundaries(platform::FileSystem& files, const std::string& name) {
+  std::vector<float> bounds = readNumbersOf(files, name);
   // One number is no range: the file is bad, and the table stays as it was.
   if (bounds.size() < 2) throw common::IoError(common::kInputPastEnd);
   return bounds;
@@ -60,7 +59,7 @@ bool loadRangesFromGivenName(Session& session, std::string_view baseName) {
     }
   }
   const bool loaded = shell::runRoutine(
-      session, name, [&] { takeBoundaries(session.thematic.ranges, readBoundaries(session, name)); });
+      session, name, [&] { takeBoundaries(session.thematic.ranges, readBoundaries(session.machine.files, name)); });
   // A bad file leaves the table and its counts; the method is typed all the same.
   if (loaded) refreshStatisticsScreenAfterLoad(session);
   else recolourRangeFields(session);
@@ -79,7 +78,7 @@ void loadRangesAtStartUp(Session& session, std::string_view baseName) {
   // no fault of the user's, so nothing is said of it.
   bool taken = false;
   shell::runRoutine(session, name, [&] {
-    const std::vector<float> bounds = readNumbersOf(session, name);
+    const std::vector<float> bounds = readNumbersOf(session.machine.files, name);
     if (bounds.size() < 2) return;
     takeBoundaries(session.thematic.ranges, bounds);
     taken = true;
