@@ -5,10 +5,10 @@
 // boundary (runRoutine) catches it and hands it to the handler, which shows the
 // message on the prompt line, offers Retry or Abort for disk conditions (Retry
 // runs the routine again), and otherwise abandons exactly that routine:
-// runRoutine returns false and its caller continues. The file a message quotes is the routine's own, or the file of the
-// innermost work on a file (onFile) the error came out of. An error with no
-// message of its own takes the fatal branch, which ends the program
-// (ProgramEnd).
+// runRoutine returns false and its caller continues. The file a message
+// quotes is the routine's own, or the file of the innermost work on a file
+// (onFile) the error came out of. An error with no message of its own takes
+// the fatal branch, which ends the program (ProgramEnd).
 #include <exception>
 #include <string_view>
 #include <utility>
