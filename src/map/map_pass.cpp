@@ -118,8 +118,7 @@ bool runMapPass(Session& session, MapPassOperation op, const RegionOperation& op
   if (op == MapPassOperation::Draw) session.map.tables.labelPointsComputed = false;
   // Errors quote the file being read; drawing on a map already in the store
   // reads none, and its errors are the plotter's.
-  const std::string_view firstFile =
-      session.map.mapSet.files.empty() ? std::string_view() : std::string_view(session.map.mapSet.files[0].openName);
+  const std::string firstFile = session.map.mapSet.files.empty() ? std::string() : session.map.mapSet.files[0].openName;
   return shell::runRoutine(session, firstFile, [&] {
     // The pass looks up each of its files: their directory is looked at once
     // (until the pass ends, or an error leaves it, before the error is shown).

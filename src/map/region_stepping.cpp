@@ -47,7 +47,7 @@ RegionPlace stepPlace(const Session& session, RegionPlace place, int step) {
 // Brings the file's regions into the store when several map files are loaded.
 bool storeHolds(Session& session, int file) {
   if (session.map.mapSet.mapFileCount == 1 || session.map.store.loadedMapFile == file) return true;
-  const std::string& name = session.map.mapSet.files[static_cast<std::size_t>(file)].openName;
+  const std::string name = session.map.mapSet.files[static_cast<std::size_t>(file)].openName;
   return shell::runRoutine(session, name, [&] { readMapFileIntoStore(session, file, false); });
 }
 
