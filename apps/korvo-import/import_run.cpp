@@ -16,6 +16,7 @@
 #include "map_text.h"
 #include "output_files.h"
 #include "region_layout.h"
+#include "side_by_side.h"
 
 namespace korvo::importer {
 
@@ -75,8 +76,10 @@ void addMapFiles(const ImportOptions& options, const std::vector<PlannedRegion>&
     return;
   }
   const std::vector<std::string> names = mapFileNames(options.baseName, static_cast<int>(files.size()));
+  std::vector<std::string> texts(files.size());  // the map files are written out side by side
+  runSideBySide(files.size(), [&](std::size_t i) { texts[i] = mapFileText(regions, files[i]); });
   for (std::size_t i = 0; i < files.size(); ++i) {
-    plan.files.push_back({names[i], mapFileText(regions, files[i])});
+    plan.files.push_back({names[i], std::move(texts[i])});
     std::string line = "  " + names[i] + ": " + plural(files[i].regionCount, "region") + ", " +
                        plural(files[i].storedPoints, "point");
     if (options.source.groupField) line += " (" + joined(files[i].groups, 4) + ")";

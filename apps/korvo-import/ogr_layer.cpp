@@ -6,13 +6,16 @@
 #include <ogrsf_frmts.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 
+#include "coordinate_search.h"
 #include "fitted_geometry.h"
 #include "program_text.h"
 #include "region_layout.h"
+#include "side_by_side.h"
 
 namespace korvo::importer {
 
@@ -123,14 +126,10 @@ void applyFilter(OGRLayer& layer, const LayerRequest& request) {
   }
 }
 
-// Turns the layer's coordinates into longitude (X) and latitude (Y).
-struct Reprojection {
-  OGRSpatialReference target;
-  std::unique_ptr<OGRSpatialReference> source;
-  std::unique_ptr<OGRCoordinateTransformation> transform;
-};
-
-std::unique_ptr<Reprojection> reprojection(OGRLayer& layer, const LayerRequest& request, LayerContents& contents) {
+// Turns the layer's coordinates into longitude (X) and latitude (Y): the
+// way is looked for while the features are read (coordinate_search.h).
+std::unique_ptr<CoordinateSearch> reprojection(OGRLayer& layer, const LayerRequest& request,
+                                               LayerContents& contents) {
   const OGRSpatialReference* layerCrs = layer.GetSpatialRef();
   if (request.keepCrs || !layerCrs) {
     contents.latLong = layerCrs ? layerCrs->IsGeographic() != 0 : !request.keepCrs;
@@ -138,25 +137,13 @@ std::unique_ptr<Reprojection> reprojection(OGRLayer& layer, const LayerRequest& 
                                      : std::string("the layer's own (") + layerCrs->GetName() + ")";
     return nullptr;
   }
-  auto result = std::make_unique<Reprojection>();
-  result->target.importFromEPSG(4326);
-  result->target.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
-  result->source.reset(layerCrs->Clone());
-  result->source->SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
   contents.latLong = true;
   contents.coordinates = std::string("longitude and latitude (from ") + layerCrs->GetName() + ")";
-  // Longitude and latitude already: nothing to turn, and no way to find.
-  if (result->source->IsSame(&result->target)) return nullptr;
-  result->transform.reset(OGRCreateCoordinateTransformation(result->source.get(), &result->target));
-  if (!result->transform) {
-    throw ImportError(std::string("cannot turn the layer's coordinates (") + layerCrs->GetName() +
-                      ") into longitude and latitude: " + lastGdalMessage());
-  }
-  return result;
+  return std::make_unique<CoordinateSearch>(std::unique_ptr<OGRSpatialReference>(layerCrs->Clone()));
 }
 
-std::string featureLabel(const OGRFeature& feature, const std::string& name) {
-  return "feature " + std::to_string(feature.GetFID()) + (name.empty() ? "" : " (" + name + ")");
+std::string featureLabel(long long featureId, const std::string& name) {
+  return "feature " + std::to_string(featureId) + (name.empty() ? "" : " (" + name + ")");
 }
 
 std::optional<double> figureOf(const OGRFeature& feature, int index) {
@@ -164,29 +151,99 @@ std::optional<double> figureOf(const OGRFeature& feature, int index) {
   return feature.GetFieldAsDouble(index);
 }
 
-std::optional<ImportedFeature> importFeature(OGRFeature& feature, const FieldPlan& plan,
-                                             const LayerRequest& request, Reprojection* projection,
-                                             CoordinateCheck& coordinates) {
+// A feature as read, before its geometry is turned and fitted.
+struct ReadFeature {
   ImportedFeature imported;
+  std::unique_ptr<OGRGeometry> geometry;  // nothing: the feature has none
+};
+
+ReadFeature readFeature(OGRFeature& feature, const FieldPlan& plan) {
+  ReadFeature read;
+  ImportedFeature& imported = read.imported;
   imported.featureId = feature.GetFID();
   imported.name = plan.name ? regionName(feature.GetFieldAsString(*plan.name)) : std::to_string(feature.GetFID());
   if (plan.group) imported.group = toProgramText(feature.GetFieldAsString(*plan.group));
   for (int index : plan.figures) imported.values.push_back(figureOf(feature, index));
   const OGRGeometry* source = feature.GetGeometryRef();
-  if (!source || source->IsEmpty()) return std::nullopt;
-  std::unique_ptr<OGRGeometry> geometry(feature.StealGeometry());  // the feature is not used after this
+  if (!source || source->IsEmpty()) return read;
+  read.geometry.reset(feature.StealGeometry());  // the feature is not used after this
+  read.geometry->assignSpatialReference(nullptr);  // the layer's, which stays with this thread
+  return read;
+}
+
+// What became of one feature read: fitted, left out and why, or the reason
+// the import cannot go on.
+struct FittedFeature {
+  std::optional<ImportedFeature> imported;
+  CoordinateCheck coordinates = CoordinateCheck::Usable;
+  std::optional<std::string> failure;
+};
+
+FittedFeature fitFeature(ReadFeature& read, const LayerRequest& request, OGRCoordinateTransformation* transform) {
+  FittedFeature result;
+  if (!read.geometry) return result;
+  const std::unique_ptr<OGRGeometry> geometry = std::move(read.geometry);  // dropped on this thread
+  ImportedFeature& imported = read.imported;
+  const std::string label = featureLabel(imported.featureId, imported.name);
   geometry->flattenTo2D();
-  if (projection && geometry->transform(projection->transform.get()) != OGRERR_NONE) {
-    throw ImportError(featureLabel(feature, imported.name) + " cannot be turned into longitude and latitude: " +
-                      lastGdalMessage());
+  CPLErrorReset();
+  if (transform && geometry->transform(transform) != OGRERR_NONE) {
+    result.failure = label + " cannot be turned into longitude and latitude: " + lastGdalMessage();
+    return result;
   }
-  FittedParts fitted = fitGeometry(*geometry, request.simplifyTolerance, featureLabel(feature, imported.name));
-  coordinates = fitted.coordinates;
-  if (coordinates != CoordinateCheck::Usable) return std::nullopt;
-  imported.parts = std::move(fitted.parts);
-  imported.layouts = std::move(fitted.layouts);
-  imported.simplifiedToFit = fitted.simplifiedToFit;
-  return imported;
+  try {
+    FittedParts fitted = fitGeometry(*geometry, request.simplifyTolerance, label);
+    result.coordinates = fitted.coordinates;
+    if (result.coordinates != CoordinateCheck::Usable) return result;
+    imported.parts = std::move(fitted.parts);
+    imported.layouts = std::move(fitted.layouts);
+    imported.simplifiedToFit = fitted.simplifiedToFit;
+    result.imported = std::move(imported);
+  } catch (const ImportError& error) {
+    result.failure = error.what();
+  }
+  return result;
+}
+
+// Features read before they are turned and fitted, side by side on a few
+// threads; the first batch is read while the way to longitude and latitude
+// is looked for.
+constexpr std::size_t kFeaturesPerBatch = 4096;
+
+std::vector<FittedFeature> fitBatch(std::vector<ReadFeature>& batch, const LayerRequest& request,
+                                    CoordinateSearch* search, const std::string& crsName) {
+  if (search) {
+    try {
+      search->transformation();
+    } catch (const ImportError& error) {
+      throw ImportError("cannot turn the layer's coordinates (" + crsName + ") into longitude and latitude: " +
+                        error.what());
+    }
+  }
+  std::vector<FittedFeature> fitted(batch.size());
+  std::atomic<std::size_t> next{0};
+  const std::size_t lanes = std::min(kSideBySideThreads, batch.size() / 64 + 1);
+  runSideBySide(lanes, [&](std::size_t) {
+    const std::unique_ptr<OGRCoordinateTransformation> transform(search ? search->copyForThisThread() : nullptr);
+    for (std::size_t i = next++; i < batch.size(); i = next++) fitted[i] = fitFeature(batch[i], request, transform.get());
+  });
+  return fitted;
+}
+
+void keepFitted(std::vector<FittedFeature>& fitted, LayerContents& contents) {
+  for (FittedFeature& feature : fitted) {
+    if (feature.failure) throw ImportError(*feature.failure);
+    if (feature.coordinates == CoordinateCheck::NotNumbers) {
+      ++contents.notNumbers;
+    } else if (feature.coordinates == CoordinateCheck::OutOfRange) {
+      ++contents.outOfRange;
+    } else if (!feature.imported || feature.imported->layouts.empty()) {
+      ++contents.withoutGeometry;
+    } else {
+      contents.simplifiedToFit += feature.imported->simplifiedToFit ? 1 : 0;
+      contents.features.push_back(std::move(*feature.imported));
+    }
+  }
 }
 
 // Features looked at for the sample values of the fields.
@@ -302,9 +359,16 @@ LayerContents readLayer(const LayerRequest& request, const ReadProgress& progres
   contents.layerCount = dataset->GetLayerCount();
   const FieldPlan plan = planFields(layer, request, contents);
   applyFilter(layer, request);
-  const std::unique_ptr<Reprojection> projection = reprojection(layer, request, contents);
+  const std::string crsName = layer.GetSpatialRef() ? layer.GetSpatialRef()->GetName() : "";
+  const std::unique_ptr<CoordinateSearch> search = reprojection(layer, request, contents);
   const long long total = layer.GetFeatureCount(TRUE);
   long long done = 0;
+  std::vector<ReadFeature> batch;
+  auto fitRead = [&] {
+    std::vector<FittedFeature> fitted = fitBatch(batch, request, search.get(), crsName);
+    batch.clear();
+    keepFitted(fitted, contents);
+  };
   layer.ResetReading();
   CPLErrorReset();
   while (true) {
@@ -317,21 +381,12 @@ LayerContents readLayer(const LayerRequest& request, const ReadProgress& progres
       }
       break;
     }
-    CoordinateCheck coordinates = CoordinateCheck::Usable;
-    auto imported = importFeature(*feature, plan, request, projection.get(), coordinates);
-    if (coordinates == CoordinateCheck::NotNumbers) {
-      ++contents.notNumbers;
-    } else if (coordinates == CoordinateCheck::OutOfRange) {
-      ++contents.outOfRange;
-    } else if (!imported || imported->layouts.empty()) {
-      ++contents.withoutGeometry;
-    } else {
-      contents.simplifiedToFit += imported->simplifiedToFit ? 1 : 0;
-      contents.features.push_back(std::move(*imported));
-    }
+    batch.push_back(readFeature(*feature, plan));
+    if (batch.size() == kFeaturesPerBatch) fitRead();
     if (++done % kProgressEvery == 0 && progress) progress(done, total);
     CPLErrorReset();
   }
+  if (!batch.empty()) fitRead();
   if (progress) progress(done, total);
   if (done == 0) {
     throw ImportError(request.where ? "no feature of layer " + inQuotes(contents.layerName) + " matches --where " +

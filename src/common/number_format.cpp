@@ -45,6 +45,10 @@ struct SevenDigits {
   int exponent = 0;
 };
 
+// 5^17 is below 2^40 and a float's mantissa below 2^24: their product fits
+// 64 bits.
+constexpr int kWidestNarrowPower = 17;
+
 std::optional<SevenDigits> sevenDigits(float magnitude) {
   const auto bits = std::bit_cast<std::uint32_t>(magnitude);
   const int biased = static_cast<int>(bits >> 23);
@@ -56,11 +60,21 @@ std::optional<SevenDigits> sevenDigits(float magnitude) {
   for (int attempt = 0; attempt < 3; ++attempt) {
     Wide whole = 0;
     bool roundUp = false;
-    if (exponent <= kSignificantDigits - 1) {
-      const int k = kSignificantDigits - 1 - exponent;
+    const int k = kSignificantDigits - 1 - exponent;
+    const int shift = binaryExponent + k;
+    if (k >= 0 && k <= kWidestNarrowPower && shift < 0 && shift > -64) {
+      // The common case (map coordinates, figures): m x 5^k and the part
+      // shifted out fit 64 bits, which takes a fraction of the time.
+      const std::uint64_t scaled = mantissa * static_cast<std::uint64_t>(kPowersOfFive[static_cast<std::size_t>(k)]);
+      const int right = -shift;
+      const std::uint64_t narrow = scaled >> right;
+      const std::uint64_t rest = scaled & ((std::uint64_t{1} << right) - 1);
+      const std::uint64_t half = std::uint64_t{1} << (right - 1);
+      whole = narrow;
+      roundUp = rest > half || (rest == half && (narrow & 1) != 0);
+    } else if (exponent <= kSignificantDigits - 1) {
       if (k >= static_cast<int>(kPowersOfFive.size())) return std::nullopt;
       const Wide scaled = static_cast<Wide>(mantissa) * kPowersOfFive[static_cast<std::size_t>(k)];
-      const int shift = binaryExponent + k;
       if (shift >= 0) {
         whole = scaled << shift;  // a whole number of 7 digits or fewer: no rounding
       } else if (shift > -127) {
@@ -71,14 +85,14 @@ std::optional<SevenDigits> sevenDigits(float magnitude) {
         roundUp = rest > half || (rest == half && (whole & 1) != 0);
       }
     } else {
-      const int k = exponent - (kSignificantDigits - 1);
-      const int shift = binaryExponent - k;
+      const int down = exponent - (kSignificantDigits - 1);
+      const int downShift = binaryExponent - down;
       Wide dividend = mantissa;
-      Wide divisor = kPowersOfFive[static_cast<std::size_t>(k)];
-      if (shift >= 0) {
-        dividend <<= shift;
+      Wide divisor = kPowersOfFive[static_cast<std::size_t>(down)];
+      if (downShift >= 0) {
+        dividend <<= downShift;
       } else {
-        divisor <<= -shift;
+        divisor <<= -downShift;
       }
       whole = dividend / divisor;
       const Wide rest = dividend % divisor;

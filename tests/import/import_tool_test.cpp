@@ -175,6 +175,58 @@ TEST(ImportTool, GivenALayerOf450FeaturesInThreeGroupsWhenImportedThenEachGroupH
   expectDrawnInKorvo("ImportGroupedInKorvo", dir / "out", "GRID.MAL", "GRID3.MAA", "import/grid.png");
 }
 
+// The west and south edges of each region of a map file as written, by name.
+std::vector<std::pair<std::string, std::pair<double, double>>> southWestCorners(const fs::path& file) {
+  std::vector<std::pair<std::string, std::pair<double, double>>> corners;
+  std::ifstream in(file);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.starts_with('"')) {
+      corners.push_back({line.substr(1, line.find('"', 1) - 1), {1e9, 1e9}});
+    } else if (!corners.empty() && !line.empty()) {
+      auto& corner = corners.back().second;
+      corner.first = std::min(corner.first, std::stod(line.substr(0, line.find(','))));
+      corner.second = std::min(corner.second, std::stod(line.substr(line.find(',') + 1)));
+    }
+  }
+  return corners;
+}
+
+// Hundreds of features are turned and fitted side by side: every region
+// still lies where its own feature does, in the layer's order.
+TEST(ImportTool, GivenManyFeaturesInAProjectedCrsWhenImportedThenEachRegionLiesWhereItsFeatureDoesInOrder) {
+  const fs::path dir = scratchDir("ProjectedMany");
+  constexpr double kRadius = 6378137;  // Web Mercator's sphere
+  constexpr double kPi = 3.14159265358979323846;
+  auto metres = [&](double lon, double lat) {
+    return std::pair{kRadius * lon * kPi / 180, kRadius * std::log(std::tan(kPi / 4 + lat * kPi / 360))};
+  };
+  constexpr int kFeatures = 600;
+  auto cornerOf = [](int i) { return std::pair{-60.0 + (i % 30) * 4, -30.0 + (i / 30) * 3}; };
+  std::vector<std::string> features;
+  for (int i = 0; i < kFeatures; ++i) {
+    const auto [lon, lat] = cornerOf(i);
+    const Points ring = {metres(lon, lat), metres(lon + 1, lat), metres(lon + 1, lat + 1), metres(lon, lat + 1)};
+    features.push_back(feature(R"("name":"S)" + std::to_string(i) + R"(")", polygon({ring})));
+  }
+  writeText(dir / "in" / "many.geojson", featureCollection(features, "urn:ogc:def:crs:EPSG::3857"));
+  const ToolRun run = runImport({"in/many.geojson", "MANY", "--name", "name", "--dir", "out"}, dir);
+  ASSERT_EQ(run.exitStatus, 0) << run.err;
+  std::vector<std::pair<std::string, std::pair<double, double>>> regions;
+  for (const std::string& file : readTextItems(dir / "out", "MANY.MAL")) {
+    const auto corners = southWestCorners(dir / "out" / file);
+    regions.insert(regions.end(), corners.begin(), corners.end());
+  }
+  ASSERT_EQ(regions.size(), static_cast<std::size_t>(kFeatures));
+  for (int i = 0; i < kFeatures; ++i) {
+    const auto& [name, corner] = regions[static_cast<std::size_t>(i)];
+    EXPECT_EQ(name, "S" + std::to_string(i));
+    EXPECT_NEAR(corner.first, cornerOf(i).first, 1e-4) << name;
+    EXPECT_NEAR(corner.second, cornerOf(i).second, 1e-4) << name;
+  }
+}
+
 TEST(ImportTool, GivenALayerInAProjectedCrsWhenImportedThenItIsInLongitudeAndLatitudeUnlessKept) {
   const fs::path dir = scratchDir("Projected");
   // Web Mercator metres of the square from 10 E 0 N to 20 E 10 N (a little inside).
