@@ -8,6 +8,7 @@
 #include "map/segment_table.h"
 #include "output/dot_density.h"
 #include "output/hatch_fill.h"
+#include "output/legend_layout.h"
 #include "output/plot_pen_pass.h"
 #include "output/shading.h"
 #include "shell/settings_words.h"
@@ -55,13 +56,14 @@ std::string boundText(float bound, int style) {
   return text;
 }
 
+// The screen legend's entries, in its order, with the plot's texts.
 std::vector<Entry> legendEntries(const Session& session) {
-  const int classes = std::clamp(session.thematic.ranges.rangeCount, 1, 20);
   std::vector<Entry> entries;
-  for (int j = 1; j <= classes; ++j) entries.push_back({j, plottedClassText(session, j)});
-  if (settingsWord(session, SettingsWord::LegendOrder) != 0) std::reverse(entries.begin(), entries.end());
-  if (shell::allOthersShaded(session)) entries.push_back({kAllOthersEntry, " All Others"});
-  if (shell::noDataShaded(session)) entries.push_back({kNoDataEntry, " No Data"});
+  for (const int entry : legendEntryOrder(legendInputs(session))) {
+    if (entry == kAllOthersEntry) entries.push_back({entry, " All Others"});
+    else if (entry == kNoDataEntry) entries.push_back({entry, " No Data"});
+    else entries.push_back({entry, plottedClassText(session, entry)});
+  }
   return entries;
 }
 
