@@ -15,9 +15,9 @@
 #include "platform/headless_host.h"
 #include "platform/key_script.h"
 #include "platform/machine.h"
+#include "program/program.h"
 #include "session/session.h"
 #include "shell/errors.h"
-#include "shell/program.h"
 
 namespace korvo::fuzz {
 
@@ -114,7 +114,7 @@ void runProgramOn(platform::KeyScript script, const fs::path& dir, bool secondBa
   host.attachDisplay(machine.display, dir / "dumps");
   auto session = std::make_unique<Session>(machine);
   try {
-    shell::runProgram(*session);
+    program::runProgram(*session);
   } catch (const shell::ProgramEnd&) {
   } catch (const platform::SwitchedOff&) {
   }

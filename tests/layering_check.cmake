@@ -2,35 +2,40 @@
 # and the layers below it, never one above:
 #   0 common        src/common
 #   1 platform      src/platform
-#   2 records       the *_state.h records, src/session, and the record
-#                   headers they are made of
-#   3 shell services  every other file of src/shell but the top level
+#   2 records       src/session, the *_state.h record of each subsystem, and
+#                   the headers of its own folder that a record is made of
+#   3 shell         src/shell: the services (prompt, errors, screens, menus,
+#                   cursor, workspace files)
 #   4 map           src/map
 #   5 thematic      src/thematic
 #   6 output        src/output
-#   7 shell top level  the main loop and its steps, the hidden codes, the key
-#                   tables, start-up and quit
+#   7 program       src/program: the main loop and its steps, the hidden
+#                   codes, start-up and quit
 # SOURCE_DIR is the tree whose src/ is checked.
 cmake_minimum_required(VERSION 3.25)
-set(record_headers
-  shell/screen_mode.h output/pattern_table.h output/class_key.h thematic/value_array.h)
-set(shell_top_level
-  shell/main_loop shell/loop_steps shell/loop_typing_steps shell/hidden_codes shell/cursor_dispatch
-  shell/startup shell/quit_command shell/program)
+
+# The records: src/session, each subsystem's *_state.h, and the headers of its
+# own folder that a *_state.h is made of.
+file(GLOB_RECURSE state_headers RELATIVE ${SOURCE_DIR}/src ${SOURCE_DIR}/src/*_state.h)
+set(record_headers ${state_headers})
+foreach(state ${state_headers})
+  get_filename_component(folder ${state} DIRECTORY)
+  file(STRINGS ${SOURCE_DIR}/src/${state} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  foreach(line ${lines})
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" included "${line}")
+    if(included MATCHES "^${folder}/")
+      list(APPEND record_headers ${included})
+    endif()
+  endforeach()
+endforeach()
 
 function(layer_of path result)
-  get_filename_component(name ${path} NAME)
-  string(REGEX REPLACE "\\.(h|cpp)$" "" stem ${path})
   if(path MATCHES "^common/")
     set(layer 0)
   elseif(path MATCHES "^platform/")
     set(layer 1)
-  elseif(name MATCHES "_state\\.h$" OR path MATCHES "^session/")
+  elseif(path MATCHES "^session/" OR path IN_LIST record_headers)
     set(layer 2)
-  elseif(path IN_LIST record_headers)
-    set(layer 2)
-  elseif(stem IN_LIST shell_top_level)
-    set(layer 7)
   elseif(path MATCHES "^shell/")
     set(layer 3)
   elseif(path MATCHES "^map/")
@@ -39,13 +44,15 @@ function(layer_of path result)
     set(layer 5)
   elseif(path MATCHES "^output/")
     set(layer 6)
+  elseif(path MATCHES "^program/")
+    set(layer 7)
   else()
     set(layer -1)
   endif()
   set(${result} ${layer} PARENT_SCOPE)
 endfunction()
 
-set(names common platform records "shell services" map thematic output "shell top level")
+set(names common platform records shell map thematic output program)
 file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR}/src ${SOURCE_DIR}/src/*.h ${SOURCE_DIR}/src/*.cpp)
 set(offenders "")
 foreach(source ${sources})

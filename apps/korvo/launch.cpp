@@ -5,13 +5,13 @@
 #include <string>
 
 #include "platform/end_signals.h"
+#include "platform/headless_dump.h"
 #include "platform/headless_host.h"
 #include "platform/key_script.h"
 #include "platform/machine.h"
-#include "platform/headless_dump.h"
-#include "shell/errors.h"
-#include "shell/program.h"
+#include "program/program.h"
 #include "session/session.h"
+#include "shell/errors.h"
 #include "window_loader.h"
 
 namespace korvo::app {
@@ -55,7 +55,7 @@ platform::DumpOptions dumpOptions(const Options& options) {
 // The program until it ends; the exit status of the end.
 int runToEnd(Session& session, const Options& options) {
   try {
-    return shell::runProgram(session);
+    return program::runProgram(session);
   } catch (const platform::SwitchedOff&) {
     // Switched off: nothing is saved; the last screen is kept when dumps are asked for.
     if (options.dumpDir) {

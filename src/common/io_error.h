@@ -10,6 +10,7 @@
 #include <exception>
 #include <source_location>
 #include <string>
+#include <string_view>
 
 namespace korvo::common {
 
@@ -45,10 +46,23 @@ class IoError : public std::exception {
   int site() const { return site_; }
   const char* what() const noexcept override { return text_.c_str(); }
 
+  // The file the failing work was on, as the program names it (the error
+  // handler quotes it and probes it again on Retry): set by the innermost
+  // work on a file, so that the work around it does not rename it.
+  const std::string& fileName() const { return fileName_; }
+  bool namesFile() const { return namesFile_; }
+  void nameFile(std::string_view name) {
+    if (namesFile_) return;
+    fileName_ = std::string(name);
+    namesFile_ = true;
+  }
+
  private:
   int number_;
   int site_;
   std::string text_;
+  std::string fileName_;
+  bool namesFile_ = false;
 };
 
 }  // namespace korvo::common

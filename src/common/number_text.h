@@ -12,6 +12,8 @@ namespace korvo::common {
 // The legend value styles of the Options screen.
 enum class NumberStyle { Plain = 0, Dollar = 1, Percent = 2 };
 
+// Values above this are no data: the statistics and the class ranges leave
+// them out, and their text is "No Data".
 inline constexpr float kNoDataAbove = 1e35f;
 
 std::string numberText(float value, NumberStyle style);

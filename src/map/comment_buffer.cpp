@@ -94,7 +94,7 @@ void typeCommentCharacter(Session& session, int characterCode) {
   shell::hideMapCursor(session);
   drawMapText(session, x, y, std::string(1, shown), sizeIndex);
   shell::cursorRight(session);
-  session.shell.keys.cursorRedrawPending = true;  // shown again in the next cell
+  shell::redrawMapCursorAtPassEnd(session);  // shown again in the next cell
 }
 
 void drawComments(Session& session, const PlotSink* plotSink) {

@@ -21,9 +21,8 @@ void saveCommand(Session& session) {
   const std::string answer = shell::askLine(session, "Save Comments to : ");
   if (answer.empty()) return;
   const std::string name = answer + kCommentExtension;
-  session.shell.currentFileName = name;
-  if (!shell::checkOverwrite(session)) return;
-  shell::runRoutine(session, [&] { saveCommentFile(session, name); });
+  if (!shell::checkOverwrite(session, name)) return;
+  shell::runRoutine(session, name, [&] { saveCommentFile(session, name); });
 }
 
 void loadCommand(Session& session) {
@@ -32,7 +31,7 @@ void loadCommand(Session& session) {
     if (answer.empty()) return;
     const std::string name = answer + kCommentExtension;
     if (!shell::probe(session, name)) continue;
-    shell::runRoutine(session, [&] { loadCommentFile(session, name); });
+    shell::runRoutine(session, name, [&] { loadCommentFile(session, name); });
     return;
   }
 }
@@ -49,12 +48,10 @@ std::vector<std::uint8_t> commentFileBytes(std::span<const std::uint8_t> buffer)
 }
 
 void saveCommentFile(Session& session, std::string_view name) {
-  session.shell.currentFileName = std::string(name);
   session.machine.files.writeFile(name, commentFileBytes(session.map.commentBuffer));
 }
 
 void loadCommentFile(Session& session, std::string_view name) {
-  session.shell.currentFileName = std::string(name);
   // The header and at most the buffer's bytes: a file of any size beyond
   // them costs no more memory than the buffer itself.
   auto& buffer = session.map.commentBuffer;

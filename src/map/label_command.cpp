@@ -12,6 +12,7 @@
 #include "shell/cursor.h"
 #include "shell/menu_question.h"
 #include "shell/prompt.h"
+#include "shell/screens.h"
 
 namespace korvo::map {
 
@@ -41,13 +42,12 @@ int sizeOfAnswer(const std::string& answer) {
   return -1;
 }
 
-bool onMapScreen(const Session& session) { return session.shell.screen.screenMode == shell::ScreenMode::MapScreen; }
 
 }  // namespace
 
 void labelCommand(Session& session) {
   if (session.map.mapSet.mapFileCount == 0) return shell::requireMap(session);
-  if (!onMapScreen(session)) {
+  if (!shell::onMapScreen(session)) {
     shell::beep(session);
     shell::askLine(session, "You cannot Label a Menu. Press Enter");
     return;

@@ -5,6 +5,6 @@
 namespace korvo::map {
 
 // The typed character goes into the comment buffer; Del (no character) empties the cell.
-void typeLabelCharacter(Session& session) { typeCommentCharacter(session, session.shell.keys.keyChar); }
+void typeLabelCharacter(Session& session, int typed) { typeCommentCharacter(session, typed); }
 
 }  // namespace korvo::map

@@ -8,7 +8,7 @@
 
 namespace korvo::map {
 
-// The key is in session.shell.keys (keyChar; 0 with keyScan Del for Del).
-void typeLabelCharacter(Session& session);
+// typed: the character's code; 0 for Del.
+void typeLabelCharacter(Session& session, int typed);
 
 }  // namespace korvo::map

@@ -9,8 +9,8 @@ namespace korvo::map {
 
 namespace {
 
-std::optional<FileStampKey> currentStamp(Session& session, std::string_view name) {
-  const auto stamp = session.machine.files.stampForReading(name);
+std::optional<FileStampKey> currentStamp(platform::FileSystem& files, std::string_view name) {
+  const auto stamp = files.stampForReading(name);
   if (!stamp) return std::nullopt;
   return FileStampKey{stamp->sizeBytes, stamp->modifiedNs};
 }
@@ -42,7 +42,7 @@ bool takeFromCache(Session& session, std::string_view name, RegionStore& store) 
   auto& files = session.map.fileCache.files;
   const auto found = files.find(normalMapFileName(name));
   if (found == files.end()) return false;
-  const auto stamp = currentStamp(session, name);
+  const auto stamp = currentStamp(session.machine.files, name);
   if (!stamp || !(*stamp == found->second.stamp)) {
     files.erase(found);
     return false;
@@ -53,7 +53,7 @@ bool takeFromCache(Session& session, std::string_view name, RegionStore& store) 
 }
 
 std::optional<FileStampKey> stampBeforeReading(Session& session, std::string_view name) {
-  return currentStamp(session, name);
+  return currentStamp(session.machine.files, name);
 }
 
 void putInCache(Session& session, std::string_view name, const FileStampKey& stamp, const RegionStore& store) {

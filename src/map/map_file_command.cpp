@@ -26,7 +26,7 @@ struct ChosenMapFile {
 
 std::optional<ChosenMapFile> askMapFileName(Session& session) {
   for (;;) {
-    const std::string name = normalMapFileName(shell::askFreeLine(session, "Enter File Name (and ext):"));
+    const std::string name = normalMapFileName(shell::askLine(session, "Enter File Name (and ext):", shell::AnswerRule::FreeText));
     if (name.empty()) return std::nullopt;
     const auto kind = mapFileKind(name);
     if (!kind) {
@@ -69,10 +69,9 @@ void saveCommand(Session& session) {
     return;
   }
   const std::string name = map.mapSet.binaryFileName;
-  shell::runRoutine(session, [&] {
+  shell::runRoutine(session, name, [&] {
     if (map.store.loadedMapFile != 0) readMapFileIntoStore(session, 0, false);
     const std::vector<std::uint8_t> file = encodeBinaryMap(map.store, map.mapSet.files[0]);
-    session.shell.currentFileName = name;
     session.machine.files.writeFile(name, file);
   });
 }

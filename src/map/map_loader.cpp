@@ -32,12 +32,8 @@ MapFileEntry entryFor(std::string_view name, MapFileKind kind) {
 // the wrong kind or a file that is not there (each shown to the user).
 std::optional<std::vector<MapFileEntry>> listedEntries(Session& session, std::string_view listName) {
   std::vector<std::string> names;
-  bool read = false;
-  shell::runRoutine(session, [&] {
-    session.shell.currentFileName = std::string(listName);
-    names = readListFile(session.machine.files, listName);
-    read = true;
-  });
+  const bool read =
+      shell::runRoutine(session, listName, [&] { names = readListFile(session.machine.files, listName); });
   if (!read) return std::nullopt;
   std::vector<MapFileEntry> entries;
   for (const std::string& name : names) {
@@ -54,26 +50,10 @@ std::optional<std::vector<MapFileEntry>> listedEntries(Session& session, std::st
   return entries;
 }
 
-}  // namespace
-
-void clearMap(Session& session) {
-  MapState& map = session.map;
-  map.mapSet.mapFileCount = 0;
-  map.mapSet.files.clear();
-  map.mapSet.globalRegionCount = 0;
-  map.mapSet.xmin = map.mapSet.xmax = map.mapSet.ymin = map.mapSet.ymax = 0;
-  map.store.regionCount = 0;
-  map.store.regions[0].firstSlot = 0;
-  map.store.loadedMapFile = -1;
-  map.tables = RegionTables{};
-  clearCache(session);
-}
-
-void readMapFileIntoStore(Session& session, int mapFileIndex, bool namesOnly) {
+// Reads map file i into the store (from the cache while it is there and unchanged).
+void readIntoStore(Session& session, int mapFileIndex, bool namesOnly, const std::string& name) {
   MapState& map = session.map;
   const MapFileEntry& entry = map.mapSet.files[static_cast<std::size_t>(mapFileIndex)];
-  const std::string name = entry.openName;
-  session.shell.currentFileName = name;
   const bool namesOfBinary = namesOnly && entry.kind == MapFileKind::Binary;
   const bool cacheable = map.mapSet.mapFileCount > 1;
   map.store.loadedMapFile = -1;
@@ -95,6 +75,27 @@ void readMapFileIntoStore(Session& session, int mapFileIndex, bool namesOnly) {
   if (!whole) return;
   map.store.loadedMapFile = mapFileIndex;
   if (stamp) putInCache(session, name, *stamp, map.store);
+}
+
+}  // namespace
+
+void clearMap(Session& session) {
+  MapState& map = session.map;
+  map.mapSet.mapFileCount = 0;
+  map.mapSet.files.clear();
+  map.mapSet.globalRegionCount = 0;
+  map.mapSet.xmin = map.mapSet.xmax = map.mapSet.ymin = map.mapSet.ymax = 0;
+  map.store.regionCount = 0;
+  map.store.regions[0].firstSlot = 0;
+  map.store.loadedMapFile = -1;
+  map.tables = RegionTables{};
+  clearCache(session);
+}
+
+void readMapFileIntoStore(Session& session, int mapFileIndex, bool namesOnly) {
+  const MapFileEntry& entry = session.map.mapSet.files[static_cast<std::size_t>(mapFileIndex)];
+  const std::string name = entry.openName;
+  shell::onFile(name, [&] { readIntoStore(session, mapFileIndex, namesOnly, name); });
 }
 
 bool loadMap(Session& session, std::string_view name, MapFileKind kind) {

@@ -23,7 +23,7 @@ void clearMap(Session& session);
 
 // Reads map file i of the set into the store. namesOnly reads only the
 // header and names of a binary file (the load pass of several map files).
-// currentFileName is set to the file's name, so that errors quote it.
+// Errors coming out of it quote the file's name.
 void readMapFileIntoStore(Session& session, int mapFileIndex, bool namesOnly);
 
 }  // namespace korvo::map

@@ -72,8 +72,9 @@ void growOverallBox(MapSet& set, const MapFileEntry& entry, bool first) {
 void checkWithinTables(Session& session, int i, int offset) {
   const MapFileEntry& entry = session.map.mapSet.files[static_cast<Index>(i)];
   if (offset + entry.regionCount <= kMaxRegions) return;
-  session.shell.currentFileName = entry.openName;
-  throw common::IoError(common::kInputPastEnd);
+  common::IoError error(common::kInputPastEnd);
+  error.nameFile(entry.openName);
+  throw error;
 }
 
 // One map file of the pass; returns its region count.
@@ -115,8 +116,10 @@ bool runMapPass(Session& session, MapPassOperation op, const RegionOperation& op
   const RegionOperation& perRegion =
       (op == MapPassOperation::Draw && !operation) ? RegionOperation(drawEveryRegion) : operation;
   if (op == MapPassOperation::Draw) session.map.tables.labelPointsComputed = false;
-  bool completed = false;
-  shell::runRoutine(session, [&] {
+  // Errors quote the file being read; drawing on a map already in the store
+  // reads none, and its errors are the plotter's.
+  const std::string firstFile = session.map.mapSet.files.empty() ? std::string() : session.map.mapSet.files[0].openName;
+  return shell::runRoutine(session, firstFile, [&] {
     // The pass looks up each of its files: their directory is looked at once
     // (until the pass ends, or an error leaves it, before the error is shown).
     const platform::FileSystem::ListingHold hold(session.machine.files);
@@ -128,9 +131,7 @@ bool runMapPass(Session& session, MapPassOperation op, const RegionOperation& op
       total += count;
     }
     set.globalRegionCount = total;
-    completed = true;
   });
-  return completed;
 }
 
 void redrawView(Session& session) {

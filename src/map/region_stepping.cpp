@@ -47,12 +47,8 @@ RegionPlace stepPlace(const Session& session, RegionPlace place, int step) {
 // Brings the file's regions into the store when several map files are loaded.
 bool storeHolds(Session& session, int file) {
   if (session.map.mapSet.mapFileCount == 1 || session.map.store.loadedMapFile == file) return true;
-  bool read = false;
-  shell::runRoutine(session, [&] {
-    readMapFileIntoStore(session, file, false);
-    read = true;
-  });
-  return read;
+  const std::string name = session.map.mapSet.files[static_cast<std::size_t>(file)].openName;
+  return shell::runRoutine(session, name, [&] { readMapFileIntoStore(session, file, false); });
 }
 
 int totalRegions(const Session& session) {
@@ -61,23 +57,16 @@ int totalRegions(const Session& session) {
   return total;
 }
 
-void boxAround(Session& session, const LabelBox& box, RegionPlace place) {
-  auto& cursor = session.shell.cursor;
-  cursor.regionMapFile = place.file;
-  cursor.regionNumber = place.region;
-  cursor.boxX1 = box.left - 1;
-  cursor.boxY1 = box.top - 1;
-  cursor.boxX2 = box.right + 1;
-  cursor.boxY2 = box.bottom + 1;
+shell::MarkedRegion boxAround(const LabelBox& box, RegionPlace place) {
+  return shell::MarkedRegion{place.file, place.region, box.left - 1, box.top - 1, box.right + 1, box.bottom + 1};
 }
 
 }  // namespace
 
-bool stepLabelledRegion(Session& session, int step) {
+std::optional<shell::MarkedRegion> stepLabelledRegion(Session& session, int mapFile, int region, int step) {
   const int files = std::min<int>(session.map.mapSet.mapFileCount, static_cast<int>(session.map.mapSet.files.size()));
-  if (files == 0 || (step != 1 && step != -1)) return false;
-  auto& cursor = session.shell.cursor;
-  RegionPlace place{std::clamp(cursor.regionMapFile, 0, files - 1), cursor.regionNumber};
+  if (files == 0 || (step != 1 && step != -1)) return std::nullopt;
+  RegionPlace place{std::clamp(mapFile, 0, files - 1), region};
   const LabelRun run = currentLabelRun(session);
   const int total = totalRegions(session);
   for (int tried = 0; tried < total; ++tried) {
@@ -86,13 +75,12 @@ bool stepLabelledRegion(Session& session, int step) {
     // A region off the screen gets no label: its file need not be read for it.
     const int global = offset + place.region;
     if (global < 0 || global >= kMaxRegions || !session.map.tables.onScreen[static_cast<std::size_t>(global)]) continue;
-    if (!storeHolds(session, place.file)) return false;
+    if (!storeHolds(session, place.file)) return std::nullopt;
     const auto label = placeRegionLabel(session, run, place.region, offset);
     if (!label) continue;
-    boxAround(session, label->box, place);
-    return true;
+    return boxAround(label->box, place);
   }
-  return false;
+  return std::nullopt;
 }
 
 }  // namespace korvo::map

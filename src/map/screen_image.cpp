@@ -22,15 +22,14 @@ namespace {
 constexpr const char* kPictureExtension = ".pic";
 
 
-std::vector<std::uint8_t> pictureOfReachedBank(Session& session) {
-  const auto memory = platform::cpuMemory(session.machine.display);
+std::vector<std::uint8_t> pictureOfReachedBank(platform::Display& display) {
+  const auto memory = platform::cpuMemory(display);
   return common::makeMemoryBlock(memory, kDisplaySegment, 0);
 }
 
 void writePictureFile(Session& session, const std::string& name) {
-  const std::vector<std::uint8_t> file = pictureOfReachedBank(session);
-  session.shell.currentFileName = name;
-  session.machine.files.writeFile(name, file);
+  const std::vector<std::uint8_t> file = pictureOfReachedBank(session.machine.display);
+  shell::onFile(name, [&] { session.machine.files.writeFile(name, file); });
 }
 
 void loadIntoReachedBank(Session& session, std::string_view name) {
@@ -46,9 +45,8 @@ void saveCommand(Session& session) {
   const std::string answer = shell::askLine(session, "Enter Name to Save with : ");
   if (answer.empty()) return;
   const std::string name = answer + kPictureExtension;
-  session.shell.currentFileName = name;
-  if (!shell::checkOverwrite(session)) return;
-  shell::runRoutine(session, [&] { savePicture(session, name); });
+  if (!shell::checkOverwrite(session, name)) return;
+  shell::runRoutine(session, name, [&] { savePicture(session, name); });
 }
 
 void loadCommand(Session& session) {
@@ -78,10 +76,10 @@ void savePicture(Session& session, std::string_view pictureName) {
   writePictureFile(session, name);
   if (!shell::secondBankPresent(session)) return;
   shell::selectBankA(session);
-  std::vector<std::uint8_t> companion = pictureOfReachedBank(session);
+  std::vector<std::uint8_t> companion = pictureOfReachedBank(session.machine.display);
   shell::selectBankB(session);
-  session.shell.currentFileName = companionName(name);
-  session.machine.files.writeFile(session.shell.currentFileName, companion);
+  const std::string companionFile = companionName(name);
+  shell::onFile(companionFile, [&] { session.machine.files.writeFile(companionFile, companion); });
 }
 
 void loadPicture(Session& session, std::string_view pictureName) {

@@ -73,13 +73,7 @@ void loadZoomCommand(Session& session) {
     fileName = answer + kZoomExtension;
     if (shell::probe(session, fileName)) break;
   }
-  bool loaded = false;
-  shell::runRoutine(session, [&] {
-    session.shell.currentFileName = fileName;
-    loadZoomFile(session, fileName);
-    loaded = true;
-  });
-  if (!loaded) return;
+  if (!shell::runRoutine(session, fileName, [&] { loadZoomFile(session, fileName); })) return;
   emptyCommentBuffer(session);
   redrawView(session);
 }
@@ -88,12 +82,8 @@ void saveZoomCommand(Session& session) {
   const std::string answer = shell::askLine(session, "Save Zoom To :");
   if (answer.empty()) return;
   const std::string fileName = answer + kZoomExtension;
-  session.shell.currentFileName = fileName;
-  if (!shell::checkOverwrite(session)) return;
-  shell::runRoutine(session, [&] {
-    session.shell.currentFileName = fileName;
-    saveZoomFile(session, fileName);
-  });
+  if (!shell::checkOverwrite(session, fileName)) return;
+  shell::runRoutine(session, fileName, [&] { saveZoomFile(session, fileName); });
 }
 
 struct ZoomChoice {

@@ -43,7 +43,7 @@ float windowMaximum(const Session& session) {
 // "Each Dot =": a number that gives at most 2000 dots to the window's largest value.
 bool askDotValue(Session& session, float& dotValue) {
   for (;;) {
-    const std::string answer = shell::askFreeLine(session, "Each Dot =");
+    const std::string answer = shell::askLine(session, "Each Dot =", shell::AnswerRule::FreeText);
     if (answer.empty()) return false;
     dotValue = common::leadingNumber(answer);
     if (dotValue != 0 && std::fabs(windowMaximum(session) / dotValue) <= kMostDotsPerRegion) return true;
@@ -73,7 +73,7 @@ bool askMethod(Session& session, ShadeSettings& choice) {
 bool askClear(Session& session) {
   const int chosen = shell::askChoice(session, "Color : Clear, NoClear?", "CN");
   if (chosen == shell::kNoChoice) return false;
-  session.shell.screen.clearBeforeShading = chosen == 0 ? 1 : 0;
+  shell::setClearBeforeShading(session, chosen == 0);
   return true;
 }
 

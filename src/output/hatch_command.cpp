@@ -9,6 +9,7 @@
 #include "shell/errors.h"
 #include "shell/menu_question.h"
 #include "shell/prompt.h"
+#include "shell/workspace.h"
 
 namespace korvo::output {
 
@@ -22,7 +23,7 @@ void loadCommand(Session& session) {
     if (answer.empty()) return;
     const std::string name = answer + kKeyExtension;
     if (!shell::probe(session, name)) continue;
-    session.shell.workspace.keyFileName = name;
+    shell::setKeyFileName(session, name);
     loadClassKey(session, name);
     return;
   }
@@ -32,8 +33,7 @@ void saveCommand(Session& session) {
   const std::string answer = shell::askLine(session, "Save Hatch Patterns to : ");
   if (answer.empty()) return;
   const std::string name = answer + kKeyExtension;
-  session.shell.currentFileName = name;
-  if (!shell::checkOverwrite(session)) return;
+  if (!shell::checkOverwrite(session, name)) return;
   saveClassKey(session, name);
 }
 

@@ -28,10 +28,7 @@ void loadPatternsAtStartUp(Session& session) {
 
 void loadClassKey(Session& session, std::string_view name) {
   auto& files = session.machine.files;
-  shell::runRoutine(session, [&] {
-    session.shell.currentFileName = std::string(name);
-    files.close(kFile);
-    files.open(kFile, name, platform::FileMode::Input);
+  shell::runRoutineOnFile(session, kFile, name, platform::FileMode::Input, [&] {
     files.limitLines(kFile, platform::FileSystem::kMaxLineLength);
     // Once the file is open the key is the numbers read so far, also when a
     // read fails midway: the entries after them are 0.
@@ -43,19 +40,13 @@ void loadClassKey(Session& session, std::string_view name) {
       throw;
     }
     session.output.classKey = classKeyFromNumbers(numbers);
-    files.close(kFile);
   });
 }
 
 void saveClassKey(Session& session, std::string_view name) {
   auto& files = session.machine.files;
-  shell::runRoutine(session, [&] {
-    session.shell.currentFileName = std::string(name);
-    files.close(kFile);
-    files.open(kFile, name, platform::FileMode::Output);
-    files.print(kFile, classKeyText(session.output.classKey));
-    files.close(kFile);
-  });
+  shell::runRoutineOnFile(session, kFile, name, platform::FileMode::Output,
+                          [&] { files.print(kFile, classKeyText(session.output.classKey)); });
 }
 
 }  // namespace korvo::output

@@ -1,16 +1,6 @@
 #pragma once
-// The HP-GL writer: the only place that knows plotter units and HP-GL text.
-//
-// Plotter units: the plotter's own coordinates, X rightwards and Y upwards
-// from the lower left corner of the page (about 0.025 mm each). The plot maps
-// the screen's pixel grid (x 0 to 319 rightwards, y 0 to 199 downwards) onto
-// the page by one linear transform, a *frame*:
-//   X = x * sx + ox,  Y = oy - y * sy.
-// The full frame places the 319 x 199 grid on the placement box of Size; the
-// map frame is the same at 70 % and moved aside for the legend when the plot
-// layout asks for title and legend (the map, its shading, labels, comments and
-// the legend are drawn through it; the frame rectangle and the titles through
-// the full frame).
+// The HP-GL writer: the only place that knows HP-GL text, and the shapes of
+// its commands in plotter units (the page and its frames: plot_page.h).
 //
 // Every output line is handed to the writer's output as one unit, ended by
 // CR LF, except where a shape continues its line (the character size, the
@@ -26,58 +16,9 @@
 #include <vector>
 
 #include "map/segment_table.h"
+#include "output/plot_page.h"
 
 namespace korvo::output {
-
-// One row of the page table, chosen by the plotter model (a plot file always
-// uses model 0).
-struct PlotPage {
-  float widthUnits = 10290;
-  float heightUnits = 7650;
-  float charWidthCm = 0.372f;  // base character size before placement and scale
-  float charHeightCm = 0.538f;
-  std::string_view paperCommand;  // "ps4;", "ps3;" or none
-  int stalls = 8;                 // pens the plotter holds at once
-  float shiftXUnits = 0;          // origin shift of the model
-  float shiftYUnits = 0;
-};
-
-// The two entries of the pen-stall table of the layout tables.
-struct PenStallTable {
-  int entry0 = 8;
-  int entry1 = 6;
-};
-
-inline constexpr int kPlotterModels = 6;
-PlotPage plotPage(int model, bool plotFile, const PenStallTable& stalls);
-
-struct PlotFrame {
-  float sx = 1, sy = 1;  // plotter units per pixel
-  float ox = 0, oy = 0;  // plotter units of pixel (0, 0)
-};
-
-// The placement box of Size, in screen pixels.
-struct PlotPlacement {
-  int x1 = 0, y1 = 0;
-  int width = 319, height = 199;
-};
-
-struct PlotGeometry {
-  PlotPage page;
-  PlotFrame full;    // frame rectangle and titles
-  PlotFrame map;     // map, shading, labels, comments, legend
-  float mapScale = 1;  // f: 0.7 with title and legend, else 1
-  float charWidthCm = 0;   // cw, ch: the page's base size after placement and f
-  float charHeightCm = 0;
-  // The label transform (its factors differ a little from the map frame's).
-  float labelXFactor = 0, labelYFactor = 0;
-};
-
-// legendLeft: the legend stands left of the map (the map moves right further).
-PlotGeometry plotGeometry(const PlotPage& page, const PlotPlacement& placement, int plotLayout, bool legendLeft);
-
-float plotX(const PlotFrame& frame, float xPixels);
-float plotY(const PlotFrame& frame, float yPixels);
 
 // The field formats of the shapes.
 std::string coordinateField(float plotterUnits);  // "#####"

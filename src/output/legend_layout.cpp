@@ -32,16 +32,6 @@ int patternOf(const LegendInputs& in, int entry) {
   return patternOfKeyNumber(in.patterns[static_cast<std::size_t>(entry)]);
 }
 
-// The entries in legend order.
-std::vector<int> orderedEntries(const LegendInputs& in) {
-  std::vector<int> entries;
-  for (int j = 1; j <= in.classCount; ++j) entries.push_back(j);
-  if (in.highestFirst) std::reverse(entries.begin(), entries.end());
-  if (in.allOthersShown) entries.push_back(kAllOthersEntry);
-  if (in.noDataShown) entries.push_back(kNoDataEntry);
-  return entries;
-}
-
 struct Frame {
   int legendX, textX, r, x0, y0, s;
 };
@@ -104,7 +94,7 @@ std::string classEntryText(const LegendInputs& in, int entry) {
 LegendLayout layoutLegend(const LegendInputs& in) {
   LegendLayout out;
   const Frame f = frameOf(in);
-  const std::vector<int> entries = orderedEntries(in);
+  const std::vector<int> entries = legendEntryOrder(in);
   const int shown = static_cast<int>(entries.size());
   if (in.legendColour != 0) {
     for (int k = 2; k <= shown + 3 && k + f.r <= kLastTextRow; ++k) {
@@ -192,6 +182,15 @@ LegendInputs legendInputs(const Session& session) {
   in.noDataShown = shell::noDataShaded(session);
   in.patterns.assign(session.output.classKey.patterns.begin(), session.output.classKey.patterns.end());
   return in;
+}
+
+std::vector<int> legendEntryOrder(const LegendInputs& in) {
+  std::vector<int> entries;
+  for (int j = 1; j <= in.classCount; ++j) entries.push_back(j);
+  if (in.highestFirst) std::reverse(entries.begin(), entries.end());
+  if (in.allOthersShown) entries.push_back(kAllOthersEntry);
+  if (in.noDataShown) entries.push_back(kNoDataEntry);
+  return entries;
 }
 
 }  // namespace korvo::output

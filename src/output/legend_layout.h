@@ -1,7 +1,8 @@
 #pragma once
 // The legend and titles of the map screen as a neutral list of what is drawn:
 // areas wiped, texts, lines and the sample boxes with their patterns. The
-// screen draws the list; the same entries and texts serve the plotted legend.
+// screen draws the list; the same entries, in the same order, serve the
+// plotted legend (which writes its class texts in its own form).
 //
 // Entries: the classes 1 to N from the bottom, then All Others (21) and No
 // Data (22) when they are shaded; N' counts them all. Legend order 0 puts the
@@ -69,6 +70,11 @@ struct LegendLayout {
 };
 
 LegendLayout layoutLegend(const LegendInputs& inputs);
+
+// The entries in legend order, the one list of both legends: the classes 1 to
+// N from the bottom (the highest first in legend order 1), then All Others and
+// No Data where they are shaded.
+std::vector<int> legendEntryOrder(const LegendInputs& inputs);
 
 // The legend's text of a class entry j (1..N, from the bottom): the number
 // text of its lower bound R(N - j + 1), or its range text N - j when range

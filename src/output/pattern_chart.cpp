@@ -8,6 +8,7 @@
 #include "output/pattern_editor.h"
 #include "platform/machine.h"
 #include "shell/screens.h"
+#include "shell/workspace.h"
 
 namespace korvo::output {
 
@@ -32,10 +33,10 @@ bool blockInto(std::span<const std::uint8_t> file, std::span<std::uint8_t> desti
 void writeChart(platform::Machine& machine, std::span<const std::uint8_t, kPatternTableBytes> table,
                 std::span<const std::uint8_t, shell::kLayoutTableBytes> layout, bool twoPlanes, const char* name) {
   Session session(machine);
-  std::copy(layout.begin(), layout.end(), session.shell.workspace.layoutTables.begin());
+  shell::takeLayoutTables(session, layout);
   session.output.patternTable = decodePatternTable(table);
   machine.display.secondBankFitted = twoPlanes;
-  session.shell.screen.secondBankPresent = twoPlanes ? 1 : 0;
+  shell::setSecondBankPresent(session, twoPlanes);
   platform::setMode(machine.display, platform::VideoMode::Graphics);
   shell::inEveryBank(session, [&](bool) { platform::clearScreen(machine.display); });
   drawPatternChart(session);

@@ -110,8 +110,7 @@ constexpr std::array<shell::MenuChoice, 3> kPlotChoices{{{'C', configureCommand}
 void plotTo(Session& session, const PlotTarget& target) {
   auto& files = session.machine.files;
   PlotRun run;
-  bool finished = false;
-  shell::runRoutine(session, [&] {
+  const bool finished = shell::runRoutine(session, target.name, [&] {
     // A retry plots again from the start.
     run = PlotRun{};
     map::setPlotting(session.map, true);
@@ -120,7 +119,7 @@ void plotTo(Session& session, const PlotTarget& target) {
                                 session.output.options.plotLayout, legendLeft);
     run.writer.output = [&](std::string_view lines) { files.print(kPlotFileNumber, lines); };
     run.writer.enabled = [&] { return plotting(session, run); };
-    openPlotTarget(session, target);
+    openPlotTarget(files, target);
     hpglInitialise(run.writer);
     shell::resetMapCursor(session);
     const std::vector<int> pens = penList(session);
@@ -131,7 +130,6 @@ void plotTo(Session& session, const PlotTarget& target) {
     // The plot file takes the old one's place only now; a failure here is a
     // failed write like any other.
     files.close(kPlotFileNumber);
-    finished = true;
   });
   // A plot given up by an error leaves the old plot file as it was.
   if (!finished) files.discard(kPlotFileNumber);

@@ -11,6 +11,7 @@
 #include "shell/menu_question.h"
 #include "shell/prompt.h"
 #include "shell/screens.h"
+#include "shell/workspace.h"
 
 namespace korvo::output {
 
@@ -36,8 +37,7 @@ constexpr std::string_view kSizeMessage =
 bool showMenuScreen(Session& session, std::string_view name) {
   if (!shell::probe(session, name)) return false;
   shell::showTextScreen(session);
-  session.shell.currentFileName = std::string(name);
-  shell::showScreenFile(session);
+  shell::showScreenFile(session, name);
   return true;
 }
 
@@ -48,10 +48,10 @@ std::string twoDigits(int value) {
 }
 
 void printOptionTexts(Session& session) {
-  auto& workspace = session.shell.workspace;
+  const auto& workspace = session.shell.workspace;
   auto& display = session.machine.display;
   const auto attribute = shell::kNormalAttribute;
-  workspace.variableName = common::withoutTrailingBlanks(workspace.variableName.substr(0, kHeadingLength));
+  shell::setLegendHeading(session, common::withoutTrailingBlanks(workspace.variableName.substr(0, kHeadingLength)));
   platform::pokeText(display, kBarRowsRow, kBarRowsColumn, twoDigits(workspace.legendBarRows), attribute);
   platform::pokeText(display, kHeadingRow, kHeadingColumn, workspace.variableName, attribute);
   platform::pokeText(display, kTitleRow, kTitleColumn, workspace.titleLine1.substr(0, kTitleLength), attribute);
@@ -91,7 +91,7 @@ void optionsScreen(Session& session) {
 
 void sizePlacement(Session& session) {
   shell::showMapScreen(session);
-  session.shell.keys.sizePlacementActive = 1;
+  shell::startSizePlacement(session);
   drawPlacementGuides(session);
   shell::resetMapCursor(session);
   shell::drawMapCursor(session);

@@ -8,7 +8,9 @@
 #include "map/segment_table.h"
 #include "output/dot_density.h"
 #include "output/hatch_fill.h"
+#include "output/legend_layout.h"
 #include "output/plot_pen_pass.h"
+#include "output/shading.h"
 #include "shell/settings_words.h"
 #include "thematic/range_texts.h"
 
@@ -54,13 +56,14 @@ std::string boundText(float bound, int style) {
   return text;
 }
 
+// The screen legend's entries, in its order, with the plot's texts.
 std::vector<Entry> legendEntries(const Session& session) {
-  const int classes = std::clamp(session.thematic.ranges.rangeCount, 1, 20);
   std::vector<Entry> entries;
-  for (int j = 1; j <= classes; ++j) entries.push_back({j, plottedClassText(session, j)});
-  if (settingsWord(session, SettingsWord::LegendOrder) != 0) std::reverse(entries.begin(), entries.end());
-  if (shell::allOthersShaded(session)) entries.push_back({kAllOthersEntry, " All Others"});
-  if (shell::noDataShaded(session)) entries.push_back({kNoDataEntry, " No Data"});
+  for (const int entry : legendEntryOrder(legendInputs(session))) {
+    if (entry == kAllOthersEntry) entries.push_back({entry, " All Others"});
+    else if (entry == kNoDataEntry) entries.push_back({entry, " No Data"});
+    else entries.push_back({entry, plottedClassText(session, entry)});
+  }
   return entries;
 }
 
@@ -107,12 +110,6 @@ void plotEntryText(PlotRun& run, const std::string& text) {
 }
 
 
-float plotSpacingFactor(const Session& session) {
-  const int choice = settingsWord(session, SettingsWord::PlotHatchDensity);
-  if (choice < 0 || choice >= kPlotDensityFactors) return 1;
-  const float factor = session.output.patternTable.factors[static_cast<std::size_t>(choice)];
-  return factor > 0 ? factor : 1;
-}
 
 // The box's fill with its entry's pattern: each family only in its own pen;
 // ten dots by the dot method.

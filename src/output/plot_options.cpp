@@ -4,6 +4,7 @@
 
 #include "common/text.h"
 #include "shell/settings_words.h"
+#include "shell/workspace.h"
 
 namespace korvo::output {
 
@@ -21,8 +22,8 @@ constexpr int kHeadingRow = 16, kHeadingColumn = 63, kHeadingLength = 17;
 constexpr int kTitleRow = 20, kSubtitleRow1 = 22, kSubtitleRow2 = 23;
 constexpr int kTitleColumn = 40, kTitleLength = 40;
 
-std::string textFromScreen(const Session& session, int row, int column, int length) {
-  return platform::textFromScreen(session.machine.display, row, column, length);
+std::string textFromScreen(platform::Display& display, int row, int column, int length) {
+  return platform::textFromScreen(display, row, column, length);
 }
 
 }  // namespace
@@ -48,11 +49,12 @@ void applyOptions(Session& session) {
 }
 
 void readBackOptions(Session& session) {
-  auto& workspace = session.shell.workspace;
-  workspace.variableName = common::withoutTrailingBlanks(textFromScreen(session, kHeadingRow, kHeadingColumn, kHeadingLength));
-  workspace.titleLine1 = common::withoutTrailingBlanks(textFromScreen(session, kTitleRow, kTitleColumn, kTitleLength));
-  workspace.titleLine2 = common::withoutTrailingBlanks(textFromScreen(session, kSubtitleRow1, kTitleColumn, kTitleLength) +
-                                               textFromScreen(session, kSubtitleRow2, kTitleColumn, kTitleLength));
+  auto& display = session.machine.display;
+  shell::setLegendTexts(
+      session, common::withoutTrailingBlanks(textFromScreen(display, kHeadingRow, kHeadingColumn, kHeadingLength)),
+      common::withoutTrailingBlanks(textFromScreen(display, kTitleRow, kTitleColumn, kTitleLength)),
+      common::withoutTrailingBlanks(textFromScreen(display, kSubtitleRow1, kTitleColumn, kTitleLength) +
+                                    textFromScreen(display, kSubtitleRow2, kTitleColumn, kTitleLength)));
   applyOptions(session);
 }
 

@@ -45,8 +45,7 @@ std::optional<PlotTarget> choosePlotTarget(Session& session) {
     if (answer.empty()) return std::nullopt;
     target.plotFile = true;
     target.name = answer + std::string(kPlotExtension);
-    session.shell.currentFileName = target.name;
-    if (!shell::checkOverwrite(session)) return std::nullopt;
+    if (!shell::checkOverwrite(session, target.name)) return std::nullopt;
     return target;
   }
   const int port = settingsWord(session, SettingsWord::PlotterPort);
@@ -62,9 +61,7 @@ std::optional<PlotTarget> choosePlotTarget(Session& session) {
   return target;
 }
 
-void openPlotTarget(Session& session, const PlotTarget& target) {
-  auto& files = session.machine.files;
-  session.shell.currentFileName = target.name;
+void openPlotTarget(platform::FileSystem& files, const PlotTarget& target) {
   if (target.serial) {
     files.open(kPlotFileNumber, target.testName, platform::FileMode::Output);
     files.close(kPlotFileNumber);

@@ -36,7 +36,7 @@ std::optional<PlotTarget> choosePlotTarget(Session& session);
 
 // Opens the target as file kPlotFileNumber: a serial port first for the
 // availability test, closed again at once, then for the plot. Failures throw.
-void openPlotTarget(Session& session, const PlotTarget& target);
+void openPlotTarget(platform::FileSystem& files, const PlotTarget& target);
 
 // The page of the Device settings (model 0 for a plot file).
 PlotPage devicePage(const Session& session, bool plotFile);

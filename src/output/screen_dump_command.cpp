@@ -26,11 +26,11 @@ std::int16_t printerOption(float value) {
 void screenDumpCommand(Session& session) {
   auto& machine = session.machine;
   if (session.shell.screen.screenMode != shell::ScreenMode::MapScreen) {
-    shell::runRoutine(session, [&] { platform::printTextScreen(machine.display, machine.files); });
+    shell::runRoutine(session, session.shell.constants.printerDevices[0],
+                      [&] { platform::printTextScreen(machine.display, machine.files); });
     return;
   }
-  shell::runRoutine(session, [&] {
-    session.shell.currentFileName = std::string(kDriverFileName);
+  shell::runRoutine(session, kDriverFileName, [&] {
     machine.files.close(kDriverFile);
     machine.files.open(kDriverFile, kDriverFileName, platform::FileMode::Input);
     machine.files.limitLines(kDriverFile, platform::FileSystem::kMaxLineLength);
@@ -42,8 +42,7 @@ void screenDumpCommand(Session& session) {
     }
     platform::halo_set_printer_options(machine.kit, options);
     // The kit's own failures (a driver it does not have) quote the driver.
-    session.shell.currentFileName = driver;
-    platform::halo_print_screen(machine.kit, machine.display, machine.files);
+    shell::onFile(driver, [&] { platform::halo_print_screen(machine.kit, machine.display, machine.files); });
   });
 }
 

@@ -29,13 +29,6 @@ bool fillsNow(const HatchFamily& family, const map::PlotSink* plotSink) {
   return family.colour != 0 && (plotSink == nullptr || family.colour == plotSink->penColour);
 }
 
-float plotSpacingFactor(const Session& session, const map::PlotSink* plotSink) {
-  if (plotSink == nullptr) return 1;
-  const int choice = shell::settingsWord(session, shell::SettingsWord::PlotHatchDensity);
-  if (choice < 0 || choice >= kPlotDensityFactors) return 1;
-  const float factor = session.output.patternTable.factors[static_cast<std::size_t>(choice)];
-  return factor > 0 ? factor : 1;
-}
 
 // A region to shade, with its rows as prepared for drawing: the fills work on
 // copies, so that the region is prepared once for its outline, fills and dots.
@@ -75,7 +68,7 @@ bool areaFilled(Session& session, const RegionFill& r, const map::PlotSink* plot
 int fillFamily(Session& session, const RegionFill& r, const HatchFamily& family, const map::PlotSink* plotSink) {
   if (!fillsNow(family, plotSink)) return 0;
   HatchFillOptions options;
-  options.spacingFactor = plotSpacingFactor(session, plotSink);
+  options.spacingFactor = plotSink == nullptr ? 1 : plotSpacingFactor(session);
   options.plotSink = plotSink;
   map::SegmentTable table;  // the fill rewrites the rows
   copyRows(r.prepared, table);
@@ -175,5 +168,12 @@ bool shadeAllRegions(Session& session, const map::PlotSink* plotSink) {
 }
 
 void shadingTakenOff(Session& session) { session.output.shaded = false; }
+
+float plotSpacingFactor(const Session& session) {
+  const int choice = shell::settingsWord(session, shell::SettingsWord::PlotHatchDensity);
+  if (choice < 0 || choice >= kPlotDensityFactors) return 1;
+  const float factor = session.output.patternTable.factors[static_cast<std::size_t>(choice)];
+  return factor > 0 ? factor : 1;
+}
 
 }  // namespace korvo::output

@@ -36,6 +36,11 @@ void shadeRegion(Session& session, int regionIndex, int globalOffset, const map:
 // the shading and the legend out until F7 shades the map again.
 void shadingTakenOff(Session& session);
 
+// The spacing factor of the plot's hatch lines: the pattern table's factor of
+// the Options density choice (1 for a choice or factor out of range). The
+// screen's hatch takes factor 1.
+float plotSpacingFactor(const Session& session);
+
 // The map pass over all regions with the shading operation; false when a read
 // failed. Hidden code 243 makes the next shading of the screen skip its pass,
 // once.

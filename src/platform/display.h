@@ -43,11 +43,21 @@ enum class TextSize { Small = 0, Medium = 1, Large = 2 };
 // cells, or the colour card's own 8 x 8 glyphs with every row drawn twice.
 enum class TextFont { Glyphs8x16, Glyphs8x8 };
 
+// The graphics banks as the program drives them, settled at start-up: the
+// values written to port 0x3DD to reach bank A and bank B (both 0 on a card
+// without bank A), and whether bank A is there to draw in.
+struct GraphicsBanks {
+  int selectA = 16;
+  int selectB = 80;
+  bool secondBankPresent = false;
+};
+
 struct Display {
   std::array<std::uint8_t, kBankBytes> bankB{};
   std::array<std::uint8_t, kBankBytes> bankA{};
   bool secondBankFitted = false;   // the card carries bank A
   bool cpuSeesSecondBank = false;  // the last write to port 0x3DD selected bank A
+  GraphicsBanks banks;
   VideoMode mode = VideoMode::Text;
 
   // Text cursor, rows and columns from 1: where printing goes, and its look.

@@ -13,6 +13,8 @@
 #include "common/text.h"
 #include "platform/end_signals.h"
 #include "platform/files_detail.h"
+#include "platform/files_listings.h"
+#include "platform/files_names.h"
 #include "platform/parallel_port.h"
 #include "platform/serial_port.h"
 

@@ -3,6 +3,7 @@
 
 #include "common/io_error.h"
 #include "platform/files_detail.h"
+#include "platform/files_number_scan.h"
 
 // Item and line input over the text reader (the rules are in files.h).
 namespace korvo::platform::files_detail {

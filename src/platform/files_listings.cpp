@@ -10,6 +10,8 @@
 #include <unistd.h>
 
 #include "platform/files_detail.h"
+#include "platform/files_listings.h"
+#include "platform/files_names.h"
 
 // Directory listings kept between lookups (the rules are in files_detail.h).
 namespace korvo::platform::files_detail {

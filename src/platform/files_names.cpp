@@ -4,6 +4,8 @@
 
 #include "common/io_error.h"
 #include "platform/files_detail.h"
+#include "platform/files_listings.h"
+#include "platform/files_names.h"
 
 // Name parsing and resolution: devices, drives, the plain-name check and the
 // case-insensitive lookup of host files.

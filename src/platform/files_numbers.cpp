@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/files_detail.h"
+#include "platform/files_number_scan.h"
 
 // Numbers of text files. The old conversion turned a number text into the
 // nearest double first and that into the nearest real; rounding twice can

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/files_detail.h"
+#include "platform/files_names.h"
 
 // The old directory matching, for names of any length: a name is seen as its
 // name part and its extension, each padded with blanks to the old width (8

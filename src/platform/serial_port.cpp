@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/io_error.h"
+#include "platform/files_names.h"
 
 namespace korvo::platform {
 

@@ -9,7 +9,7 @@ constexpr int kBeepMs = 250;
 
 void beep(Session& session) {
   auto& machine = session.machine;
-  if (session.shell.keys.beepOff == 1) {
+  if (session.shell.loop.beepOff == 1) {
     machine.trace.event("beep (silent)");
     machine.host.silentBeep();
     return;

@@ -34,8 +34,8 @@ std::optional<std::string_view> diskPromptFor(int errorNumber) {
   }
 }
 
-void waitForEnter(Session& session) {
-  while (platform::waitKey(session.machine.host) != platform::Key::typed(platform::chr::kEnter)) {
+void waitForEnter(platform::Host& host) {
+  while (platform::waitKey(host) != platform::Key::typed(platform::chr::kEnter)) {
   }
 }
 
@@ -46,7 +46,7 @@ void showDiskPrompt(Session& session, std::string_view text) {
   platform::locate(display, 1, 1);
   platform::printText(display, text);
   beep(session);
-  waitForEnter(session);
+  waitForEnter(session.machine.host);
 }
 
 }  // namespace

@@ -31,14 +31,15 @@ std::vector<int> bandOffsets(int x1, int x2, int y1, int y2) {
   return offsets;
 }
 
-void saveReachedBank(Session& session, const std::vector<int>& offsets, std::vector<std::uint8_t>& save) {
-  const auto memory = platform::cpuMemory(session.machine.display);
+void saveReachedBank(platform::Display& display, const std::vector<int>& offsets, std::vector<std::uint8_t>& save) {
+  const auto memory = platform::cpuMemory(display);
   save.clear();
   for (const int offset : offsets) save.push_back(memory[static_cast<std::size_t>(offset)]);
 }
 
-void restoreReachedBank(Session& session, const std::vector<int>& offsets, const std::vector<std::uint8_t>& save) {
-  const auto memory = platform::cpuMemory(session.machine.display);
+void restoreReachedBank(platform::Display& display, const std::vector<int>& offsets,
+                        const std::vector<std::uint8_t>& save) {
+  const auto memory = platform::cpuMemory(display);
   const std::size_t count = std::min(offsets.size(), save.size());
   for (std::size_t i = 0; i < count; ++i) memory[static_cast<std::size_t>(offsets[i])] = save[i];
 }
@@ -51,10 +52,10 @@ void saveCrossBands(Session& session, int x1, int x2, int y1, int y2) {
   auto& screen = session.shell.screen;
   if (secondBankPresent(session)) {
     selectBankA(session);
-    saveReachedBank(session, offsets, screen.crossBandSaveA);
+    saveReachedBank(session.machine.display, offsets, screen.crossBandSaveA);
   }
   selectBankB(session);
-  saveReachedBank(session, offsets, screen.crossBandSave);
+  saveReachedBank(session.machine.display, offsets, screen.crossBandSave);
 }
 
 void restoreCrossBands(Session& session, int x1, int x2, int y1, int y2) {
@@ -62,10 +63,10 @@ void restoreCrossBands(Session& session, int x1, int x2, int y1, int y2) {
   auto& screen = session.shell.screen;
   if (secondBankPresent(session)) {
     selectBankA(session);
-    restoreReachedBank(session, offsets, screen.crossBandSaveA);
+    restoreReachedBank(session.machine.display, offsets, screen.crossBandSaveA);
   }
   selectBankB(session);
-  restoreReachedBank(session, offsets, screen.crossBandSave);
+  restoreReachedBank(session.machine.display, offsets, screen.crossBandSave);
 }
 
 }  // namespace korvo::shell

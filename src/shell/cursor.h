@@ -17,8 +17,8 @@
 //   not chosen are 0x1E, the chosen choice of every field 0x3E, the chosen
 //   choice of the field under the cursor 0x4E.
 //
-// With keys.bigStep set (the Ctrl forms) Up grows the map box, Down shrinks
-// it, and Left and Right step to the previous or next labelled region in
+// With the big step (the Ctrl forms) Up grows the map box, Down shrinks it,
+// and Left and Right step to the previous or next labelled region in
 // RegionMarking. On the menus the Ctrl forms move like the plain keys.
 #include <cstdint>
 
@@ -28,10 +28,12 @@ namespace korvo::shell {
 
 // One step in the current screen mode (a table chooses the routine by mode;
 // modes without a cursor ignore the keys).
-void cursorUp(Session& session);
-void cursorDown(Session& session);
-void cursorLeft(Session& session);
-void cursorRight(Session& session);
+enum class CursorStep { Plain, Big };
+void cursorUp(Session& session, CursorStep step = CursorStep::Plain);
+void cursorDown(Session& session, CursorStep step = CursorStep::Plain);
+void cursorLeft(Session& session, CursorStep step = CursorStep::Plain);
+void cursorRight(Session& session, CursorStep step = CursorStep::Plain);
+using CursorMove = void (*)(Session&, CursorStep);
 
 // --- the map cursor ---------------------------------------------------------
 // The whole screen in box mode; what lay under the shown box is restored and
@@ -50,6 +52,10 @@ void setLabelSize(Session& session);
 void drawMapCursor(Session& session);
 // Takes the cursor box off the map screen (restores what lies under it).
 void hideMapCursor(Session& session);
+// The box is drawn again at the end of the key's pass.
+void redrawMapCursorAtPassEnd(Session& session);
+// The Size placement: the map cursor places the plot until Enter sets its size.
+void startSizePlacement(Session& session);
 // Del in RegionMarking: switches the selection flag of the current region
 // (labels are drawn and plotted only for selected regions).
 void toggleRegionMark(Session& session);
@@ -76,8 +82,14 @@ void startFieldMenu(Session& session, ScreenMode mode);
 void setFieldChoice(Session& session, ScreenMode menu, int field, int choice);
 // The settings word that holds the choice of a field of a menu mode, or -1.
 int settingsWordOf(ScreenMode mode, int field);
+// The range-value field p (0 to the range count) of the statistics screen
+// takes the keys: the screen mode becomes RangeValues.
+void enterRangeValueField(Session& session, int p);
 
 // --- the variable list ------------------------------------------------------
+// While the variable list is up, Enter reads the chosen variable and Esc
+// abandons the load.
+void setVariableListActive(Session& session, bool active);
 // The list of `rows` variables (at most 23) is on the screen: row 0 highlighted.
 void startVariableList(Session& session, int rows);
 // Colours list row `row` (0-based, screen row row + 3) over all 80 columns.

@@ -2,14 +2,15 @@
 // The cursor routines behind the dispatch table of cursor_dispatch.cpp, one
 // set per kind of screen. Only the cursor files use them.
 #include "session/session.h"
+#include "shell/cursor.h"
 
 namespace korvo::shell::detail {
 
 // The map screen.
-void mapCursorUp(Session& session);
-void mapCursorDown(Session& session);
-void mapCursorLeft(Session& session);
-void mapCursorRight(Session& session);
+void mapCursorUp(Session& session, CursorStep step);
+void mapCursorDown(Session& session, CursorStep step);
+void mapCursorLeft(Session& session, CursorStep step);
+void mapCursorRight(Session& session, CursorStep step);
 // RegionMarking: box and label point moved together (dx, dy one of -1, 0, 1).
 void moveMarkedRegion(Session& session, int dx, int dy);
 // Ctrl-Left / Ctrl-Right in RegionMarking.

@@ -14,7 +14,7 @@ namespace {
 constexpr int kWarningBeeps = 3;
 constexpr int kFatalStatus = 1;
 
-bool isPrinterName(const Session& session, const std::string& name) {
+bool isPrinterName(const Session& session, std::string_view name) {
   const std::string upper = common::upperCased(name);
   for (const auto& device : session.shell.constants.printerDevices) {
     if (upper == device) return true;
@@ -31,14 +31,10 @@ void pressEnter(Session& session, const std::string& message) {
 // warning beeps sound before every asking, not only after a wrong key. True
 // for Retry.
 bool retryOrAbort(Session& session, const std::string& message) {
-  auto& errors = session.shell.errors;
   for (;;) {
     beepTimes(session, kWarningBeeps);
     const std::string answer = askKey(session, message + " Retry or Abort?");
-    if (answer == "R" || answer == "A") {
-      session.shell.currentFileName = errors.savedFileName;
-      return answer == "R";
-    }
+    if (answer == "R" || answer == "A") return answer == "R";
   }
 }
 
@@ -56,18 +52,16 @@ bool retryOrAbort(Session& session, const std::string& message) {
   throw ProgramEnd{kFatalStatus};
 }
 
-}  // namespace
-
-bool handleError(Session& session, const common::IoError& error) {
-  auto& errors = session.shell.errors;
-  errors.errorCode = error.number();
-  session.machine.trace.event("error: " + std::to_string(error.number()));
-  if (errors.probeSilently == 1 && error.number() == common::kFileNotFound) {
+// True for Retry.
+bool handle(Session& session, const common::IoError& error, std::string_view routineFile, ProbeMode mode) {
+  const int number = error.number();
+  session.machine.trace.event("error: " + std::to_string(number));
+  if (mode == ProbeMode::Silent && number == common::kFileNotFound) {
     session.machine.files.close(1);
     return false;
   }
-  errors.savedFileName = session.shell.currentFileName;
-  const ErrorReaction reaction = errorReactionFor(error.number(), session.shell.currentFileName);
+  const std::string_view fileName = error.namesFile() ? std::string_view(error.fileName()) : routineFile;
+  const ErrorReaction reaction = errorReactionFor(number, fileName);
   // Switching the plotter output off: the drawing routines stop emitting.
   if (reaction.resetsPlotOutput) map::setPlotting(session.map, false);
   switch (reaction.followUp) {
@@ -77,48 +71,35 @@ bool handleError(Session& session, const common::IoError& error) {
     case ErrorFollowUp::RetryOrAbort:
       return retryOrAbort(session, reaction.message);
     case ErrorFollowUp::Fatal:
-      fatal(session, error);
+      break;
   }
-  return false;
+  fatal(session, error);
 }
 
-void probeFile(Session& session) {
+}  // namespace
+
+bool handleError(Session& session, const common::IoError& error, std::string_view fileName) {
+  return handle(session, error, fileName, ProbeMode::Reporting);
+}
+
+int probeFile(Session& session, std::string_view name, ProbeMode mode) {
   auto& files = session.machine.files;
-  runRoutine(session, [&] {
-    files.close(1);
-    const std::string name = session.shell.currentFileName;
-    if (isPrinterName(session, name)) {
-      files.open(1, name, platform::FileMode::Random);
-    } else if (session.shell.errors.probeMatchesPattern) {
-      files.openFirstMatch(1, name);
-    } else {
-      files.open(1, name, platform::FileMode::Input);
+  for (;;) {
+    try {
+      files.close(1);
+      if (isPrinterName(session, name)) {
+        files.open(1, name, platform::FileMode::Random);
+      } else if (mode == ProbeMode::Matching) {
+        files.openFirstMatch(1, name);
+      } else {
+        files.open(1, name, platform::FileMode::Input);
+      }
+      files.close(1);
+      return 0;
+    } catch (const common::IoError& error) {
+      if (!handle(session, error, name, mode)) return error.number();
     }
-    files.close(1);
-    session.shell.errors.errorCode = 0;
-  });
-}
-
-bool probe(Session& session, std::string_view name) {
-  session.shell.currentFileName = std::string(name);
-  probeFile(session);
-  return session.shell.errors.errorCode == 0;
-}
-
-bool probeMatching(Session& session, std::string_view pattern) {
-  auto& errors = session.shell.errors;
-  errors.probeMatchesPattern = true;
-  probe(session, pattern);
-  errors.probeMatchesPattern = false;
-  return errors.errorCode == 0;
-}
-
-bool probeSilently(Session& session, std::string_view name) {
-  auto& errors = session.shell.errors;
-  errors.probeSilently = 1;
-  probe(session, name);
-  errors.probeSilently = 0;
-  return errors.errorCode == 0;
+  }
 }
 
 }  // namespace korvo::shell

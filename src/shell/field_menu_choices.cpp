@@ -58,16 +58,16 @@ void stepNumber(Session& session, const MenuTable& menu, int field, int directio
                      common::fieldFormat(kNumberFieldFormat, value), kCurrentAttribute);
 }
 
-void moveTextCursor(Session& session, int row, int firstColumn, int lastColumn, int direction) {
-  int column = session.machine.display.cursorColumn + direction;
+void moveTextCursor(platform::Display& display, int row, int firstColumn, int lastColumn, int direction) {
+  int column = display.cursorColumn + direction;
   if (column > lastColumn) column = firstColumn;
   if (column < firstColumn) column = lastColumn;
-  showTextCursor(session, row, column);
+  showTextCursor(display, row, column);
 }
 
 void stepText(Session& session, const MenuTable& menu, int field, int direction) {
   const MenuField& fieldInfo = menu.fields[static_cast<std::size_t>(field)];
-  moveTextCursor(session, fieldInfo.row, fieldInfo.firstColumn, fieldInfo.lastColumn, direction);
+  moveTextCursor(session.machine.display, fieldInfo.row, fieldInfo.firstColumn, fieldInfo.lastColumn, direction);
 }
 
 using FieldStep = void (*)(Session&, const MenuTable&, int, int);
@@ -86,7 +86,7 @@ void stepCurrentField(Session& session, int direction) {
 
 void stepInRangeValue(Session& session, int direction) {
   const TextSpan span = rangeValueField(session, session.shell.menus.rangeValueRow);
-  moveTextCursor(session, span.row, span.firstColumn, span.lastColumn, direction);
+  moveTextCursor(session.machine.display, span.row, span.firstColumn, span.lastColumn, direction);
 }
 
 }  // namespace

@@ -92,4 +92,9 @@ int settingsWordOf(ScreenMode mode, int field) {
   return menu->firstSettingsWord + field;
 }
 
+void enterRangeValueField(Session& session, int p) {
+  session.shell.menus.rangeValueRow = p;
+  session.shell.screen.screenMode = ScreenMode::RangeValues;
+}
+
 }  // namespace korvo::shell

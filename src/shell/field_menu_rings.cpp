@@ -81,13 +81,13 @@ constexpr Ring kRings[] = {
 void showCursorForField(Session& session, FieldPosition at) {
   if (at.mode == ScreenMode::RangeValues) {
     const TextSpan span = rangeValueField(session, at.field);
-    showTextCursor(session, span.row, span.firstColumn);
+    showTextCursor(session.machine.display, span.row, span.firstColumn);
     return;
   }
   const MenuTable* menu = menuTableFor(at.mode);
   if (menu == nullptr || at.field < 0 || at.field >= kMaxMenuFields) return;
   const MenuField& fieldInfo = menu->fields[static_cast<std::size_t>(at.field)];
-  if (fieldInfo.kind == FieldKind::Text) showTextCursor(session, fieldInfo.row, fieldInfo.firstColumn);
+  if (fieldInfo.kind == FieldKind::Text) showTextCursor(session.machine.display, fieldInfo.row, fieldInfo.firstColumn);
 }
 
 void moveTo(Session& session, FieldPosition to) {

@@ -122,8 +122,7 @@ void printColourName(Session& session, int field) {
   platform::pokeText(session.machine.display, 2 * field + 4, 19, text, kChosenAttribute);
 }
 
-void showTextCursor(Session& session, int row, int column) {
-  auto& display = session.machine.display;
+void showTextCursor(platform::Display& display, int row, int column) {
   platform::locate(display, row, column);
   display.cursorVisible = true;
 }

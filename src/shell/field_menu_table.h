@@ -63,7 +63,7 @@ void paintChoice(Session& session, const MenuTable& menu, int field, int choice,
 void printColourName(Session& session, int field);
 
 // Text cursor: placed and shown, or hidden.
-void showTextCursor(Session& session, int row, int column);
+void showTextCursor(platform::Display& display, int row, int column);
 void hideTextCursor(Session& session);
 
 // Range-value field p (0..rangeCount) of the statistics screen: the top of

@@ -32,6 +32,8 @@ void paintVariableListRow(Session& session, int row, std::uint8_t attribute) {
   setFieldAttribute(session, first, first + kRowBytes - 2, attribute);
 }
 
+void setVariableListActive(Session& session, bool active) { session.shell.loop.variableListActive = active ? 1 : 0; }
+
 void startVariableList(Session& session, int rows) {
   auto& menus = session.shell.menus;
   menus.variableListRows = std::clamp(rows, 0, kMaxListRows);

@@ -14,8 +14,7 @@ constexpr std::size_t kExtensionCharacters = 3;
 constexpr std::size_t kListingStep = 13;
 constexpr int kYellow = 14;
 
-void printListing(Session& session, const std::vector<std::string>& names) {
-  auto& display = session.machine.display;
+void printListing(platform::Display& display, const std::vector<std::string>& names) {
   for (const auto& name : names) {
     const std::string listed = listedName(name);
     const int width = static_cast<int>(std::min<std::size_t>(listed.size(), platform::kTextColumns));
@@ -45,17 +44,14 @@ std::string listedName(std::string_view hostName) {
 }
 
 bool listFiles(Session& session, const std::string& pattern) {
-  if (pattern.find('*') == std::string::npos && !probeMatching(session, pattern)) return false;
+  if (pattern.find('*') == std::string::npos && !probe(session, pattern, ProbeMode::Matching)) return false;
   auto& display = session.machine.display;
   showTextScreen(session);
   std::string heading = "Files for the file specification : " + pattern;
   if (heading.size() < static_cast<std::size_t>(platform::kTextColumns)) heading.resize(platform::kTextColumns, ' ');
   platform::printText(display, heading);
   platform::setColours(display, kYellow, session.shell.screen.borderColour);
-  runRoutine(session, [&] {
-    session.shell.currentFileName = pattern;
-    printListing(session, session.machine.files.list(pattern));
-  });
+  runRoutine(session, pattern, [&] { printListing(display, session.machine.files.list(pattern)); });
   return true;
 }
 

@@ -17,16 +17,15 @@ constexpr int kYellow = 14;
 
 enum class TypingOutcome { Done, AskNameAgain };
 
-bool escapePressed(Session& session) {
-  auto& host = session.machine.host;
+bool escapePressed(platform::Host& host) {
   if (!host.keyWaiting()) return false;
   const auto key = host.pollKey();
   return key && *key == platform::Key::typed(platform::chr::kEsc);
 }
 
-void printLine(Session& session, std::string_view text) {
-  platform::printText(session.machine.display, text);
-  platform::newLine(session.machine.display);
+void printLine(platform::Display& display, std::string_view text) {
+  platform::printText(display, text);
+  platform::newLine(display);
 }
 
 // The question leaves the prompt colours set; the next page is cleared and
@@ -57,11 +56,11 @@ PassResult typeMatchingLines(Session& session, const std::string& match) {
       result.anyLine = true;
       if (line.find(match) != std::string::npos) {
         result.anyMatch = true;
-        printLine(session, line);
+        printLine(session.machine.display, line);
         screenLines += static_cast<int>(line.size() / platform::kTextColumns) + 1;
       }
     }
-    if (escapePressed(session)) {
+    if (escapePressed(session.machine.host)) {
       result.escaped = true;
       return result;
     }
@@ -74,25 +73,26 @@ PassResult typeMatchingLines(Session& session, const std::string& match) {
 }
 
 TypingOutcome typeOpenFile(Session& session, const std::string& name) {
+  auto& display = session.machine.display;
   auto& files = session.machine.files;
   for (;;) {
-    const std::string match = askFreeLine(session, "Enter string to match or press ENTER to see whole file:");
-    platform::setColours(session.machine.display, kYellow, session.shell.screen.borderColour);
+    const std::string match =
+        askLine(session, "Enter string to match or press ENTER to see whole file:", AnswerRule::FreeText);
+    platform::setColours(display, kYellow, session.shell.screen.borderColour);
     platform::newLine(session.machine.display);
     if (files.atEnd(kFile)) {
-      printLine(session, "File empty");
+      printLine(display, "File empty");
       return TypingOutcome::AskNameAgain;
     }
     const PassResult pass = typeMatchingLines(session, match);
     if (pass.escaped) return TypingOutcome::Done;
     if (!pass.anyLine) {
-      printLine(session, "File empty");
+      printLine(display, "File empty");
       return TypingOutcome::AskNameAgain;
     }
     if (pass.anyMatch) return TypingOutcome::Done;
     beep(session);
-    printLine(session, "No match found");
-    session.shell.currentFileName = name;
+    printLine(display, "No match found");
     files.openFirstMatch(kFile, name);
   }
 }
@@ -101,13 +101,13 @@ TypingOutcome typeOpenFile(Session& session, const std::string& name) {
 
 TypeOutcome typeFile(Session& session) {
   for (;;) {
-    const std::string name = askFreeLine(session, "File Name (& Ext) to Type:");
+    const std::string name = askLine(session, "File Name (& Ext) to Type:", AnswerRule::FreeText);
     if (name.empty()) return TypeOutcome::Done;
-    if (name.find('*') == std::string::npos && !probeMatching(session, name)) return TypeOutcome::BackToUtilities;
+    if (name.find('*') == std::string::npos && !probe(session, name, ProbeMode::Matching))
+      return TypeOutcome::BackToUtilities;
     showTextScreen(session);
     TypingOutcome outcome = TypingOutcome::Done;
-    runRoutine(session, [&] {
-      session.shell.currentFileName = name;
+    runRoutine(session, name, [&] {
       session.machine.files.openFirstMatch(kFile, name);
       outcome = typeOpenFile(session, name);
     });

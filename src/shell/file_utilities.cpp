@@ -75,7 +75,7 @@ void fileUtilities(Session& session) {
       if (!extension) return;
       if (listPreset(session, *extension)) return;
     } else if (key == 'S') {
-      const std::string pattern = askFreeLine(session, "File Names (& ext.) to Show:");
+      const std::string pattern = askLine(session, "File Names (& ext.) to Show:", AnswerRule::FreeText);
       if (pattern.empty()) return;
       if (detail::listFiles(session, pattern)) return;
     } else if (key == 'T') {

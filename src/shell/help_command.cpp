@@ -24,8 +24,7 @@ bool showHelpScreen(Session& session, int digit) {
   const std::string name = "korvohp" + std::to_string(digit) + ".Men";
   if (!probe(session, name)) return false;
   showTextScreen(session);
-  session.shell.currentFileName = name;
-  showScreenFile(session);
+  showScreenFile(session, name);
   session.machine.display.cursorVisible = false;
   return true;
 }

@@ -40,7 +40,6 @@ void setBox(MapCursor& c, int x1, int y1, int x2, int y2) {
   c.boxY2 = y2;
 }
 
-bool onMapScreen(const Session& session) { return session.shell.screen.screenMode == ScreenMode::MapScreen; }
 
 void restoreUnderPreviousBox(Session& session) {
   const auto& c = session.shell.cursor;
@@ -62,7 +61,7 @@ void placeNewBox(Session& session) {
   if (screen.mapCursorShown && onMapScreen(session)) restoreUnderPreviousBox(session);
   saveUnderBox(session);
   screen.mapCursorShown = 1;
-  session.shell.keys.cursorRedrawPending = true;
+  session.shell.loop.cursorRedrawPending = true;
 }
 
 bool hasInside(int x1, int y1, int x2, int y2) { return x2 - x1 >= 2 && y2 - y1 >= 2; }
@@ -146,6 +145,10 @@ void drawMapCursor(Session& session) {
   screen.mapCursorShown = 1;
   c.blinkPhase += 1;
 }
+
+void redrawMapCursorAtPassEnd(Session& session) { session.shell.loop.cursorRedrawPending = true; }
+
+void startSizePlacement(Session& session) { session.shell.loop.sizePlacementActive = 1; }
 
 void hideMapCursor(Session& session) {
   auto& screen = session.shell.screen;

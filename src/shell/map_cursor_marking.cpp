@@ -45,6 +45,16 @@ void moveLabelPoint(Session& session, int dxPixels, int dyPixels) {
   if (region >= 0) map::shiftLabelPoint(session.map.tables, region, dxPixels, dyPixels);
 }
 
+// The region stepped to becomes the current one, the box round its label.
+void takeMarkedRegion(MapCursor& c, const MarkedRegion& region) {
+  c.regionMapFile = region.mapFile;
+  c.regionNumber = region.region;
+  c.boxX1 = region.left;
+  c.boxY1 = region.top;
+  c.boxX2 = region.right;
+  c.boxY2 = region.bottom;
+}
+
 }  // namespace
 
 void moveMarkedRegion(Session& session, int dx, int dy) {
@@ -58,15 +68,19 @@ void moveMarkedRegion(Session& session, int dx, int dy) {
   c.boxY1 += dy * distance;
   c.boxY2 += dy * distance;
   moveLabelPoint(session, dx * distance, dy * distance);
-  session.shell.keys.cursorRedrawPending = true;
+  session.shell.loop.cursorRedrawPending = true;
 }
 
 void stepMarkedRegion(Session& session, int step) {
+  auto& c = session.shell.cursor;
   const auto stepRegion = session.shell.hooks.stepLabelledRegion;
-  if (stepRegion == nullptr || !stepRegion(session, step)) return;
+  if (stepRegion == nullptr) return;
+  const auto region = stepRegion(session, c.regionMapFile, c.regionNumber, step);
+  if (!region) return;
+  takeMarkedRegion(c, *region);
   // A new region: its label is lifted afresh at the second draw.
-  session.shell.cursor.blinkPhase = 1;
-  session.shell.keys.cursorRedrawPending = true;
+  c.blinkPhase = 1;
+  session.shell.loop.cursorRedrawPending = true;
 }
 
 void enterRegionMarking(Session& session, int step) {
@@ -77,19 +91,16 @@ void enterRegionMarking(Session& session, int step) {
       set.files.empty() || !session.map.labels.labelsOnScreen || !session.map.tables.labelPointsComputed) {
     return;
   }
-  const int before[] = {c.regionMapFile, c.regionNumber};
   // One step from the last region wraps to the first, one back from the first to the last.
   const int lastFile = std::min<int>(set.mapFileCount, static_cast<int>(set.files.size())) - 1;
-  c.regionMapFile = step > 0 ? lastFile : 0;
-  c.regionNumber = step > 0 ? set.files[static_cast<std::size_t>(lastFile)].regionCount - 1 : 0;
-  if (!stepRegion(session, step)) {
-    c.regionMapFile = before[0];
-    c.regionNumber = before[1];
-    return;
-  }
+  const int fromFile = step > 0 ? lastFile : 0;
+  const int fromRegion = step > 0 ? set.files[static_cast<std::size_t>(lastFile)].regionCount - 1 : 0;
+  const auto region = stepRegion(session, fromFile, fromRegion, step);
+  if (!region) return;
+  takeMarkedRegion(c, *region);
   c.subMode = MapCursorSubMode::RegionMarking;
   c.blinkPhase = 1;
-  session.shell.keys.cursorRedrawPending = true;
+  session.shell.loop.cursorRedrawPending = true;
 }
 
 }  // namespace korvo::shell::detail

@@ -24,7 +24,7 @@ constexpr int kLastLargeCellTop = 176;
 constexpr int kLargeLabelSize = 2;
 
 MapCursor& cursorOf(Session& session) { return session.shell.cursor; }
-void redrawLater(Session& session) { session.shell.keys.cursorRedrawPending = true; }
+void redrawLater(Session& session) { session.shell.loop.cursorRedrawPending = true; }
 bool typingLabels(const MapCursor& cursor) { return cursor.subMode == MapCursorSubMode::LabelTyping; }
 
 void plainUp(Session& session) {
@@ -120,24 +120,23 @@ void shrink(Session& session) {
 }
 
 bool markingRegion(Session& session) { return cursorOf(session).subMode == MapCursorSubMode::RegionMarking; }
-bool bigStep(const Session& session) { return session.shell.keys.bigStep != 0; }
 
 }  // namespace
 
-void mapCursorUp(Session& session) {
-  if (bigStep(session)) return grow(session);
+void mapCursorUp(Session& session, CursorStep step) {
+  if (step == CursorStep::Big) return grow(session);
   if (markingRegion(session)) return moveMarkedRegion(session, 0, -1);
   plainUp(session);
 }
 
-void mapCursorDown(Session& session) {
-  if (bigStep(session)) return shrink(session);
+void mapCursorDown(Session& session, CursorStep step) {
+  if (step == CursorStep::Big) return shrink(session);
   if (markingRegion(session)) return moveMarkedRegion(session, 0, 1);
   plainDown(session);
 }
 
-void mapCursorLeft(Session& session) {
-  if (bigStep(session)) {
+void mapCursorLeft(Session& session, CursorStep step) {
+  if (step == CursorStep::Big) {
     if (markingRegion(session)) stepMarkedRegion(session, -1);
     else enterRegionMarking(session, -1);
     return;
@@ -146,8 +145,8 @@ void mapCursorLeft(Session& session) {
   plainLeft(session);
 }
 
-void mapCursorRight(Session& session) {
-  if (bigStep(session)) {
+void mapCursorRight(Session& session, CursorStep step) {
+  if (step == CursorStep::Big) {
     if (markingRegion(session)) stepMarkedRegion(session, 1);
     else enterRegionMarking(session, 1);
     return;

@@ -1,6 +1,6 @@
 // The prompt routine behind every question: the question on the top line of
 // the current screen, one key or one line as the answer, the top line put back,
-// the answer upper-cased in currentFileName.
+// the answer upper-cased.
 #include "shell/prompt.h"
 
 #include <algorithm>
@@ -26,7 +26,6 @@ constexpr std::size_t kOddRowsOffset = 8192;
 
 enum class AnswerKind { Line = 0, Key = 1 };
 
-bool onMapScreen(const Session& session) { return session.shell.screen.screenMode == ScreenMode::MapScreen; }
 
 // On the map screen the bank selection belongs to the size placement while it
 // runs. Showing and restoring the top line are no inEveryBank: bank B comes
@@ -36,21 +35,21 @@ bool bothBanksForPrompt(const Session& session) {
   return secondBankPresent(session) && screen.sizeScreenActive == 0;
 }
 
-void saveStrip(Session& session, std::array<std::uint8_t, 640>& save) {
-  const auto memory = platform::cpuMemory(session.machine.display);
+void saveStrip(platform::Display& display, std::array<std::uint8_t, 640>& save) {
+  const auto memory = platform::cpuMemory(display);
   std::copy_n(memory.begin(), kStripHalfBytes, save.begin());
   std::copy_n(memory.begin() + kOddRowsOffset, kStripHalfBytes, save.begin() + kStripHalfBytes);
 }
 
-void restoreStrip(Session& session, const std::array<std::uint8_t, 640>& save) {
-  const auto memory = platform::cpuMemory(session.machine.display);
+void restoreStrip(platform::Display& display, const std::array<std::uint8_t, 640>& save) {
+  const auto memory = platform::cpuMemory(display);
   std::copy_n(save.begin(), kStripHalfBytes, memory.begin());
   std::copy_n(save.begin() + kStripHalfBytes, kStripHalfBytes, memory.begin() + kOddRowsOffset);
 }
 
-void printQuestionAtTop(Session& session, const std::string& text) {
-  platform::locate(session.machine.display, 1, 1);
-  platform::printText(session.machine.display, text);
+void printQuestionAtTop(platform::Display& display, const std::string& text) {
+  platform::locate(display, 1, 1);
+  platform::printText(display, text);
 }
 
 void showQuestionOnTextScreen(Session& session, const std::string& padded) {
@@ -59,19 +58,20 @@ void showQuestionOnTextScreen(Session& session, const std::string& padded) {
   platform::setBorder(display, session.shell.screen.borderColour);
   const auto memory = platform::cpuMemory(display);
   std::copy_n(memory.begin(), session.shell.prompt.promptRowSave.size(), session.shell.prompt.promptRowSave.begin());
-  printQuestionAtTop(session, padded.substr(0, kTextColumns));
+  printQuestionAtTop(display, padded.substr(0, kTextColumns));
 }
 
 void showQuestionOnMapScreen(Session& session, const std::string& padded) {
+  auto& display = session.machine.display;
   auto& prompt = session.shell.prompt;
   const bool sizePlacement = session.shell.screen.sizeScreenActive != 0;
   if (!sizePlacement) selectBankB(session);
-  saveStrip(session, prompt.promptStripSave);
-  printQuestionAtTop(session, padded.substr(0, kMapColumns));
+  saveStrip(display, prompt.promptStripSave);
+  printQuestionAtTop(display, padded.substr(0, kMapColumns));
   if (!bothBanksForPrompt(session)) return;
   selectBankA(session);
-  saveStrip(session, prompt.promptStripSaveA);
-  printQuestionAtTop(session, padded.substr(0, kMapColumns));
+  saveStrip(display, prompt.promptStripSaveA);
+  printQuestionAtTop(display, padded.substr(0, kMapColumns));
   selectBankB(session);
 }
 
@@ -83,17 +83,17 @@ void restoreTopLine(Session& session) {
     return;
   }
   if (session.shell.screen.sizeScreenActive == 0) selectBankB(session);
-  restoreStrip(session, prompt.promptStripSave);
+  restoreStrip(session.machine.display, prompt.promptStripSave);
   if (!bothBanksForPrompt(session)) return;
   selectBankA(session);
-  restoreStrip(session, prompt.promptStripSaveA);
+  restoreStrip(session.machine.display, prompt.promptStripSaveA);
   selectBankB(session);
 }
 
 // A one-key answer: extended keys are ignored; Enter and Esc answer empty.
-std::string readOneKey(Session& session) {
+std::string readOneKey(platform::Host& host) {
   for (;;) {
-    const platform::Key key = platform::waitKey(session.machine.host);
+    const platform::Key key = platform::waitKey(host);
     if (key.first() == 0) continue;
     if (key.first() == platform::chr::kEnter || key.first() == platform::chr::kEsc) return {};
     return std::string(1, static_cast<char>(key.first()));
@@ -117,16 +117,16 @@ std::string askOnce(Session& session, const std::string& question, AnswerKind ki
   platform::locate(display, 1, answerColumn + 1);
   display.cursorVisible = true;
 
-  const std::string answer =
-      kind == AnswerKind::Line ? readLineAt(session, 1, answerColumn + 1, lastColumn) : readOneKey(session);
+  const std::string answer = kind == AnswerKind::Line ? readLineAt(session, 1, answerColumn + 1, lastColumn)
+                                                      : readOneKey(session.machine.host);
   restoreTopLine(session);
   return answer;
 }
 
-void ask(Session& session, AnswerKind kind) {
+std::string ask(Session& session, std::string_view questionText, AnswerKind kind, AnswerRule rule) {
   auto& prompt = session.shell.prompt;
   auto& display = session.machine.display;
-  const std::string question = session.shell.currentFileName;
+  const std::string question(questionText);
   display.cursorVisible = true;
   const ScreenMode mode = session.shell.screen.screenMode;
   if (mode != ScreenMode::RangeTexts) {
@@ -136,15 +136,13 @@ void ask(Session& session, AnswerKind kind) {
   std::string answer;
   for (;;) {
     answer = askOnce(session, question, kind);
-    if (prompt.freeTextAnswer != 0 || isFileNameAnswer(answer)) break;
+    if (rule == AnswerRule::FreeText || isFileNameAnswer(answer)) break;
     beep(session);
   }
-  session.shell.currentFileName = common::upperCased(answer);
-  prompt.freeTextAnswer = 0;
-  prompt.answerEmpty = answer.empty() ? -1 : 0;
   platform::locate(display, prompt.savedCursorRow, prompt.savedCursorColumn);
   display.cursorVisible = session.shell.screen.screenMode == ScreenMode::RangeTexts;
   session.shell.cursor.blinkPhase = 1;
+  return common::upperCased(answer);
 }
 
 }  // namespace
@@ -153,35 +151,17 @@ bool isFileNameAnswer(std::string_view answer) {
   return answer.size() <= kLongestFileName && answer.find('.') == std::string_view::npos;
 }
 
-void askLine(Session& session) { ask(session, AnswerKind::Line); }
-
-void askKey(Session& session) { ask(session, AnswerKind::Key); }
-
-std::string askLine(Session& session, std::string_view question) {
-  session.shell.currentFileName = std::string(question);
-  askLine(session);
-  return session.shell.currentFileName;
+std::string askLine(Session& session, std::string_view question, AnswerRule rule) {
+  return ask(session, question, AnswerKind::Line, rule);
 }
 
-std::string askFreeLine(Session& session, std::string_view question) {
-  session.shell.prompt.freeTextAnswer = 1;
-  return askLine(session, question);
-}
-
-std::string askKey(Session& session, std::string_view question) {
-  session.shell.currentFileName = std::string(question);
-  askKey(session);
-  return session.shell.currentFileName;
-}
-
-void printPrompt(Session& session) {
-  platform::locate(session.machine.display, 1, 1);
-  platform::printText(session.machine.display, session.shell.currentFileName);
+std::string askKey(Session& session, std::string_view question, AnswerRule rule) {
+  return ask(session, question, AnswerKind::Key, rule);
 }
 
 void printPrompt(Session& session, std::string_view text) {
-  session.shell.currentFileName = std::string(text);
-  printPrompt(session);
+  platform::locate(session.machine.display, 1, 1);
+  platform::printText(session.machine.display, text);
 }
 
 }  // namespace korvo::shell

@@ -8,27 +8,16 @@
 
 namespace korvo::shell {
 
-bool checkOverwrite(Session& session) {
-  auto& prompt = session.shell.prompt;
-  prompt.okToWrite = 0;
-  const std::string name = session.shell.currentFileName;
-  probeSilently(session, name);
-  const int errorCode = session.shell.errors.errorCode;
-  if (errorCode == common::kFileNotFound) {
-    session.shell.currentFileName = name;
-    prompt.okToWrite = 1;
-    return true;
-  }
+bool checkOverwrite(Session& session, std::string_view name) {
+  const int errorCode = probeFile(session, name, ProbeMode::Silent);
+  if (errorCode == common::kFileNotFound) return true;
   if (errorCode != 0) {
     beep(session);
     return false;
   }
   // The beep comes before every asking, the first one too.
   beep(session);
-  if (askChoice(session, "Overwrite : Yes or No?", "YN") != 0) return false;
-  session.shell.currentFileName = name;
-  prompt.okToWrite = 1;
-  return true;
+  return askChoice(session, "Overwrite : Yes or No?", "YN") == 0;
 }
 
 void requireMap(Session& session) {

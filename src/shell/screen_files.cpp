@@ -14,14 +14,13 @@ constexpr int kCopyPieces = 10;
 constexpr int kPieceBytes = kScreenBytes / kCopyPieces;
 constexpr std::size_t kMenuMarkPosition = 9;  // "KORVOENT.MEN": the tenth character
 
-bool isMenuScreenName(const std::string& name) {
+bool isMenuScreenName(std::string_view name) {
   return name.size() > kMenuMarkPosition && name[kMenuMarkPosition] == 'M';
 }
 
 }  // namespace
 
-void showScreenFile(Session& session) {
-  const std::string name = session.shell.currentFileName;
+void showScreenFile(Session& session, std::string_view name) {
   auto& screen = session.shell.screen;
   if (isMenuScreenName(name)) {
     if (loadBlock(session, name, screen.menuBuffer)) copyMenuBufferToScreen(session);

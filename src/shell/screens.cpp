@@ -20,12 +20,12 @@ platform::Display& displayOf(Session& session) { return session.machine.display;
 
 void selectBankA(Session& session) {
   platform::portOut(displayOf(session), platform::kBankPort,
-                    static_cast<std::uint8_t>(session.shell.screen.bankSelectA));
+                    static_cast<std::uint8_t>(session.machine.display.banks.selectA));
 }
 
 void selectBankB(Session& session) {
   platform::portOut(displayOf(session), platform::kBankPort,
-                    static_cast<std::uint8_t>(session.shell.screen.bankSelectB));
+                    static_cast<std::uint8_t>(session.machine.display.banks.selectB));
 }
 
 void showTextScreen(Session& session) {
@@ -55,6 +55,12 @@ void showMapScreen(Session& session) {
   clearBothBanks(session);
   session.machine.trace.event("screen: map");
 }
+
+void enterScreenMode(Session& session, ScreenMode mode) { session.shell.screen.screenMode = mode; }
+
+void setClearBeforeShading(Session& session, bool clear) { session.shell.screen.clearBeforeShading = clear ? 1 : 0; }
+
+void setSecondBankPresent(Session& session, bool present) { session.machine.display.banks.secondBankPresent = present; }
 
 void clearBothBanks(Session& session) {
   selectBankA(session);

@@ -12,14 +12,30 @@ namespace korvo::shell {
 
 void showTextScreen(Session& session);
 void showMapScreen(Session& session);
+// The screen shown: the map screen; the statistics screen (its ranges menu or
+// its range values).
+inline bool onMapScreen(const Session& session) { return session.shell.screen.screenMode == ScreenMode::MapScreen; }
+inline bool onRangeScreen(const Session& session) {
+  const ScreenMode mode = session.shell.screen.screenMode;
+  return mode == ScreenMode::RangeMenu || mode == ScreenMode::RangeValues;
+}
+// The screen a subsystem has put up on the text screen (the statistics screen's
+// range values, the variable list, the range texts, back to a plain text
+// screen): the mode routes the keys, the cursor and the prompt for it.
+void enterScreenMode(Session& session, ScreenMode mode);
+// Color's Clear (true) or NoClear: whether the next shading clears the map first.
+void setClearBeforeShading(Session& session, bool clear);
+// The second bank, for a session that draws without a start-up to detect it
+// (the pattern charts of the tools).
+void setSecondBankPresent(Session& session, bool present);
 void clearBothBanks(Session& session);
-// Selects the bank the processor reaches (bankSelectA / bankSelectB).
+// Selects the bank the processor reaches (the display's bank selects).
 void selectBankA(Session& session);
 void selectBankB(Session& session);
 
 // True while the card carries the second graphics bank (detected at start-up):
 // the map screen then has 16 colours, in bank A and bank B.
-inline bool secondBankPresent(const Session& session) { return session.shell.screen.secondBankPresent != 0; }
+inline bool secondBankPresent(const Session& session) { return session.machine.display.banks.secondBankPresent; }
 
 // Runs a drawing step on every bank that shows the map: with the second bank
 // step(true) in bank A, then step(false) in bank B, leaving bank B selected;
@@ -33,8 +49,8 @@ void inEveryBank(Session& session, Step&& step) {
   }
   step(false);
 }
-// Shows the screen file named by currentFileName (see the tenth-character rule).
-void showScreenFile(Session& session);
+// Shows the screen file named (see the tenth-character rule).
+void showScreenFile(Session& session, std::string_view name);
 void copyMenuBufferToScreen(Session& session);
 void copyScreenToMenuBuffer(Session& session);
 void saveMenuBuffer(Session& session);

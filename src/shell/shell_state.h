@@ -5,6 +5,7 @@
 // them and change them through the shell's functions.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,36 +56,21 @@ inline constexpr ChoiceTable kRangeMenuTable{kRangeMenuChoices, 6, 4};
 inline constexpr int kChoiceEntryBytes = 6;
 }  // namespace layout
 
-struct KeyLoopState {
-  std::string keyText;  // the last typed key's character; empty for an extended key
-  int keyChar = 0;      // its code, 0 for an extended key
-  int keyScan = 0;      // scan code of the last extended key; 0 after every pass
-  int bigStep = 0;      // 8 while a Ctrl-cursor key is handled
-  bool cursorRedrawPending = false;
-  int savedScreenMode = 0;
-  int beepOff = 1;  // the program starts silent
-  int sizePlacementActive = 0;
-  int variableListActive = 0;
+// What lasts from one key of the main loop to the next.
+struct LoopState {
+  bool cursorRedrawPending = false;  // the map cursor is drawn at the end of the pass
+  int savedScreenMode = 0;           // the screen of the hidden codes' snapshot
+  int beepOff = 1;                   // the program starts silent
+  int sizePlacementActive = 0;       // Size: Enter sets the plot's size and place
+  int variableListActive = 0;        // the variable list: Enter reads, Esc abandons
 };
 
 struct PromptState {
-  int answerEmpty = 0;     // -1 when the last answer was empty
-  int freeTextAnswer = 0;  // set by a caller for one question: no file-name check
   std::array<std::uint8_t, 160> promptRowSave{};
   std::array<std::uint8_t, 640> promptStripSave{};   // pixel rows 0..7 of bank B
   std::array<std::uint8_t, 640> promptStripSaveA{};  // the same of bank A
   int savedCursorRow = 1;
   int savedCursorColumn = 1;
-  int okToWrite = 0;
-};
-
-struct ErrorState {
-  int errorCode = 0;
-  int probeSilently = 0;
-  // Set while the file utilities probe a name with "?" and "*", so that a
-  // retry probes the same way.
-  bool probeMatchesPattern = false;
-  std::string savedFileName;
 };
 
 struct MapCursor {
@@ -122,9 +108,6 @@ struct ScreenState {
   int clearBeforeShading = 1;
   int mapCursorShown = 0;
   int sizeScreenActive = 0;
-  int bankSelectA = 16;
-  int bankSelectB = 80;
-  int secondBankPresent = 0;
   int borderColour = 1;
   std::array<std::uint8_t, 4000> menuBuffer{};
   std::array<std::uint8_t, 4000> savedMenuBuffer{};
@@ -163,6 +146,15 @@ struct Workspace {
   std::vector<PlacementBox> placementBoxes;
 };
 
+// A region the label-point cursor steps to: its map file (index into
+// MapSet::files) and number within that file, and the cursor box round its
+// label, in screen pixels.
+struct MarkedRegion {
+  int mapFile = 0;
+  int region = 0;
+  int left = 0, top = 0, right = 0, bottom = 0;
+};
+
 // What the shell services (and the map's redraw) call in the subsystems above
 // them, which they may not include: the start-up fills these in
 // (installServiceHooks); an unset hook does nothing.
@@ -179,16 +171,14 @@ struct ServiceHooks {
   // The map drawn again without its shading (a zoom, Restore, a zoom file, a
   // map load): the plot then leaves the shading and the legend out as well.
   void (*mapDrawnUnshaded)(Session&) = nullptr;
-  // The label-point cursor, Ctrl-Left and Ctrl-Right: to the previous or next
-  // labelled region; false when there is none.
-  bool (*stepLabelledRegion)(Session&, int step) = nullptr;
+  // The label-point cursor, Ctrl-Left and Ctrl-Right: from a region to the
+  // previous or next labelled one; nothing when there is none.
+  std::optional<MarkedRegion> (*stepLabelledRegion)(Session&, int mapFile, int region, int step) = nullptr;
 };
 
 struct ShellState {
-  std::string currentFileName;  // carries a question in, its answer out, and the file in use
-  KeyLoopState keys;
+  LoopState loop;
   PromptState prompt;
-  ErrorState errors;
   ScreenState screen;
   MapCursor cursor;
   FieldMenus menus;

@@ -47,8 +47,24 @@ void loadSettingsBlock(Session& session) {
 
 void saveSettingsBlock(Session& session) {
   const auto bytes = settingsBytes(session.shell.workspace);
-  session.shell.currentFileName = std::string(kSettingsFileName);
-  session.machine.files.writeFile(kSettingsFileName, common::makeMemoryBlock(bytes, 0, 0));
+  onFile(kSettingsFileName, [&] { session.machine.files.writeFile(kSettingsFileName, common::makeMemoryBlock(bytes, 0, 0)); });
+}
+
+void setKeyFileName(Session& session, std::string_view name) { session.shell.workspace.keyFileName = std::string(name); }
+
+void setLegendTexts(Session& session, std::string heading, std::string title1, std::string title2) {
+  auto& workspace = session.shell.workspace;
+  workspace.variableName = std::move(heading);
+  workspace.titleLine1 = std::move(title1);
+  workspace.titleLine2 = std::move(title2);
+}
+
+void setLegendHeading(Session& session, std::string heading) {
+  session.shell.workspace.variableName = std::move(heading);
+}
+
+void takeLayoutTables(Session& session, std::span<const std::uint8_t, kLayoutTableBytes> tables) {
+  std::copy(tables.begin(), tables.end(), session.shell.workspace.layoutTables.begin());
 }
 
 std::string legendTextsLine(const Workspace& workspace) {
@@ -66,30 +82,27 @@ void loadLegendTexts(Session& session) {
     workspace.variableName.clear();
     return;
   }
-  runRoutine(session, [&] {
-    session.shell.currentFileName = std::string(kLegendTextsFileName);
-    files.close(kFile);
-    files.open(kFile, kLegendTextsFileName, platform::FileMode::Input);
+  runRoutineOnFile(session, kFile, kLegendTextsFileName, platform::FileMode::Input, [&] {
     files.limitLines(kFile, platform::FileSystem::kMaxLineLength);
     workspace.legendBarRows = wholeNumber(files.readNumber(kFile));
     workspace.titleLine1 = files.readItem(kFile);
     workspace.titleLine2 = files.readItem(kFile);
     workspace.variableName = files.readItem(kFile);
-    files.close(kFile);
   });
 }
 
 void saveLegendTexts(Session& session) {
   auto& files = session.machine.files;
-  session.shell.currentFileName = std::string(kLegendTextsFileName);
-  files.close(kFile);
-  // The open is a routine of its own: when it fails, the handler abandons only
-  // the open, and the write that follows finds file 1 closed ("Bad File Name:").
-  runRoutine(session, [&] { files.open(kFile, kLegendTextsFileName, platform::FileMode::Output); });
-  // The handler's answer has taken the name: the message of the write names the file again.
-  session.shell.currentFileName = std::string(kLegendTextsFileName);
-  files.print(kFile, legendTextsLine(session.shell.workspace));
-  files.close(kFile);
+  onFile(kLegendTextsFileName, [&] {
+    files.close(kFile);
+    // The open is a routine of its own: when it fails, the handler abandons
+    // only the open, and the write that follows finds file 1 closed ("Bad File
+    // Name:").
+    runRoutine(session, kLegendTextsFileName,
+               [&] { files.open(kFile, kLegendTextsFileName, platform::FileMode::Output); });
+    files.print(kFile, legendTextsLine(session.shell.workspace));
+    files.close(kFile);
+  });
 }
 
 }  // namespace korvo::shell

@@ -8,7 +8,10 @@
 // double quotes. The format has no escape for a double quote inside a text, so
 // such a quote is written as an apostrophe and the line always reads back as
 // four items.
+#include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "session/session.h"
 
@@ -23,6 +26,16 @@ inline constexpr std::string_view kLegendTextsFileName = "Korvo.txt";
 void loadSettingsBlock(Session& session);
 // Writes "korvobin.win" (throws IoError).
 void saveSettingsBlock(Session& session);
+
+// The class key file loaded at start-up, as Hatch last loaded one.
+void setKeyFileName(Session& session, std::string_view name);
+// The legend heading (the variable's name) and the two title lines, as the
+// Options screen gives them; the heading alone.
+void setLegendTexts(Session& session, std::string heading, std::string title1, std::string title2);
+void setLegendHeading(Session& session, std::string heading);
+// The layout tables, for a session that draws without a start-up to load them
+// (the pattern charts of the tools).
+void takeLayoutTables(Session& session, std::span<const std::uint8_t, kLayoutTableBytes> tables);
 
 // The line of "Korvo.txt" for the current texts.
 std::string legendTextsLine(const Workspace& workspace);

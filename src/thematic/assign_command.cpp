@@ -31,8 +31,7 @@ bool typedBoundsInUse(const Session& session) {
 bool showStatisticsScreenFile(Session& session) {
   shell::showTextScreen(session);
   if (!shell::probe(session, kStatisticsScreenFile)) return false;
-  session.shell.currentFileName = std::string(kStatisticsScreenFile);
-  shell::showScreenFile(session);
+  shell::showScreenFile(session, kStatisticsScreenFile);
   return true;
 }
 
@@ -44,7 +43,7 @@ void assignCommand(Session& session) {
     return;
   }
   session.thematic.entryError = false;
-  const bool screenShown = statisticsScreenShown(session);
+  const bool screenShown = shell::onRangeScreen(session);
   if (screenShown && typedBoundsInUse(session) && !readRangeFields(session)) return;
   auto& display = session.machine.display;
   std::array<std::uint8_t, kRowBytes> topRow{};

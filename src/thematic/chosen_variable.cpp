@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/io_error.h"
+#include "shell/cursor.h"
 #include "shell/errors.h"
 #include "shell/screens.h"
 #include "thematic/record_check.h"
@@ -17,8 +18,6 @@ constexpr std::string_view kReadingData =
     "                                  Reading data                                  ";
 constexpr std::string_view kLoaded =
     "Data variable successfully loaded. Press a function key to start a new function.";
-constexpr std::string_view kAborted =
-    "   Data variable load aborted.  Press a function key to start a new function.   ";
 constexpr std::string_view kRecordsDropped =
     "Loaded; the records past 5252 do not fit and were left out. Press a function key";
 
@@ -57,7 +56,7 @@ void readRecords(Session& session, int chosenItem, int& n) {
 }
 
 std::string_view outcomeMessage(const Session& session) {
-  if (!session.thematic.variableLoaded) return kAborted;
+  if (!session.thematic.variableLoaded) return kLoadAborted;
   return session.thematic.variable.droppedRecords > 0 ? kRecordsDropped : kLoaded;
 }
 
@@ -69,7 +68,7 @@ void readChosenVariable(Session& session) {
   // An empty list (a format file without a numeric field) has nothing to read.
   if (row < 0 || row >= static_cast<int>(variable.listItems.size())) return;
   if (!shell::probe(session, variable.dataFileName)) return;
-  session.shell.keys.variableListActive = 0;
+  shell::setVariableListActive(session, false);
   auto& display = session.machine.display;
   platform::pokeText(display, 1, 1, kReadingData, shell::kBlinkingAttribute);
   const int chosenItem = variable.listItems[static_cast<std::size_t>(row)];
@@ -78,13 +77,11 @@ void readChosenVariable(Session& session) {
   variable.droppedRecords = 0;
   session.thematic.variableLoaded = true;
   int n = 0;
-  bool readWhole = false;
-  shell::runRoutine(session, [&] {
+  const bool readWhole = shell::runRoutine(session, variable.dataFileName, [&] {
     // A retry reads the file again from its start.
     n = 0;
     variable.droppedRecords = 0;
     readRecords(session, chosenItem, n);
-    readWhole = true;
   });
   // A data file cut short inside a record is a bad file: after the error
   // handler's message the load counts as aborted.
@@ -94,7 +91,7 @@ void readChosenVariable(Session& session) {
   variable.lastRecordIndex = variable.recordCount - 1;
   session.thematic.rangeTextsOn = false;
   platform::pokeText(display, 1, 1, outcomeMessage(session), shell::kCurrentAttribute);
-  session.shell.screen.screenMode = shell::ScreenMode::TextScreen;
+  shell::enterScreenMode(session, shell::ScreenMode::TextScreen);
 }
 
 }  // namespace korvo::thematic

@@ -7,7 +7,7 @@
 
 namespace korvo::thematic {
 
-// The key is in session.shell.keys (keyText, keyChar).
-void histogramKey(Session& session);
+// typed: the key's character code (0 for an extended key).
+void histogramKey(Session& session, int typed);
 
 }  // namespace korvo::thematic

@@ -23,8 +23,8 @@ struct FieldPlace {
 
 FieldPlace fieldPlace(int p, int n) { return p < n ? FieldPlace{p + 4, 25} : FieldPlace{n + 3, 12}; }
 
-std::string fieldText(const Session& session, FieldPlace at) {
-  return platform::textFromScreen(session.machine.display, at.row, at.column, kFieldWidth);
+std::string fieldText(platform::Display& display, FieldPlace at) {
+  return platform::textFromScreen(display, at.row, at.column, kFieldWidth);
 }
 
 bool wrongValue(const Session& session, int p, int n) {
@@ -39,9 +39,9 @@ void markEntryError(Session& session, int p, FieldPlace at, const std::string& t
   platform::pokeText(display, kErrorRow, kErrorColumn, kErrorMark, shell::kBlinkingAttribute);
   session.thematic.entryError = true;
   shell::beep(session);
-  if (session.shell.screen.screenMode == shell::ScreenMode::RangeMenu) shell::paintFieldChoice(session, shell::kChosenAttribute);
-  session.shell.menus.rangeValueRow = p;
-  session.shell.screen.screenMode = shell::ScreenMode::RangeValues;
+  if (session.shell.screen.screenMode == shell::ScreenMode::RangeMenu)
+    shell::paintFieldChoice(session, shell::kChosenAttribute);
+  shell::enterRangeValueField(session, p);
   platform::pokeText(display, at.row, at.column, text, shell::kBlinkingAttribute);
   platform::locate(display, at.row, at.column);
   display.cursorVisible = true;
@@ -54,7 +54,7 @@ bool readRangeFields(Session& session) {
   const int n = std::clamp(ranges.rangeCount, 1, kMaxRanges);
   for (int p = 0; p <= n; ++p) {
     const FieldPlace at = fieldPlace(p, n);
-    const std::string text = fieldText(session, at);
+    const std::string text = fieldText(session.machine.display, at);
     ranges.bounds[static_cast<std::size_t>(p)] = common::leadingNumber(" " + text);
     if (wrongValue(session, p, n)) {
       markEntryError(session, p, at, text);

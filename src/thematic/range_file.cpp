@@ -18,8 +18,7 @@ constexpr int kFile = 1;
 constexpr std::string_view kExtension = ".ran";
 
 // The numbers of a range file, at most kMaxFileBoundaries of them.
-std::vector<float> readNumbersOf(Session& session, const std::string& name) {
-  auto& files = session.machine.files;
+std::vector<float> readNumbersOf(platform::FileSystem& files, const std::string& name) {
   std::vector<float> bounds;
   files.open(kFile, name, platform::FileMode::Input);
   files.limitLines(kFile, platform::FileSystem::kMaxLineLength);
@@ -30,8 +29,8 @@ std::vector<float> readNumbersOf(Session& session, const std::string& name) {
   return bounds;
 }
 
-std::vector<float> readBoundaries(Session& session, const std::string& name) {
-  std::vector<float> bounds = readNumbersOf(session, name);
+std::vector<float> readBoundaries(platform::FileSystem& files, const std::string& name) {
+  std::vector<float> bounds = readNumbersOf(files, name);
   // One number is no range: the file is bad, and the table stays as it was.
   if (bounds.size() < 2) throw common::IoError(common::kInputPastEnd);
   return bounds;
@@ -47,32 +46,30 @@ void takeBoundaries(RangeTable& ranges, const std::vector<float>& bounds) {
 
 }  // namespace
 
-bool loadRangesFromGivenName(Session& session) {
-  for (;;) {
+bool loadRangesFromGivenName(Session& session, std::string_view baseName) {
+  std::string name;
+  for (std::string base(baseName);;) {
     shell::setRangeMethod(session, shell::RangeMethod::EnteredByUser);
-    const std::string name = session.shell.currentFileName + std::string(kExtension);
+    name = base + std::string(kExtension);
     if (shell::probe(session, name)) break;
-    if (shell::askLine(session, "Load Data Ranges from : ").empty()) {
+    base = shell::askLine(session, "Load Data Ranges from : ");
+    if (base.empty()) {
       recolourRangeFields(session);  // the method is typed all the same
       return false;
     }
   }
-  const std::string name = session.shell.currentFileName;
-  bool loaded = false;
-  shell::runRoutine(session, [&] {
-    takeBoundaries(session.thematic.ranges, readBoundaries(session, name));
-    loaded = true;
-  });
+  const bool loaded = shell::runRoutine(
+      session, name, [&] { takeBoundaries(session.thematic.ranges, readBoundaries(session.machine.files, name)); });
   // A bad file leaves the table and its counts; the method is typed all the same.
   if (loaded) refreshStatisticsScreenAfterLoad(session);
   else recolourRangeFields(session);
   return loaded;
 }
 
-void loadRangesAtStartUp(Session& session) {
-  const std::string name = session.shell.currentFileName + std::string(kExtension);
+void loadRangesAtStartUp(Session& session, std::string_view baseName) {
+  const std::string name = std::string(baseName) + std::string(kExtension);
   if (!session.machine.files.isSupplied(name)) {
-    loadRangesFromGivenName(session);
+    loadRangesFromGivenName(session, baseName);
     return;
   }
   // The supplied file of a new workspace holds no ranges the user typed: the
@@ -80,8 +77,8 @@ void loadRangesAtStartUp(Session& session) {
   // settings' count says while the file gives none. Its having no table is
   // no fault of the user's, so nothing is said of it.
   bool taken = false;
-  shell::runRoutine(session, [&] {
-    const std::vector<float> bounds = readNumbersOf(session, name);
+  shell::runRoutine(session, name, [&] {
+    const std::vector<float> bounds = readNumbersOf(session.machine.files, name);
     if (bounds.size() < 2) return;
     takeBoundaries(session.thematic.ranges, bounds);
     taken = true;
@@ -98,16 +95,11 @@ std::string rangeFileText(const RangeTable& ranges) {
   return text;
 }
 
-void saveRangesToGivenName(Session& session) {
+void saveRangesToGivenName(Session& session, std::string_view name) {
   if (!typedRangeFieldsPassCheck(session)) return;
-  const std::string name = session.shell.currentFileName;
   auto& files = session.machine.files;
-  shell::runRoutine(session, [&] {
-    files.close(kFile);
-    files.open(kFile, name, platform::FileMode::Output);
-    files.print(kFile, rangeFileText(session.thematic.ranges));
-    files.close(kFile);
-  });
+  shell::runRoutineOnFile(session, kFile, name, platform::FileMode::Output,
+                          [&] { files.print(kFile, rangeFileText(session.thematic.ranges)); });
 }
 
 }  // namespace korvo::thematic

@@ -11,26 +11,26 @@ namespace {
 constexpr int kNoDataRow = 24, kAllOthersRow = 25;
 
 // The counts no longer belong to the table: blanked until the next Assign.
-void blankSummaryCounts(Session& session) {
+void blankSummaryCounts(platform::Display& display) {
   for (const int row : {kNoDataRow, kAllOthersRow}) {
-    platform::pokeText(session.machine.display, row, 2, "    ", shell::kNormalAttribute);
-    platform::pokeText(session.machine.display, row, 7, "    ", shell::kNormalAttribute);
+    platform::pokeText(display, row, 2, "    ", shell::kNormalAttribute);
+    platform::pokeText(display, row, 7, "    ", shell::kNormalAttribute);
   }
 }
 
 }  // namespace
 
 void refreshStatisticsScreenAfterLoad(Session& session) {
-  if (!statisticsScreenShown(session)) return;
+  if (!shell::onRangeScreen(session)) return;
   drawRangeSeparator(session);
   showRangeTable(session);
-  blankSummaryCounts(session);
+  blankSummaryCounts(session.machine.display);
   showRangeCount(session, shell::kChosenAttribute);
 }
 
 bool typedRangeFieldsPassCheck(Session& session) {
   session.thematic.entryError = false;
-  if (!statisticsScreenShown(session)) return true;
+  if (!shell::onRangeScreen(session)) return true;
   return readRangeFields(session);
 }
 

@@ -28,9 +28,9 @@ void paintTextLine(Session& session, int k, std::uint8_t attribute) {
   platform::pokeText(session.machine.display, k + kFirstTextRow, kFirstTextColumn, rangeText(session, k), attribute);
 }
 
-void frameLine(Session& session, int k) {
+void frameLine(platform::Display& display, int k) {
   const std::string line = "\xBA" + std::string(43, ' ') + "\xBA";
-  platform::pokeText(session.machine.display, k + kFirstTextRow, kFrameColumn, line, shell::kNormalAttribute);
+  platform::pokeText(display, k + kFirstTextRow, kFrameColumn, line, shell::kNormalAttribute);
 }
 
 // The cursor's range line (0-based) and column.
@@ -38,16 +38,16 @@ int currentLine(const Session& session) {
   return std::clamp(session.machine.display.cursorRow - kFirstTextRow, 0, rangeLines(session) - 1);
 }
 
-void moveCursor(Session& session, int line, int column) {
-  platform::locate(session.machine.display, line + kFirstTextRow, column);
-  session.machine.display.cursorVisible = true;
+void moveCursor(platform::Display& display, int line, int column) {
+  platform::locate(display, line + kFirstTextRow, column);
+  display.cursorVisible = true;
 }
 
 void stepColumn(Session& session, int direction) {
   int column = session.machine.display.cursorColumn + direction;
   if (column > kLastTextColumn) column = kFirstTextColumn;
   if (column < kFirstTextColumn) column = kLastTextColumn;
-  moveCursor(session, currentLine(session), column);
+  moveCursor(session.machine.display, currentLine(session), column);
 }
 
 void stepLine(Session& session, int direction) {
@@ -56,7 +56,7 @@ void stepLine(Session& session, int direction) {
   const int to = ((from + direction) % lines + lines) % lines;
   paintTextLine(session, from, shell::kChosenAttribute);
   paintTextLine(session, to, shell::kCurrentAttribute);
-  moveCursor(session, to, session.machine.display.cursorColumn);
+  moveCursor(session.machine.display, to, session.machine.display.cursorColumn);
 }
 
 void typeCharacter(Session& session, char c) {
@@ -65,13 +65,10 @@ void typeCharacter(Session& session, char c) {
   const int column = std::clamp(display.cursorColumn, kFirstTextColumn, kLastTextColumn);
   platform::pokeText(display, line + kFirstTextRow, column, std::string_view(&c, 1), shell::kCurrentAttribute);
   session.thematic.rangeTexts[static_cast<std::size_t>(line)][static_cast<std::size_t>(column - kFirstTextColumn)] = c;
-  moveCursor(session, line, column);
+  moveCursor(display, line, column);
   stepColumn(session, 1);
 }
 
-bool extended(const Session& session, int scanCode) {
-  return session.shell.keys.keyChar == 0 && session.shell.keys.keyScan == scanCode;
-}
 
 }  // namespace
 
@@ -84,41 +81,41 @@ std::string rangeText(const Session& session, int k) {
 }
 
 void openRangeTextEditor(Session& session) {
+  auto& display = session.machine.display;
   shell::showTextScreen(session);
-  session.shell.currentFileName = std::string(kTextScreenFile);
-  shell::showScreenFile(session);
+  shell::showScreenFile(session, kTextScreenFile);
   showRangeBounds(session, shell::kChosenAttribute);
   session.thematic.rangeTextsOn = true;
-  session.shell.screen.screenMode = shell::ScreenMode::RangeTexts;
+  shell::enterScreenMode(session, shell::ScreenMode::RangeTexts);
   // Every character recoloured yellow on blue, then the title and the texts.
   shell::copyScreenToMenuBuffer(session);
   shell::paintMenuBuffer(session);
   shell::copyMenuBufferToScreen(session);
-  platform::pokeText(session.machine.display, 1, 1, kTitle, shell::kCurrentAttribute);
+  platform::pokeText(display, 1, 1, kTitle, shell::kCurrentAttribute);
   for (int k = 0; k < rangeLines(session); ++k) {
-    frameLine(session, k);
+    frameLine(display, k);
     paintTextLine(session, k, k == 0 ? shell::kCurrentAttribute : shell::kChosenAttribute);
   }
-  moveCursor(session, 0, kFirstTextColumn);
+  moveCursor(display, 0, kFirstTextColumn);
 }
 
-void rangeTextEditorKey(Session& session) {
-  auto& keys = session.shell.keys;
-  if (keys.keyChar >= ' ') {
-    typeCharacter(session, static_cast<char>(keys.keyChar));
-  } else if (keys.keyChar == chr::kBackspace || extended(session, scan::kLeft)) {
+EditorKey rangeTextEditorKey(Session& session, const shell::LoopKey& key) {
+  if (key.typed >= ' ') {
+    typeCharacter(session, static_cast<char>(key.typed));
+  } else if (key.isTyped(chr::kBackspace) || key.isExtended(scan::kLeft)) {
     stepColumn(session, -1);
-  } else if (extended(session, scan::kRight)) {
+  } else if (key.isExtended(scan::kRight)) {
     stepColumn(session, 1);
-  } else if (extended(session, scan::kUp)) {
+  } else if (key.isExtended(scan::kUp)) {
     stepLine(session, -1);
-    keys.keyScan = 0;  // used up here
-  } else if (extended(session, scan::kDown)) {
+    return EditorKey::UsedUp;
+  } else if (key.isExtended(scan::kDown)) {
     stepLine(session, 1);
-  } else if (keys.keyChar == chr::kEnter) {
-    moveCursor(session, currentLine(session), kFirstTextColumn);
+  } else if (key.isTyped(chr::kEnter)) {
+    moveCursor(session.machine.display, currentLine(session), kFirstTextColumn);
     stepLine(session, 1);
   }
+  return EditorKey::PassedOn;
 }
 
 }  // namespace korvo::thematic

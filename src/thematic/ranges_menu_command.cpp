@@ -18,16 +18,17 @@ void textCommand(Session& session) {
 }
 
 void loadCommand(Session& session) {
-  if (shell::askLine(session, "Load Data Ranges from : ").empty()) return;
-  loadRangesFromGivenName(session);
+  const std::string base = shell::askLine(session, "Load Data Ranges from : ");
+  if (base.empty()) return;
+  loadRangesFromGivenName(session, base);
 }
 
 void saveCommand(Session& session) {
   const std::string base = shell::askLine(session, "Save Data Ranges to : ");
   if (base.empty()) return;
-  session.shell.currentFileName = base + ".ran";
-  if (!shell::checkOverwrite(session)) return;
-  saveRangesToGivenName(session);
+  const std::string name = base + ".ran";
+  if (!shell::checkOverwrite(session, name)) return;
+  saveRangesToGivenName(session, name);
 }
 
 constexpr std::array<shell::MenuChoice, 4> kRangeChoices{

@@ -40,8 +40,9 @@ constexpr int kLeftValueWidth = 14, kRightValueWidth = 15;
 constexpr int kNoDataRow = 24, kAllOthersRow = 25;
 constexpr std::size_t kNameLength = 17;
 
-void put(Session& session, int row, int column, std::string_view text, std::uint8_t attribute = kNormalAttribute) {
-  platform::pokeText(session.machine.display, row, column, text, attribute);
+void put(platform::Display& display, int row, int column, std::string_view text,
+         std::uint8_t attribute = kNormalAttribute) {
+  platform::pokeText(display, row, column, text, attribute);
 }
 
 bool typedBounds(const Session& session) {
@@ -62,36 +63,31 @@ std::string countText(int count) { return common::fieldFormat(kCountFormat, coun
 
 std::string shortName(std::string_view name) { return common::withoutTrailingBlanks(name.substr(0, kNameLength)); }
 
-void blankValueFields(Session& session, int firstRow) {
+void blankValueFields(platform::Display& display, int firstRow) {
   for (int row = firstRow + 1; row <= firstRow + 4; ++row) {
-    put(session, row, kLeftValueColumn, std::string(kLeftValueWidth, ' '));
-    put(session, row, kRightValueColumn, std::string(kRightValueWidth, ' '));
+    put(display, row, kLeftValueColumn, std::string(kLeftValueWidth, ' '));
+    put(display, row, kRightValueColumn, std::string(kRightValueWidth, ' '));
   }
 }
 
-void showRecord(Session& session, const Statistics& record, int firstRow, const std::string& name) {
+void showRecord(platform::Display& display, const Statistics& record, int firstRow, const std::string& name) {
   using common::printedNumber;
-  blankValueFields(session, firstRow);
-  put(session, firstRow, kNameColumn, std::string(platform::kTextColumns - kNameColumn + 1, ' '));
-  put(session, firstRow, kNameColumn, name);
-  put(session, firstRow + 1, kLeftValueColumn, printedNumber(record.maximum));
-  put(session, firstRow + 1, kRightValueColumn, printedNumber(record.minimum));
-  put(session, firstRow + 2, kLeftValueColumn, printedNumber(record.mean));
-  put(session, firstRow + 2, kRightValueColumn, printedNumber(record.standardDeviation));
-  put(session, firstRow + 3, kLeftValueColumn, printedNumber(record.median));
+  blankValueFields(display, firstRow);
+  put(display, firstRow, kNameColumn, std::string(platform::kTextColumns - kNameColumn + 1, ' '));
+  put(display, firstRow, kNameColumn, name);
+  put(display, firstRow + 1, kLeftValueColumn, printedNumber(record.maximum));
+  put(display, firstRow + 1, kRightValueColumn, printedNumber(record.minimum));
+  put(display, firstRow + 2, kLeftValueColumn, printedNumber(record.mean));
+  put(display, firstRow + 2, kRightValueColumn, printedNumber(record.standardDeviation));
+  put(display, firstRow + 3, kLeftValueColumn, printedNumber(record.median));
   const bool single = record.maxFrequency == 1;
-  put(session, firstRow + 3, kRightValueColumn, single ? std::string(" None") : printedNumber(record.mode));
-  put(session, firstRow + 4, kLeftValueColumn, common::printedInteger(record.regionCount));
-  put(session, firstRow + 4, kRightValueColumn, single ? std::string(13, ' ') : printedNumber(record.maxFrequency));
-  if (!single) put(session, firstRow + 4, kModalityColumn, modalityText(record.modeCount));
+  put(display, firstRow + 3, kRightValueColumn, single ? std::string(" None") : printedNumber(record.mode));
+  put(display, firstRow + 4, kLeftValueColumn, common::printedInteger(record.regionCount));
+  put(display, firstRow + 4, kRightValueColumn, single ? std::string(13, ' ') : printedNumber(record.maxFrequency));
+  if (!single) put(display, firstRow + 4, kModalityColumn, modalityText(record.modeCount));
 }
 
 }  // namespace
-
-bool statisticsScreenShown(const Session& session) {
-  const auto mode = session.shell.screen.screenMode;
-  return mode == shell::ScreenMode::RangeMenu || mode == shell::ScreenMode::RangeValues;
-}
 
 std::string numberFieldText(float value) {
   std::string text = common::freeNumber(value);
@@ -107,21 +103,24 @@ std::string modalityText(int modeCount) {
 }
 
 void showRangeBounds(Session& session, std::uint8_t ends) {
+  auto& display = session.machine.display;
   const int n = shownRangeCount(session);
   const std::uint8_t breaks = typedBreaks(session) ? kChosenAttribute : kNormalAttribute;
-  put(session, kFirstRangeRow, kTopColumn, numberFieldText(boundAt(session, 0)), ends);
-  put(session, n + 3, kBottomColumn, numberFieldText(boundAt(session, n)), ends);
+  put(display, kFirstRangeRow, kTopColumn, numberFieldText(boundAt(session, 0)), ends);
+  put(display, n + 3, kBottomColumn, numberFieldText(boundAt(session, n)), ends);
   for (int k = 1; k <= n - 1; ++k) {
-    put(session, k + kFirstRangeRow, kTopColumn, numberFieldText(boundAt(session, k)), breaks);
-    put(session, k + 3, kBottomColumn, numberFieldText(boundAt(session, k)));
+    put(display, k + kFirstRangeRow, kTopColumn, numberFieldText(boundAt(session, k)), breaks);
+    put(display, k + 3, kBottomColumn, numberFieldText(boundAt(session, k)));
   }
 }
 
 void showRangeTable(Session& session) {
   const int n = shownRangeCount(session);
   showRangeBounds(session, typedBounds(session) ? kChosenAttribute : kNormalAttribute);
-  for (int row = n + kFirstRangeRow; row <= kLastRangeRow; ++row) put(session, row, kBottomColumn, kEmptyRangeRow);
-  for (int row = kFirstRangeRow; row <= kLastRangeRow; ++row) put(session, row, kAllCountColumn, kEmptyCountColumns);
+  for (int row = n + kFirstRangeRow; row <= kLastRangeRow; ++row)
+    put(session.machine.display, row, kBottomColumn, kEmptyRangeRow);
+  for (int row = kFirstRangeRow; row <= kLastRangeRow; ++row)
+    put(session.machine.display, row, kAllCountColumn, kEmptyCountColumns);
 }
 
 void colourTypedFields(Session& session) {
@@ -141,30 +140,31 @@ void showRangeCounts(Session& session) {
   const auto& state = session.thematic;
   for (int k = 0; k < shownRangeCount(session); ++k) {
     const auto index = static_cast<std::size_t>(k);
-    put(session, k + kFirstRangeRow, kAllCountColumn, countText(state.allRegions.rangeCounts[index]));
-    put(session, k + kFirstRangeRow, kWindowCountColumn, countText(state.window.rangeCounts[index]));
+    put(session.machine.display, k + kFirstRangeRow, kAllCountColumn, countText(state.allRegions.rangeCounts[index]));
+    put(session.machine.display, k + kFirstRangeRow, kWindowCountColumn, countText(state.window.rangeCounts[index]));
   }
 }
 
 void showRangeCount(Session& session, std::uint8_t attribute) {
-  put(session, kRangeCountRow, kRangeCountColumn, common::fieldFormat(kRangeCountFormat, shownRangeCount(session)),
-      attribute);
+  put(session.machine.display, kRangeCountRow, kRangeCountColumn,
+      common::fieldFormat(kRangeCountFormat, shownRangeCount(session)), attribute);
 }
 
 void showStatistics(Session& session) {
+  auto& display = session.machine.display;
   const auto& state = session.thematic;
   const std::string name = shortName(session.shell.workspace.variableName);
-  showRecord(session, state.allRegions, kAllRegionsFirstRow, name);
-  showRecord(session, state.window, kWindowFirstRow, name);
-  put(session, kNoDataRow, kAllCountColumn, countText(state.allRegions.noDataCount));
-  put(session, kNoDataRow, kWindowCountColumn, countText(state.window.noDataCount));
-  put(session, kAllOthersRow, kAllCountColumn, countText(state.allRegions.allOthersCount));
-  put(session, kAllOthersRow, kWindowCountColumn, countText(state.window.allOthersCount));
+  showRecord(display, state.allRegions, kAllRegionsFirstRow, name);
+  showRecord(display, state.window, kWindowFirstRow, name);
+  put(display, kNoDataRow, kAllCountColumn, countText(state.allRegions.noDataCount));
+  put(display, kNoDataRow, kWindowCountColumn, countText(state.window.noDataCount));
+  put(display, kAllOthersRow, kAllCountColumn, countText(state.allRegions.allOthersCount));
+  put(display, kAllOthersRow, kWindowCountColumn, countText(state.window.allOthersCount));
   showRangeCount(session, kNormalAttribute);
 }
 
 void drawRangeSeparator(Session& session) {
-  put(session, kSeparatorRow, kSeparatorColumn, std::string(kSeparatorLength, kHorizontalLine));
+  put(session.machine.display, kSeparatorRow, kSeparatorColumn, std::string(kSeparatorLength, kHorizontalLine));
 }
 
 }  // namespace korvo::thematic

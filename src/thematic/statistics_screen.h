@@ -15,8 +15,6 @@
 
 namespace korvo::thematic {
 
-// The screen is shown: screenMode RangeMenu or RangeValues.
-bool statisticsScreenShown(const Session& session);
 
 // The text of a number in a range-value field: its free-format text with the
 // sign blank; if longer than 9 characters its first 6 and last 4; padded or

@@ -12,12 +12,13 @@
 #include <array>
 #include <span>
 
+#include "common/number_text.h"
+
 namespace korvo::thematic {
 
 inline constexpr int kValueArrayEntries = 5252;
 inline constexpr float kNoDataMarker = 1e36f;
-// Values above this are no data for the statistics and the class ranges.
-inline constexpr float kNoDataAbove = 1e35f;
+using common::kNoDataAbove;
 
 struct ValueArray {
   ValueArray() { entries.fill(kNoDataMarker); }

@@ -48,7 +48,7 @@ void saveBackup(Session& session, int regionCount) {
   state.backupCopy.assign(values.entries.begin(), values.entries.begin() + count);
   state.backupFileWhole = false;
   state.backupFileMade = true;
-  shell::runRoutine(session, [&] {
+  shell::runRoutine(session, kBackupFileName, [&] {
     session.machine.files.writeScratchFile(kBackupFileName, backupFileImage(values, count));
     state.backupFileWhole = true;
   });

@@ -16,10 +16,10 @@ constexpr std::string_view kInstruction =
 
 // A blank and the item, on its own row: an item longer than the row is cut at
 // the screen's edge rather than running on over the rows below.
-void listRow(Session& session, int row, const std::string& item) {
+void listRow(platform::Display& display, int row, const std::string& item) {
   std::string text = " " + item;
   text.resize(std::min<std::size_t>(text.size(), platform::kTextColumns));
-  platform::pokeText(session.machine.display, row + kFirstListScreenRow, 1, text, shell::kNormalAttribute);
+  platform::pokeText(display, row + kFirstListScreenRow, 1, text, shell::kNormalAttribute);
 }
 
 }  // namespace
@@ -30,21 +30,21 @@ void showVariableList(Session& session) {
   shell::showTextScreen(session);
   platform::pokeText(display, 1, 1, kInstruction, shell::kCurrentAttribute);
   display.cursorVisible = false;
-  session.shell.keys.variableListActive = 1;
+  shell::setVariableListActive(session, true);
   auto& files = session.machine.files;
   FormatFields fields;
-  shell::runRoutine(session, [&] {
+  shell::runRoutine(session, variable.formatFileName, [&] {
     files.close(kFormatFile);
     files.open(kFormatFile, variable.formatFileName, platform::FileMode::Input);
     fields = readFormatFields(files, kFormatFile);
   });
   files.close(kFormatFile);
   for (std::size_t row = 0; row < fields.listItems.size(); ++row) {
-    listRow(session, static_cast<int>(row), fields.names[static_cast<std::size_t>(fields.listItems[row])]);
+    listRow(display, static_cast<int>(row), fields.names[static_cast<std::size_t>(fields.listItems[row])]);
   }
   variable.textFields = std::move(fields.textFields);
   variable.listItems = std::move(fields.listItems);
-  session.shell.screen.screenMode = shell::ScreenMode::VariableList;
+  shell::enterScreenMode(session, shell::ScreenMode::VariableList);
   shell::startVariableList(session, static_cast<int>(variable.listItems.size()));
 }
 

@@ -83,9 +83,9 @@ class DrawTest : public ::testing::Test {
 
   void withSecondBank() {
     display.secondBankFitted = true;
-    session.shell.screen.secondBankPresent = 1;
-    session.shell.screen.bankSelectA = 16;
-    session.shell.screen.bankSelectB = 80;
+    session.machine.display.banks.secondBankPresent = true;
+    session.machine.display.banks.selectA = 16;
+    session.machine.display.banks.selectB = 80;
     platform::portOut(display, platform::kBankPort, 16);
     platform::setMode(display, platform::VideoMode::Graphics);
     platform::portOut(display, platform::kBankPort, 80);

@@ -6,6 +6,7 @@
 #include "common/name_check.h"
 #include "map/map_loader.h"
 #include "map/map_test_support.h"
+#include "support/trace_reader.h"
 
 namespace korvo::map {
 namespace {
@@ -88,8 +89,9 @@ TEST(MapLoader, GivenABadMapWhenLoadedThenTheErrorIsShownAndNoMapIsLoaded) {
     loaded.map.copyFixture("SAMPLE.MAA");
     ASSERT_TRUE(loadMap(loaded.session(), "SAMPLE.MAA", MapFileKind::Ascii));
     for (const auto& [name, text] : c.files) loaded.map.write(name, text);
+    const auto trace = testing::openTrace(loaded.map.machine);
     EXPECT_FALSE(loadMap(loaded.session(), c.name, c.kind)) << c.what;
-    EXPECT_EQ(loaded.session().shell.errors.errorCode, c.errorCode) << c.what;
+    EXPECT_EQ(testing::lastHandledError(testing::traceLines(trace)), c.errorCode) << c.what;
     EXPECT_EQ(loaded.state().mapSet.mapFileCount, 0) << c.what;
     EXPECT_EQ(loaded.state().mapSet.globalRegionCount, 0) << c.what;
     EXPECT_EQ(loaded.state().store.regionCount, 0) << c.what;

@@ -13,6 +13,7 @@
 #include "map/map_pass.h"
 #include "map/map_test_support.h"
 #include "map/view_window.h"
+#include "support/trace_reader.h"
 
 namespace korvo::map {
 namespace {
@@ -105,8 +106,11 @@ TEST(MapPass, GivenAListMapFileBrokenOnDiskWhenRedrawnThenThePassFailsAsABadFile
   list.pass(MapPassOperation::Shade);
   list.map.write("SOUTH.MAA", "\"Alpenrand\",6,10.8,48.0,15.5\r\n");
   int handed = 0;
+  const auto trace = testing::openTrace(list.map.machine);
   EXPECT_FALSE(runMapPass(*list.map.session, MapPassOperation::Shade, [&](Session&, int, int, int) { ++handed; }));
-  EXPECT_EQ(list.map.session->shell.errors.errorCode, 62);
+  const auto lines = testing::traceLines(trace);
+  EXPECT_EQ(testing::lastHandledError(lines), 62);
+  EXPECT_EQ(testing::countLines(lines, "prompt: File Bad:SOUTH.MAA Press Enter"), 1);
   EXPECT_EQ(handed, 2);
 }
 
@@ -146,8 +150,11 @@ TEST(MapPass, GivenABinaryListFileBrokenAfterItsNamesWhenLoadedAndDrawnThenTheLo
   EXPECT_EQ(map.session->map.mapSet.files[2].regionCount, 6);
   EXPECT_EQ(map.session->map.mapSet.globalRegionCount, 9);
   int handed = 0;
+  const auto trace = testing::openTrace(map.machine);
   EXPECT_FALSE(runMapPass(*map.session, MapPassOperation::Shade, [&](Session&, int, int, int) { ++handed; }));
-  EXPECT_EQ(map.session->shell.errors.errorCode, 62);
+  const auto lines = testing::traceLines(trace);
+  EXPECT_EQ(testing::lastHandledError(lines), 62);
+  EXPECT_EQ(testing::countLines(lines, "prompt: File Bad:SAMPLE.MAB Press Enter"), 1);
   EXPECT_EQ(handed, 3);
 }
 
@@ -174,11 +181,14 @@ TEST(MapPass, GivenAListMapFileGrownPastTheTablesWhenLabelledThenThePassFailsBef
   map.session->map.tables.onScreen.fill(false);
   map.session->map.tables.onScreen[4999] = true;
   int handed = 0;
+  const auto trace = testing::openTrace(map.machine);
   EXPECT_FALSE(runMapPass(*map.session, MapPassOperation::Label, [&](Session&, int k, int offset, int) {
     EXPECT_LT(offset + k, kMaxRegions);
     ++handed;
   }));
-  EXPECT_EQ(map.session->shell.errors.errorCode, 62);
+  const auto lines = testing::traceLines(trace);
+  EXPECT_EQ(testing::lastHandledError(lines), 62);
+  EXPECT_EQ(testing::countLines(lines, "prompt: File Bad:F25.MAA Press Enter"), 1);
   EXPECT_EQ(handed, 0);
 }
 

@@ -18,7 +18,7 @@ TEST(ScreenImage, GivenTheMapScreenWhenSavedAndLoadedThenDisplayMemoryReturnsInB
   maptest::MapSession map("picture");
   Session& session = *map.session;
   session.machine.display.secondBankFitted = true;
-  session.shell.screen.secondBankPresent = 1;
+  session.machine.display.banks.secondBankPresent = true;
   shell::showMapScreen(session);
   shell::selectBankB(session);
   platform::drawLine(session.machine.display, 0, 0, 319, 199, 3);

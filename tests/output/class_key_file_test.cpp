@@ -6,6 +6,7 @@
 #include "common/io_error.h"
 #include "output/hatch_files.h"
 #include "support/fake_session.h"
+#include "support/trace_reader.h"
 
 namespace korvo {
 namespace {
@@ -39,8 +40,11 @@ TEST(ClassKeyFile, GivenAFileWithABadItemMidwayWhenLoadedThenTheNumbersBeforeItA
   testing::FakeSession fake("class_key_bad_item", testing::WhenKeysRunOut::AnswerEnter);
   std::ofstream(workDir(fake) / "BAD.key", std::ios::binary) << " 37\r\n 5\r\n x\r\n 8\r\n";
   fake.session.output.classKey.patterns.fill(9);
+  const auto trace = testing::openTrace(fake);
   output::loadClassKey(fake.session, "BAD.key");
-  EXPECT_EQ(fake.session.shell.errors.errorCode, common::kInputPastEnd);
+  const auto lines = testing::traceLines(trace);
+  EXPECT_EQ(testing::lastHandledError(lines), common::kInputPastEnd);
+  EXPECT_EQ(testing::countLines(lines, "prompt: File Bad:BAD.key Press Enter"), 1);
   const auto& key = fake.session.output.classKey.patterns;
   EXPECT_EQ(key[0], 37);
   EXPECT_EQ(key[1], 5);

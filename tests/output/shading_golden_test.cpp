@@ -101,7 +101,7 @@ TEST_F(ShadingGoldenTest, GivenTwentyClassesWhenShadedByDotsThenTheDotsGrowWithT
 
 TEST_F(ShadingGoldenTest, GivenTheSecondBankWhenShadedThenTheColoursOfTheCardShow) {
   fake.machine.display.secondBankFitted = true;
-  session.shell.screen.secondBankPresent = 1;
+  session.machine.display.banks.secondBankPresent = true;
   shade(ShadeMethod::Hatch, true);
   korvo::testing::expectPictureMatchesGolden(session.machine.display, "symbols/shading_hatch_second_bank.png");
 }

@@ -21,7 +21,7 @@
 
 #include "platform/files.h"
 #include "common/io_error.h"
-#include "platform/files_detail.h"
+#include "platform/files_number_scan.h"
 #include "support/io_error.h"
 #include "support/scratch_directory.h"
 

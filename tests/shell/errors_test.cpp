@@ -51,12 +51,11 @@ TEST(ErrorMessages, GivenEachErrorNumberThenTheHandlerChoosesItsMessageAndFollow
   EXPECT_EQ(fatalErrorText(99, 1234), "Error  99 at line # 1234");
 }
 
-TEST(Probe, GivenAMissingFileWhenProbedSilentlyThenNothingIsShownAndErrorCodeIs53) {
+TEST(Probe, GivenAMissingFileWhenProbedSilentlyThenNothingIsShownAndTheNumberIs53) {
   testing::FakeSession fake("probe_silent");
   const auto trace = testing::openTrace(fake);
-  EXPECT_FALSE(probeSilently(fake.session, "GONE.DAT"));
-  EXPECT_EQ(fake.session.shell.errors.errorCode, 53);
-  EXPECT_EQ(fake.session.shell.errors.probeSilently, 0);
+  EXPECT_EQ(probeFile(fake.session, "GONE.DAT", ProbeMode::Silent), 53);
+  EXPECT_FALSE(probe(fake.session, "GONE.DAT", ProbeMode::Silent));
   EXPECT_EQ(testing::countLines(testing::traceLines(trace), "prompt: Not Found:GONE.DAT Press Enter"), 0);
 }
 
@@ -64,29 +63,25 @@ TEST(Probe, GivenAMissingFileWhenProbedThenNotFoundIsAskedWithThreeBeeps) {
   testing::FakeSession fake("probe_loud");
   const auto trace = testing::openTrace(fake);
   fake.host.typeKeys("\r");
-  EXPECT_FALSE(probe(fake.session, "GONE.DAT"));
-  EXPECT_EQ(fake.session.shell.errors.errorCode, 53);
+  EXPECT_EQ(probeFile(fake.session, "GONE.DAT"), 53);
   const auto lines = testing::traceLines(trace);
   EXPECT_EQ(testing::countLines(lines, "prompt: Not Found:GONE.DAT Press Enter"), 1);
   EXPECT_EQ(testing::countLines(lines, "beep (silent)"), 3);
   EXPECT_EQ(testing::countLines(lines, "error: 53"), 1);
 }
 
-TEST(Probe, GivenAnExistingFileWhenProbedThenErrorCodeIsZero) {
+TEST(Probe, GivenAnExistingFileWhenProbedThenTheNumberIsZero) {
   testing::FakeSession fake("probe_found");
   std::ofstream(fake.machine.files.options().workingDir / "HERE.DAT") << "1\r\n";
-  fake.session.shell.errors.errorCode = 53;
+  EXPECT_EQ(probeFile(fake.session, "here.dat"), 0);
   EXPECT_TRUE(probe(fake.session, "here.dat"));
-  EXPECT_EQ(fake.session.shell.errors.errorCode, 0);
 }
 
 TEST(Probe, GivenAnUnmappedDriveWhenRetriedThenTheProbeRunsAgainUntilAbort) {
   testing::FakeSession fake("probe_retry");
   const auto trace = testing::openTrace(fake);
   fake.host.typeKeys("xrRa");  // a wrong key, two retries (upper and lower case), then Abort
-  EXPECT_FALSE(probe(fake.session, "A:STATES"));
-  EXPECT_EQ(fake.session.shell.errors.errorCode, 71);
-  EXPECT_EQ(fake.session.shell.currentFileName, "A:STATES");
+  EXPECT_EQ(probeFile(fake.session, "A:STATES"), 71);
   const auto lines = testing::traceLines(trace);
   EXPECT_EQ(testing::countLines(lines, "prompt: Disk Not Ready. Retry or Abort?"), 4);
   EXPECT_EQ(testing::countLines(lines, "error: 71"), 3);
@@ -121,7 +116,7 @@ TEST(RunRoutine, GivenAWriteProtectedSaveWhenRetriedThenTheSaveRunsAgainAndFaili
     ChangingHost host;
     platform::Machine machine(host, testing::testFileOptions(std::string("retry_") + c.what[4]));
     Session session(machine);
-    installServiceHooks(session);
+    program::installServiceHooks(session);
     const std::filesystem::path dir = machine.files.options().workingDir;
     const std::filesystem::path tracePath = dir / "trace.txt";
     machine.trace.open(tracePath.string());
@@ -132,11 +127,11 @@ TEST(RunRoutine, GivenAWriteProtectedSaveWhenRetriedThenTheSaveRunsAgainAndFaili
     host.changeWhenKeysLeft = 1;  // when the first answer is polled
     int runs = 0;
     const std::vector<std::uint8_t> bytes{'1', '\r', '\n'};
-    runRoutine(session, [&] {
+    const bool ran = runRoutine(session, "VIEW.Zoo", [&] {
       ++runs;
-      session.shell.currentFileName = "VIEW.Zoo";
       machine.files.writeFile("VIEW.Zoo", bytes);
     });
+    EXPECT_EQ(ran, c.written);
     EXPECT_EQ(runs, c.prompts + (c.written ? 1 : 0));
     const auto lines = testing::traceLines(tracePath);
     EXPECT_EQ(testing::countLines(lines, "prompt: Disk Write Protected. Retry or Abort?"), c.prompts);
@@ -147,27 +142,58 @@ TEST(RunRoutine, GivenAWriteProtectedSaveWhenRetriedThenTheSaveRunsAgainAndFaili
 
 TEST(RunRoutine, GivenNestedRoutinesWhenTheInnerOneFailsThenOnlyItIsAbandoned) {
   testing::FakeSession fake("abandon_innermost");
+  const auto trace = testing::openTrace(fake);
   fake.host.typeKeys("\r");
   bool innerFinished = false;
-  bool outerFinished = false;
-  runRoutine(fake.session, [&] {
-    runRoutine(fake.session, [&] {
-      fake.session.shell.currentFileName = "MAP.DAT";
+  bool innerRan = true;
+  const bool outerRan = runRoutine(fake.session, "OUTER.DAT", [&] {
+    innerRan = runRoutine(fake.session, "MAP.DAT", [&] {
       throw common::IoError(common::kInputPastEnd);
       innerFinished = true;
     });
-    outerFinished = true;
   });
   EXPECT_FALSE(innerFinished);
-  EXPECT_TRUE(outerFinished);
-  EXPECT_EQ(fake.session.shell.errors.errorCode, 62);
+  EXPECT_FALSE(innerRan);
+  EXPECT_TRUE(outerRan);
+  const auto lines = testing::traceLines(trace);
+  EXPECT_EQ(testing::countLines(lines, "error: 62"), 1);
+  EXPECT_EQ(testing::countLines(lines, "prompt: File Bad:MAP.DAT Press Enter"), 1);
+}
+
+TEST(RunRoutine, GivenWorkOnFilesWhenItFailsThenTheInnermostFileIsQuoted) {
+  struct Case {
+    const char* what;
+    void (*work)();
+    std::string prompt;
+  };
+  const std::vector<Case> cases{
+      {"the routine's own", [] { throw common::IoError(common::kFileNotFound); }, "prompt: Not Found:ROUTINE Press Enter"},
+      {"one file", [] { onFile("ONE.DAT", [] { throw common::IoError(common::kFileNotFound); }); },
+       "prompt: Not Found:ONE.DAT Press Enter"},
+      {"a file within a file",
+       [] { onFile("OUTER", [] { onFile("INNER", [] { throw common::IoError(common::kFileNotFound); }); }); },
+       "prompt: Not Found:INNER Press Enter"},
+      {"after a file's work",
+       [] {
+         onFile("DONE", [] {});
+         throw common::IoError(common::kFileNotFound);
+       },
+       "prompt: Not Found:ROUTINE Press Enter"},
+  };
+  for (const auto& c : cases) {
+    testing::FakeSession fake("quoted_file");
+    const auto trace = testing::openTrace(fake);
+    fake.host.typeKeys("\r");
+    EXPECT_FALSE(runRoutine(fake.session, "ROUTINE", c.work)) << c.what;
+    EXPECT_EQ(testing::countLines(testing::traceLines(trace), c.prompt), 1) << c.what;
+  }
 }
 
 TEST(RunRoutine, GivenAnErrorWithoutMessageWhenHandledThenTheProgramEndsAfterTheFatalText) {
   testing::FakeSession fake("fatal_branch");
   fake.host.typeKeys("\r");
   try {
-    runRoutine(fake.session, [&] { throw common::IoError(99); });
+    runRoutine(fake.session, "MAP.DAT", [&] { throw common::IoError(99); });
     FAIL() << "the fatal branch returned";
   } catch (const ProgramEnd& end) {
     EXPECT_EQ(end.status, 1);
@@ -182,7 +208,7 @@ TEST(RunRoutine, GivenTheMapScreenWhenTheFatalBranchWaitsForALineThenTheLineEnds
   const auto trace = testing::openTrace(fake);
   showMapScreen(fake.session);
   fake.host.typeKeys(std::string(40, 'w') + "\r");
-  EXPECT_THROW(runRoutine(fake.session, [&] { throw common::IoError(99); }), ProgramEnd);
+  EXPECT_THROW(runRoutine(fake.session, "MAP.DAT", [&] { throw common::IoError(99); }), ProgramEnd);
   // "Error  99 at line # S" takes at least 21 of the 40 columns: at least 21
   // of the 40 typed characters find no room and beep, besides the three warnings.
   const int beeps = testing::countLines(testing::traceLines(trace), "beep (silent)");

@@ -21,21 +21,20 @@ using testbox::setBox;
 enum class Key { Up, Down, Left, Right, CtrlPgUp, CtrlPgDn, CtrlLeft, CtrlRight };
 
 void press(Session& session, Key key) {
-  session.shell.keys.bigStep = (key == Key::CtrlPgUp || key == Key::CtrlPgDn || key == Key::CtrlLeft ||
-                                key == Key::CtrlRight)
-                                   ? 8
-                                   : 0;
+  const CursorStep step =
+      (key == Key::CtrlPgUp || key == Key::CtrlPgDn || key == Key::CtrlLeft || key == Key::CtrlRight)
+          ? CursorStep::Big
+          : CursorStep::Plain;
   switch (key) {
     case Key::Up:
-    case Key::CtrlPgUp: cursorUp(session); break;
+    case Key::CtrlPgUp: cursorUp(session, step); break;
     case Key::Down:
-    case Key::CtrlPgDn: cursorDown(session); break;
+    case Key::CtrlPgDn: cursorDown(session, step); break;
     case Key::Left:
-    case Key::CtrlLeft: cursorLeft(session); break;
+    case Key::CtrlLeft: cursorLeft(session, step); break;
     case Key::Right:
-    case Key::CtrlRight: cursorRight(session); break;
+    case Key::CtrlRight: cursorRight(session, step); break;
   }
-  session.shell.keys.bigStep = 0;
 }
 
 // A map screen whose banks hold a busy pattern, so that every byte a routine
@@ -54,7 +53,7 @@ class MapCursorTest : public ::testing::Test {
 
   void withSecondBank() {
     display.secondBankFitted = true;
-    session.shell.screen.secondBankPresent = 1;
+    session.machine.display.banks.secondBankPresent = true;
     fillBanks();
   }
 
@@ -139,11 +138,11 @@ TEST_F(MapCursorTest, GivenABoxWhenMovedThenEachEdgeStopsAtTheBorderOnItsOwn) {
     cursor.stepY = c.stepY;
     cursor.growCount = c.growCount;
     setBox(cursor, c.start);
-    session.shell.keys.cursorRedrawPending = false;
+    session.shell.loop.cursorRedrawPending = false;
     press(session, c.key);
     EXPECT_EQ(boxOf(cursor), c.expected);
     EXPECT_EQ(cursor.growCount, c.expectedGrowCount);
-    EXPECT_EQ(session.shell.keys.cursorRedrawPending, c.redrawPending);
+    EXPECT_EQ(session.shell.loop.cursorRedrawPending, c.redrawPending);
   }
 }
 
@@ -191,7 +190,7 @@ TEST_F(MapCursorTest, GivenAResetWhenTheMapScreenIsShownThenTheWholeScreenBoxIsD
   EXPECT_EQ(cursor.stepY, 5);
   EXPECT_EQ(cursor.growCount, 20);
   EXPECT_EQ(session.shell.screen.mapCursorShown, 1);
-  EXPECT_TRUE(session.shell.keys.cursorRedrawPending);
+  EXPECT_TRUE(session.shell.loop.cursorRedrawPending);
 }
 
 TEST_F(MapCursorTest, GivenABoxWhenDrawnThenItsOutlineIsColourThreeInBothBanksAndHidingRestoresTheScreen) {
@@ -308,18 +307,22 @@ TEST_F(RegionMarkingTest, GivenAMarkedRegionWhenDelIsPressedThenItsSelectionFlag
 
 TEST_F(RegionMarkingTest, GivenNoLabelledRegionWhenCtrlRightIsPressedThenTheBoxStays) {
   setBox(session.shell.cursor, {90, 55, 110, 65});
-  session.shell.keys.cursorRedrawPending = false;
+  session.shell.loop.cursorRedrawPending = false;
   press(session, Key::CtrlRight);
   press(session, Key::CtrlLeft);
   EXPECT_EQ(boxOf(session.shell.cursor), (Box{90, 55, 110, 65}));
-  EXPECT_FALSE(session.shell.keys.cursorRedrawPending);
+  EXPECT_FALSE(session.shell.loop.cursorRedrawPending);
 }
 
 // Ctrl-Right takes a label only while the labels of F6 stand on the screen:
 // once the map screen is shown cleared (F7 with Clear, the chart, a redraw)
 // the cursor box stays a cursor box, and the plot still repeats the labels.
 TEST_F(RegionMarkingTest, GivenDrawnLabelsWhenTheScreenIsClearedThenCtrlRightNoLongerTakesALabel) {
-  session.shell.hooks.stepLabelledRegion = [](Session&, int) { return true; };
+  // Every step finds the region it starts from, the box as it stands.
+  session.shell.hooks.stepLabelledRegion = [](Session& s, int mapFile, int region, int) {
+    const auto& c = s.shell.cursor;
+    return std::optional<MarkedRegion>(MarkedRegion{mapFile, region, c.boxX1, c.boxY1, c.boxX2, c.boxY2});
+  };
   struct Case {
     const char* name;
     bool screenCleared;

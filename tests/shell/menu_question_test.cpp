@@ -27,7 +27,7 @@ TEST(MenuQuestion, GivenKeysWhenAMenuQuestionIsAnsweredThenTheChoiceComesBackAft
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     testing::FakeSession fake("menu_question");
-    fake.session.shell.keys.beepOff = 0;
+    fake.session.shell.loop.beepOff = 0;
     fake.host.typeKeys(c.keys);
     EXPECT_EQ(askChoice(fake.session, "Screen Image : Load or Save?", "LS", c.wrongKey), c.expected);
     EXPECT_EQ(fake.host.tones, c.beeps);

@@ -19,18 +19,17 @@ TEST(FileNameRule, GivenAnswersWhenCheckedThenTenCharactersPassAndElevenOrADotFa
 
 TEST(Prompt, GivenATooLongAnswerWhenAskedThenItBeepsAndAsksAgain) {
   testing::FakeSession fake("prompt_too_long");
-  fake.session.shell.keys.beepOff = 0;
+  fake.session.shell.loop.beepOff = 0;
   fake.host.typeKeys("abcdefghijk\rstates\r");
   EXPECT_EQ(askLine(fake.session, "Load Zoom From :"), "STATES");
   EXPECT_EQ(fake.host.tones, 1);
-  EXPECT_EQ(fake.session.shell.prompt.answerEmpty, 0);
 }
 
-TEST(Prompt, GivenADottedAnswerWhenFreeTextIsSetThenItComesBackUpperCasedAndTheFlagIsCleared) {
+TEST(Prompt, GivenADottedAnswerWhenFreeTextIsTheRuleThenItComesBackUpperCasedAndTheNextQuestionChecksAgain) {
   testing::FakeSession fake("prompt_free_text");
-  fake.host.typeKeys("map.dat\r");
-  EXPECT_EQ(askFreeLine(fake.session, "File Name (& Ext) to Type:"), "MAP.DAT");
-  EXPECT_EQ(fake.session.shell.prompt.freeTextAnswer, 0);
+  fake.host.typeKeys("map.dat\rmap.dat\rmap\r");
+  EXPECT_EQ(askLine(fake.session, "File Name (& Ext) to Type:", AnswerRule::FreeText), "MAP.DAT");
+  EXPECT_EQ(askLine(fake.session, "Load Zoom From :"), "MAP");
 }
 
 TEST(Prompt, GivenAOneKeyQuestionWhenExtendedKeysComeFirstThenTheyAreIgnored) {
@@ -40,7 +39,6 @@ TEST(Prompt, GivenAOneKeyQuestionWhenExtendedKeysComeFirstThenTheyAreIgnored) {
   EXPECT_EQ(askKey(fake.session, "Overwrite : Yes or No?"), "Y");
   fake.host.typeKeys("\x1b");
   EXPECT_EQ(askKey(fake.session, "Overwrite : Yes or No?"), "");
-  EXPECT_EQ(fake.session.shell.prompt.answerEmpty, -1);
 }
 
 TEST(Prompt, GivenATextScreenWhenAQuestionIsAnsweredThenRowOneIsRestored) {
@@ -58,7 +56,7 @@ TEST(Prompt, GivenTheMapScreenWithTheSecondBankWhenAQuestionIsAnsweredThenBothSt
   testing::FakeSession fake("prompt_map_strip");
   auto& display = fake.machine.display;
   display.secondBankFitted = true;
-  fake.session.shell.screen.secondBankPresent = 1;
+  fake.session.machine.display.banks.secondBankPresent = true;
   showMapScreen(fake.session);
   for (std::size_t i = 0; i < 700; ++i) {
     display.bankB[i] = static_cast<std::uint8_t>(i * 7);
@@ -110,15 +108,11 @@ TEST(CheckOverwrite, GivenAnExistingFileWhenAnsweredLowerCaseYesThenWritingIsAll
   testing::FakeSession fake("check_overwrite");
   std::ofstream(fake.machine.files.options().workingDir / "OLD.KEY") << "1\r\n";
   fake.host.typeKeys("xy");
-  fake.session.shell.currentFileName = "OLD.KEY";
-  EXPECT_TRUE(checkOverwrite(fake.session));
-  EXPECT_EQ(fake.session.shell.currentFileName, "OLD.KEY");
-  fake.session.shell.currentFileName = "NEW.KEY";
-  EXPECT_TRUE(checkOverwrite(fake.session));
+  EXPECT_TRUE(checkOverwrite(fake.session, "OLD.KEY"));
+  EXPECT_TRUE(checkOverwrite(fake.session, "NEW.KEY"));
   fake.host.typeKeys("n");
-  fake.session.shell.currentFileName = "OLD.KEY";
-  EXPECT_FALSE(checkOverwrite(fake.session));
-  EXPECT_EQ(fake.session.shell.prompt.okToWrite, 0);
+  EXPECT_FALSE(checkOverwrite(fake.session, "OLD.KEY"));
+  EXPECT_TRUE(fake.host.keys.empty());
 }
 
 }  // namespace

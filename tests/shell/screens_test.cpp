@@ -60,8 +60,7 @@ TEST_F(ScreensTest, GivenScreenFileNamesWhenShownThenOnlyACapitalMInTenthPlaceGo
     writeBlockFile(c.name, data);
     showTextScreen(session);
     session.shell.screen.menuBuffer.fill(0);
-    session.shell.currentFileName = c.name;
-    showScreenFile(session);
+    showScreenFile(session, c.name);
     EXPECT_TRUE(std::equal(data.begin(), data.end(), display.bankB.begin()));
     const auto& buffer = session.shell.screen.menuBuffer;
     EXPECT_EQ(std::equal(data.begin(), data.end(), buffer.begin()), c.throughMenuBuffer);
@@ -74,15 +73,13 @@ TEST_F(ScreensTest, GivenScreenFileNamesWhenShownThenOnlyACapitalMInTenthPlaceGo
 TEST_F(ScreensTest, GivenAMissingOrOversizedScreenFileWhenShownThenNothingPastTheTextScreenChanges) {
   showTextScreen(session);
   const auto cleared = display.bankB;
-  session.shell.currentFileName = "KORVONON.MEN";
-  showScreenFile(session);
+  showScreenFile(session, "KORVONON.MEN");
   EXPECT_TRUE(display.bankB == cleared);
 
   // A menu file longer than a screen fills the menu buffer and the text screen only.
   const auto data = pattern(6000, 3);
   writeBlockFile("KORVOBIG.MEN", data);
-  session.shell.currentFileName = "KORVOBIG.MEN";
-  showScreenFile(session);
+  showScreenFile(session, "KORVOBIG.MEN");
   EXPECT_TRUE(std::equal(data.begin(), data.begin() + 4000, display.bankB.begin()));
   EXPECT_TRUE(std::equal(cleared.begin() + 4000, cleared.end(), display.bankB.begin() + 4000));
 }
@@ -115,7 +112,7 @@ TEST_F(ScreensTest, GivenBoxesTouchingTheEdgesWhenTheirBandsAreSavedAndRestoredT
                                         << b.x2 << "," << b.y2 << ")");
       showMapScreen(session);
       display.secondBankFitted = secondBank;
-      session.shell.screen.secondBankPresent = secondBank ? 1 : 0;
+      session.machine.display.banks.secondBankPresent = secondBank;
       fillBanks();
       const auto bankA = display.bankA;
       const auto bankB = display.bankB;
@@ -135,7 +132,7 @@ TEST_F(ScreensTest, GivenBoxesTouchingTheEdgesWhenTheirBandsAreSavedAndRestoredT
 
 TEST_F(ScreensTest, GivenEitherScreenWhenSwitchedThenItsFlagsColoursAndBanksAreSet) {
   display.secondBankFitted = true;
-  session.shell.screen.secondBankPresent = 1;
+  session.machine.display.banks.secondBankPresent = true;
   fillBanks();
   session.shell.screen.clearBeforeShading = 0;
   session.shell.screen.mapCursorShown = 1;

@@ -5,7 +5,6 @@
 #include <fstream>
 
 #include "shell/errors.h"
-#include "shell/quit_command.h"
 #include "support/fake_session.h"
 #include "support/trace_reader.h"
 
@@ -46,10 +45,11 @@ TEST(LegendTexts, GivenNoFileWhenLoadedThenTextsAreEmptyAndNoMessageIsShown) {
   auto& workspace = fake.session.shell.workspace;
   workspace.titleLine1 = "old";
   workspace.legendBarRows = 5;
+  const auto trace = testing::openTrace(fake);
   loadLegendTexts(fake.session);  // an empty key queue: any question would switch the machine off
   EXPECT_EQ(workspace.titleLine1, "");
   EXPECT_EQ(workspace.legendBarRows, 0);
-  EXPECT_EQ(fake.session.shell.errors.errorCode, 0);
+  EXPECT_EQ(testing::lastHandledError(testing::traceLines(trace)), 0);
 }
 
 TEST(SettingsFile, GivenASettingsBlockWhenSavedThenTheFileIs79BytesAndReadsBack) {
@@ -86,31 +86,6 @@ TEST(SettingsFile, GivenAShortOrForeignFileWhenLoadedThenOnlyItsValidWordsChange
   std::ofstream(workDir(fake) / "korvobin.win", std::ios::binary | std::ios::trunc) << "not a block file";
   loadSettingsBlock(fake.session);
   EXPECT_EQ(block[0], 1);
-}
-
-TEST(Quit, GivenKorvoTxtThatCannotBeOpenedWhenQuittingThenTheWriteReportsBadFileNameAndTheProgramGoesOn) {
-  testing::FakeSession fake("quit_txt_fails");
-  const auto trace = testing::openTrace(fake);
-  std::filesystem::create_directory(workDir(fake) / "Korvo.txt");  // opening it for writing is refused
-  fake.host.typeKeys("ya\r");  // Yes, Abort the open, then the write's message
-  quitCommand(fake.session);  // returns: the program keeps running
-  const auto lines = testing::traceLines(trace);
-  EXPECT_EQ(testing::countLines(lines, "prompt: Disk Write Protected. Retry or Abort?"), 1);
-  EXPECT_EQ(testing::countLines(lines, "prompt: Bad File Name:Korvo.txt Press Enter"), 1);
-  EXPECT_EQ(fake.session.shell.errors.errorCode, 52);
-  EXPECT_TRUE(std::filesystem::exists(workDir(fake) / "korvobin.win"));
-  EXPECT_FALSE(std::filesystem::exists(workDir(fake) / "Korvo.ran"));
-  EXPECT_FALSE(std::filesystem::exists(workDir(fake) / "Korvo.key"));
-  EXPECT_TRUE(fake.host.keys.empty());
-}
-
-TEST(Quit, GivenASaveOfTheRangesThatFailsWhenQuittingThenTheKeyIsStillWrittenAndTheProgramEnds) {
-  testing::FakeSession fake("quit_ran_fails");
-  std::filesystem::create_directory(workDir(fake) / "Korvo.ran");
-  fake.host.typeKeys("ya");  // Yes, then Abort the range save
-  EXPECT_THROW(quitCommand(fake.session), ProgramEnd);
-  EXPECT_TRUE(std::filesystem::is_regular_file(workDir(fake) / "Korvo.txt"));
-  EXPECT_TRUE(std::filesystem::is_regular_file(workDir(fake) / "Korvo.key"));
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "platform/machine.h"
+#include "program/startup.h"
 #include "session/session.h"
-#include "shell/startup.h"
 #include "support/fake_host.h"
 #include "support/scratch_directory.h"
 
@@ -20,7 +20,7 @@ inline platform::FileSystemOptions testFileOptions(const std::string& name) {
 struct FakeSession {
   explicit FakeSession(const std::string& name, WhenKeysRunOut runOut = WhenKeysRunOut::SwitchOff)
       : host(runOut), machine(host, testFileOptions(name)), session(machine) {
-    shell::installServiceHooks(session);
+    program::installServiceHooks(session);
   }
   FakeHost host;
   platform::Machine machine;

@@ -5,11 +5,12 @@
 #include <fstream>
 
 #include "common/name_check.h"
+#include "program/main_loop.h"
 #include "support/fake_session.h"
+#include "support/trace_reader.h"
 #include "thematic/chosen_variable.h"
 #include "thematic/variable_files.h"
 #include "thematic/variable_list.h"
-#include "shell/main_loop.h"
 
 namespace korvo::thematic {
 namespace {
@@ -109,7 +110,7 @@ TEST(DataVariableTest, GivenAFormatAndDataFileWhenAVariableIsChosenThenItsValues
   EXPECT_EQ(fake.session.thematic.variable.lastRecordIndex, 1);
   EXPECT_EQ(rowText(fake, 1), "Data variable successfully loaded. Press a function key to start a new function.");
   EXPECT_EQ(fake.session.shell.screen.screenMode, shell::ScreenMode::TextScreen);
-  EXPECT_EQ(fake.session.shell.keys.variableListActive, 0);
+  EXPECT_EQ(fake.session.shell.loop.variableListActive, 0);
   EXPECT_EQ(fake.host.bells, 0);  // "beta" has the letters of "Beta": no warning
 }
 
@@ -177,9 +178,12 @@ TEST(DataVariableTest, GivenARecordCutShortThenTheErrorIsShownAndTheLoadCountsAs
   writeFile(fake, "TEST.Fmt", "X,Y\r\n");
   writeFile(fake, "TEST.Dat", "1,2\r\n3");
   fake.host.typeKeys("\r");  // "File Bad:" ... " Press Enter"
+  const auto trace = testing::openTrace(fake);
   loadVariable(fake, 1);
   EXPECT_FALSE(fake.session.thematic.variableLoaded);
-  EXPECT_EQ(fake.session.shell.errors.errorCode, 62);
+  const auto lines = testing::traceLines(trace);
+  EXPECT_EQ(testing::lastHandledError(lines), 62);
+  EXPECT_EQ(testing::countLines(lines, "prompt: File Bad:TEST.Dat Press Enter"), 1);
   EXPECT_EQ(value(fake, 0), 2.0f);
 }
 
@@ -204,14 +208,13 @@ TEST(DataVariableTest, GivenAFormatFileWithoutNumericFieldsThenNothingIsListedAn
   writeFile(fake, "TEST.Dat", "\"A\"\r\n");
   loadVariable(fake, 0);
   EXPECT_FALSE(fake.session.thematic.variableLoaded);
-  EXPECT_EQ(fake.session.shell.keys.variableListActive, 1);  // Esc leaves the list as usual
+  EXPECT_EQ(fake.session.shell.loop.variableListActive, 1);  // Esc leaves the list as usual
   EXPECT_EQ(fake.session.shell.screen.screenMode, shell::ScreenMode::VariableList);
   // Enter through the main loop keeps the legend heading and does not beep.
   fake.session.shell.workspace.variableName = "KEPT";
-  fake.session.shell.keys.beepOff = 0;
+  fake.session.shell.loop.beepOff = 0;
   fake.host.keys.push_back(Key::typed(13));
-  shell::readLoopKey(fake.session);
-  EXPECT_EQ(shell::handleLoopKey(fake.session), shell::PassEnd::EndOfPass);
+  EXPECT_EQ(program::handleLoopKey(fake.session, program::readLoopKey(fake.session)), program::PassEnd::EndOfPass);
   EXPECT_EQ(fake.session.shell.workspace.variableName, "KEPT");
   EXPECT_EQ(fake.host.tones, 0);
 }

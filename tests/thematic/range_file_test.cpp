@@ -23,15 +23,13 @@ TEST(RangeFile, GivenARangeTableWhenSavedAndLoadedThenItComesBackAndTheMethodIsE
   ranges.bounds[1] = 12.5f;
   ranges.bounds[2] = -0.5f;
   ranges.bounds[3] = -40;
-  fake.session.shell.currentFileName = "Korvo.ran";
-  thematic::saveRangesToGivenName(fake.session);
+  thematic::saveRangesToGivenName(fake.session, "Korvo.ran");
   std::ifstream in(workDir(fake) / "Korvo.ran", std::ios::binary);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(text, " 100 \r\n 12.5 \r\n-.5 \r\n-40 \r\n");
 
   ranges = thematic::RangeTable{};
-  fake.session.shell.currentFileName = "Korvo";
-  thematic::loadRangesFromGivenName(fake.session);
+  thematic::loadRangesFromGivenName(fake.session, "Korvo");
   EXPECT_EQ(ranges.rangeCount, 3);
   EXPECT_EQ(ranges.bounds[2], -0.5f);
   EXPECT_EQ(ranges.hi, 100);
@@ -44,8 +42,7 @@ TEST(RangeFile, GivenMoreThan21NumbersWhenLoadedThenOnly20RangesAreTaken) {
   std::ofstream out(workDir(fake) / "BIG.ran", std::ios::binary);
   for (int i = 30; i > 0; --i) out << i << "\r\n";
   out.close();
-  fake.session.shell.currentFileName = "BIG";
-  thematic::loadRangesFromGivenName(fake.session);
+  thematic::loadRangesFromGivenName(fake.session, "BIG");
   EXPECT_EQ(fake.session.thematic.ranges.rangeCount, 20);
   EXPECT_EQ(fake.session.thematic.ranges.lo, 10);
 }
@@ -56,8 +53,7 @@ TEST(RangeFile, GivenFewerBoundariesThanTheTableWhenLoadedThenOnlyThoseAreReplac
   ranges.rangeCount = 5;
   for (std::size_t k = 0; k < 6; ++k) ranges.bounds[k] = static_cast<float>(50 - 10 * static_cast<int>(k));
   std::ofstream(workDir(fake) / "FEW.ran", std::ios::binary) << " 3 \r\n 2 \r\n 1 \r\n";
-  fake.session.shell.currentFileName = "FEW";
-  thematic::loadRangesFromGivenName(fake.session);
+  thematic::loadRangesFromGivenName(fake.session, "FEW");
   EXPECT_EQ(ranges.rangeCount, 2);
   EXPECT_EQ(ranges.bounds[2], 1);
   EXPECT_EQ(ranges.bounds[3], 20);  // below R(n) the old boundaries stay
@@ -67,8 +63,7 @@ TEST(RangeFile, GivenFewerBoundariesThanTheTableWhenLoadedThenOnlyThoseAreReplac
 TEST(RangeFile, GivenAMissingFileWhenLoadedThenTheNameIsAskedAndAnEmptyAnswerSkips) {
   testing::FakeSession fake("range_missing");
   fake.host.typeKeys("\r\r");  // the Not Found message, then an empty answer
-  fake.session.shell.currentFileName = "Korvo";
-  thematic::loadRangesFromGivenName(fake.session);
+  thematic::loadRangesFromGivenName(fake.session, "Korvo");
   EXPECT_EQ(fake.session.thematic.ranges.rangeCount, 1);
   EXPECT_TRUE(fake.host.keys.empty());
 }

@@ -144,11 +144,7 @@ struct EditorFixture {
     fake.session.thematic.ranges.rangeCount = 3;
     openRangeTextEditor(fake.session);
   }
-  void key(int keyChar, int keyScan = 0) {
-    fake.session.shell.keys.keyChar = keyChar;
-    fake.session.shell.keys.keyScan = keyScan;
-    rangeTextEditorKey(fake.session);
-  }
+  EditorKey key(int keyChar, int keyScan = 0) { return rangeTextEditorKey(fake.session, shell::LoopKey{keyChar, keyScan}); }
   void type(const std::string& text) {
     for (const char c : text) key(static_cast<unsigned char>(c));
   }
@@ -187,10 +183,9 @@ TEST(RangeTextEditorTest, CursorWrapsWithinTheTextAndFromTheLastLineToTheFirst) 
   e.key(8);  // Backspace moves left and erases nothing
   EXPECT_EQ(e.column(), 69);
   EXPECT_EQ(rangeText(e.fake.session, 0), std::string(22, 'a'));
-  e.key(0, platform::scan::kUp);
+  EXPECT_EQ(e.key(0, platform::scan::kUp), EditorKey::UsedUp);
   EXPECT_EQ(e.row(), 6);  // from the first range's line to the last
-  EXPECT_EQ(e.fake.session.shell.keys.keyScan, 0);  // Up is used up by the editor
-  e.key(0, platform::scan::kDown);
+  EXPECT_EQ(e.key(0, platform::scan::kDown), EditorKey::PassedOn);
   EXPECT_EQ(e.row(), 4);
 }
 

@@ -1,15 +1,15 @@
 // The steps of a pass that route keys to commands, cursors and hidden codes.
-#include "shell/loop_steps.h"
+#include "program/loop_steps.h"
 
 #include <array>
 
 #include "common/text.h"
 #include "map/map_commands.h"
 #include "output/output_commands.h"
+#include "program/quit_command.h"
 #include "shell/beep.h"
 #include "shell/cursor.h"
 #include "shell/help_command.h"
-#include "shell/quit_command.h"
 #include "shell/screens.h"
 #include "thematic/chosen_variable.h"
 #include "thematic/data_command.h"
@@ -17,7 +17,15 @@
 #include "thematic/histogram_keys.h"
 #include "thematic/range_text_editor.h"
 
-namespace korvo::shell::detail {
+namespace korvo::program::detail {
+
+// The shell's services used here.
+using shell::helpCommand;
+using shell::kPlacementBoxes;
+using shell::onRangeScreen;
+using shell::PlacementBox;
+using shell::resetMapCursor;
+using shell::Workspace;
 
 namespace {
 
@@ -25,15 +33,12 @@ namespace scan = platform::scan;
 namespace chr = platform::chr;
 
 constexpr int kTabSteps = 5;
-constexpr int kBigStep = 8;
 constexpr int kLastPlainCode = 242;
 constexpr int kVariableNameColumn = 2;
 constexpr int kVariableNameCells = 18;
 constexpr std::size_t kVariableNameLength = 17;
 constexpr int kVariableListFirstRow = 3;
 constexpr int kSizeSetRow = 12, kSizeSetColumn = 16;
-constexpr std::string_view kLoadAborted =
-    "   Data variable load aborted.  Press a function key to start a new function.   ";
 
 using Command = void (*)(Session&);
 // F1 to F9 (scan codes 59 to 67).
@@ -43,37 +48,34 @@ constexpr std::array<Command, 9> kFunctionKeyCommands{
 };
 
 bool listOrPlacementActive(const Session& session) {
-  return session.shell.keys.variableListActive != 0 || session.shell.keys.sizePlacementActive != 0;
+  return session.shell.loop.variableListActive != 0 || session.shell.loop.sizePlacementActive != 0;
 }
 
-bool onRangeScreen(const Session& session) {
-  const auto mode = session.shell.screen.screenMode;
-  return mode == ScreenMode::RangeMenu || mode == ScreenMode::RangeValues;
+void repeat(Session& session, CursorMove move, int times) {
+  for (int i = 0; i < times; ++i) move(session, CursorStep::Plain);
 }
 
-void repeat(Session& session, void (*move)(Session&), int times) {
-  for (int i = 0; i < times; ++i) move(session);
-}
-
-StepResult escapeOnMap(Session& session) {
-  if (!isTyped(session, chr::kEsc) || !onMap(session)) return std::nullopt;
+StepResult escapeOnMap(Session& session, const LoopKey& key) {
+  if (!key.isTyped(chr::kEsc) || !onMapScreen(session)) return std::nullopt;
   resetMapCursor(session);
   return PassEnd::EndOfPass;
 }
 
 // The range-text editor sees every key of the RangeTexts screen; the key then
-// goes on through the pass.
-StepResult rangeTextEditor(Session& session) {
-  if (session.shell.screen.screenMode == ScreenMode::RangeTexts) thematic::rangeTextEditorKey(session);
+// goes on through the pass, unless the editor used it up (no step after it
+// takes a used-up key on that screen: the pass ends).
+StepResult rangeTextEditor(Session& session, const LoopKey& key) {
+  if (session.shell.screen.screenMode != ScreenMode::RangeTexts) return std::nullopt;
+  if (thematic::rangeTextEditorKey(session, key) == thematic::EditorKey::UsedUp) return PassEnd::EndOfPass;
   return std::nullopt;
 }
 
-StepResult editingCursorKeys(Session& session) {
-  if (isTyped(session, chr::kBackspace)) {
+StepResult editingCursorKeys(Session& session, const LoopKey& key) {
+  if (key.isTyped(chr::kBackspace)) {
     cursorLeft(session);
-  } else if (isExtended(session, scan::kShiftTab)) {
+  } else if (key.isExtended(scan::kShiftTab)) {
     repeat(session, cursorLeft, kTabSteps);
-  } else if (isTyped(session, chr::kTab)) {
+  } else if (key.isTyped(chr::kTab)) {
     repeat(session, cursorRight, kTabSteps);
   } else {
     return std::nullopt;
@@ -81,9 +83,9 @@ StepResult editingCursorKeys(Session& session) {
   return PassEnd::EndOfPass;
 }
 
-StepResult hiddenCodes(Session& session) {
-  if (listOrPlacementActive(session) || session.shell.keys.keyChar <= kLastPlainCode) return std::nullopt;
-  runHiddenCode(session, session.shell.keys.keyChar);
+StepResult hiddenCodes(Session& session, const LoopKey& key) {
+  if (listOrPlacementActive(session) || key.typed <= kLastPlainCode) return std::nullopt;
+  runHiddenCode(session, key.typed);
   return PassEnd::Restart;
 }
 
@@ -96,29 +98,27 @@ void labelCarriageReturn(Session& session) {
   cursorDown(session);
 }
 
-StepResult commandKeys(Session& session) {
+StepResult commandKeys(Session& session, const LoopKey& key) {
   if (listOrPlacementActive(session)) return std::nullopt;
-  const int scanCode = session.shell.keys.keyScan;
-  if (session.shell.keys.keyChar == 0 && scanCode >= scan::kF1 && scanCode < scan::kF10) {
+  const int scanCode = key.scan;
+  if (key.typed == 0 && scanCode >= scan::kF1 && scanCode < scan::kF10) {
     kFunctionKeyCommands[static_cast<std::size_t>(scanCode - scan::kF1)](session);
     beep(session);
-  } else if (isTyped(session, chr::kEnter) && onMap(session) &&
+  } else if (key.isTyped(chr::kEnter) && onMapScreen(session) &&
              session.shell.cursor.subMode == MapCursorSubMode::LabelTyping) {
     labelCarriageReturn(session);
-  } else if (isExtended(session, scan::kCtrlLeft)) {
-    session.shell.keys.bigStep = kBigStep;
-    cursorLeft(session);
-  } else if (isExtended(session, scan::kCtrlRight)) {
-    session.shell.keys.bigStep = kBigStep;
-    cursorRight(session);
+  } else if (key.isExtended(scan::kCtrlLeft)) {
+    cursorLeft(session, CursorStep::Big);
+  } else if (key.isExtended(scan::kCtrlRight)) {
+    cursorRight(session, CursorStep::Big);
   } else {
     return std::nullopt;
   }
   return PassEnd::EndOfPass;
 }
 
-StepResult quitKey(Session& session) {
-  if (!isExtended(session, scan::kF10)) return std::nullopt;
+StepResult quitKey(Session& session, const LoopKey& key) {
+  if (!key.isExtended(scan::kF10)) return std::nullopt;
   quitCommand(session);
   beep(session);
   return PassEnd::EndOfPass;
@@ -126,20 +126,19 @@ StepResult quitKey(Session& session) {
 
 struct CursorKey {
   std::uint8_t scan;
-  void (*move)(Session&);
-  bool bigStep;
+  CursorMove move;
+  CursorStep step;
 };
 constexpr std::array kCursorKeys{
-    CursorKey{scan::kUp, cursorUp, false},        CursorKey{scan::kDown, cursorDown, false},
-    CursorKey{scan::kLeft, cursorLeft, false},    CursorKey{scan::kRight, cursorRight, false},
-    CursorKey{scan::kCtrlPgUp, cursorUp, true},   CursorKey{scan::kCtrlPgDn, cursorDown, true},
+    CursorKey{scan::kUp, cursorUp, CursorStep::Plain},        CursorKey{scan::kDown, cursorDown, CursorStep::Plain},
+    CursorKey{scan::kLeft, cursorLeft, CursorStep::Plain},    CursorKey{scan::kRight, cursorRight, CursorStep::Plain},
+    CursorKey{scan::kCtrlPgUp, cursorUp, CursorStep::Big},    CursorKey{scan::kCtrlPgDn, cursorDown, CursorStep::Big},
 };
 
-StepResult cursorKeys(Session& session) {
-  for (const auto& key : kCursorKeys) {
-    if (!isExtended(session, key.scan)) continue;
-    if (key.bigStep) session.shell.keys.bigStep = kBigStep;
-    key.move(session);
+StepResult cursorKeys(Session& session, const LoopKey& key) {
+  for (const auto& cursorKey : kCursorKeys) {
+    if (!key.isExtended(cursorKey.scan)) continue;
+    cursorKey.move(session, cursorKey.step);
     return PassEnd::EndOfPass;
   }
   return std::nullopt;
@@ -151,15 +150,15 @@ void rememberPlacementBox(Workspace& workspace, const PlacementBox& box) {
   else boxes.back() = box;
 }
 
-StepResult sizeSet(Session& session) {
-  if (!isTyped(session, chr::kEnter) || session.shell.keys.sizePlacementActive != 1) return std::nullopt;
+StepResult sizeSet(Session& session, const LoopKey& key) {
+  if (!key.isTyped(chr::kEnter) || session.shell.loop.sizePlacementActive != 1) return std::nullopt;
   const auto& cursor = session.shell.cursor;
   auto& workspace = session.shell.workspace;
   workspace.plotOriginX = cursor.boxX1;
   workspace.plotOriginY = cursor.boxY1;
   workspace.plotSizeWidth = cursor.boxX2 - cursor.boxX1;
   workspace.plotSizeHeight = cursor.boxY2 - cursor.boxY1;
-  session.shell.keys.sizePlacementActive = 0;
+  session.shell.loop.sizePlacementActive = 0;
   platform::locate(session.machine.display, kSizeSetRow, kSizeSetColumn);
   platform::printText(session.machine.display, "Size Set");
   beep(session);
@@ -169,8 +168,8 @@ StepResult sizeSet(Session& session) {
 
 // Enter on the variable list: the chosen variable is read, and the list row's
 // name becomes the legend heading.
-StepResult variableChosen(Session& session) {
-  if (!isTyped(session, chr::kEnter) || session.shell.keys.variableListActive != 1) return std::nullopt;
+StepResult variableChosen(Session& session, const LoopKey& key) {
+  if (!key.isTyped(chr::kEnter) || session.shell.loop.variableListActive != 1) return std::nullopt;
   // A format file without a numeric field lists nothing: Enter does nothing.
   if (session.shell.menus.variableListRows == 0) return PassEnd::EndOfPass;
   thematic::readChosenVariable(session);
@@ -185,17 +184,17 @@ StepResult variableChosen(Session& session) {
 // Enter on the statistics screen derives the class ranges again. The key goes
 // on through the pass: the histogram keys see it, and on the range values
 // (where an entry error leaves the user) it is refused as no number character.
-StepResult rangesDerive(Session& session) {
-  if (!isTyped(session, chr::kEnter) || !onRangeScreen(session)) return std::nullopt;
+StepResult rangesDerive(Session& session, const LoopKey& key) {
+  if (!key.isTyped(chr::kEnter) || !onRangeScreen(session)) return std::nullopt;
   thematic::deriveRanges(session);
   beep(session);
   return std::nullopt;
 }
 
-StepResult variableListEscape(Session& session) {
-  if (!isTyped(session, chr::kEsc) || session.shell.keys.variableListActive != 1) return std::nullopt;
-  session.shell.keys.variableListActive = 0;
-  platform::pokeText(session.machine.display, 1, 1, kLoadAborted, kCurrentAttribute);
+StepResult variableListEscape(Session& session, const LoopKey& key) {
+  if (!key.isTyped(chr::kEsc) || session.shell.loop.variableListActive != 1) return std::nullopt;
+  session.shell.loop.variableListActive = 0;
+  platform::pokeText(session.machine.display, 1, 1, thematic::kLoadAborted, kCurrentAttribute);
   session.shell.screen.screenMode = ScreenMode::TextScreen;
   beep(session);
   return PassEnd::EndOfPass;
@@ -203,18 +202,18 @@ StepResult variableListEscape(Session& session) {
 
 // Every key of the statistics screen goes to the histogram keys (G and W), and
 // then on through the pass.
-StepResult histogramKeys(Session& session) {
-  if (onRangeScreen(session)) thematic::histogramKey(session);
+StepResult histogramKeys(Session& session, const LoopKey& key) {
+  if (onRangeScreen(session)) thematic::histogramKey(session, key.typed);
   return std::nullopt;
 }
 
-StepResult enterKey(Session& session) {
-  if (!isTyped(session, chr::kEnter)) return std::nullopt;
+StepResult enterKey(Session&, const LoopKey& key) {
+  if (!key.isTyped(chr::kEnter)) return std::nullopt;
   return PassEnd::EndOfPass;
 }
 
-StepResult notMapScreen(Session& session) {
-  if (onMap(session)) return std::nullopt;
+StepResult notMapScreen(Session& session, const LoopKey&) {
+  if (onMapScreen(session)) return std::nullopt;
   return PassEnd::EndOfPass;
 }
 
@@ -229,4 +228,4 @@ constexpr std::array<LoopStep, 22> kLoopSteps{
 
 std::span<const LoopStep> loopSteps() { return kLoopSteps; }
 
-}  // namespace korvo::shell::detail
+}  // namespace korvo::program::detail

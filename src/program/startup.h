@@ -4,7 +4,7 @@
 // screen and help screen 1.
 #include "session/session.h"
 
-namespace korvo::shell {
+namespace korvo::program {
 
 void startUp(Session& session);
 
@@ -12,4 +12,4 @@ void startUp(Session& session);
 // above them (ServiceHooks). The start-up runs it first.
 void installServiceHooks(Session& session);
 
-}  // namespace korvo::shell
+}  // namespace korvo::program

@@ -1,4 +1,4 @@
-#include "shell/quit_command.h"
+#include "program/quit_command.h"
 
 #include "output/hatch_files.h"
 #include "shell/beep.h"
@@ -9,7 +9,17 @@
 #include "shell/workspace.h"
 #include "thematic/range_file.h"
 
-namespace korvo::shell {
+namespace korvo::program {
+
+// The shell's services used here.
+using shell::askChoice;
+using shell::beep;
+using shell::kSettingsFileName;
+using shell::ProgramEnd;
+using shell::runRoutine;
+using shell::saveLegendTexts;
+using shell::saveSettingsBlock;
+using shell::showMapScreen;
 
 namespace {
 
@@ -30,21 +40,17 @@ bool confirmed(Session& session) {
 
 void quitCommand(Session& session) {
   if (!confirmed(session)) return;
-  bool shellFilesWritten = false;
-  runRoutine(session, [&] {
+  const bool shellFilesWritten = runRoutine(session, kSettingsFileName, [&] {
     saveSettingsBlock(session);
     saveLegendTexts(session);
-    shellFilesWritten = true;
   });
   if (!shellFilesWritten) return;
   // A failed save of the ranges or the key abandons only that save.
-  session.shell.currentFileName = std::string(kRangesFile);
-  thematic::saveRangesToGivenName(session);
-  session.shell.currentFileName = std::string(kKeyFile);
+  thematic::saveRangesToGivenName(session, kRangesFile);
   output::saveClassKey(session, kKeyFile);
   showMapScreen(session);
   session.machine.files.closeAll();
   throw ProgramEnd{0};
 }
 
-}  // namespace korvo::shell
+}  // namespace korvo::program

@@ -1,4 +1,4 @@
-#include "shell/startup.h"
+#include "program/startup.h"
 
 #include <cmath>
 
@@ -15,7 +15,23 @@
 #include "thematic/range_file.h"
 #include "thematic/range_screen.h"
 
-namespace korvo::shell {
+namespace korvo::program {
+
+// The shell's services used here.
+using shell::beep;
+using shell::Constants;
+using shell::helpCommand;
+using shell::kLayoutTableBytes;
+using shell::loadBlock;
+using shell::loadLegendTexts;
+using shell::loadSettingsBlock;
+using shell::probe;
+using shell::ProbeMode;
+using shell::ProgramEnd;
+using shell::showHelpScreen;
+using shell::showMapScreen;
+using shell::showScreenFile;
+using shell::showTextScreen;
 
 namespace {
 
@@ -36,10 +52,10 @@ bool adapterMemoryPresent(platform::Display& display) {
   return true;
 }
 
-void startGraphicsKit(Session& session) {
-  platform::setMode(session.machine.display, platform::VideoMode::Text);
-  platform::halo_set_device(session.machine.kit, kKitDevice);
-  platform::halo_start(session.machine.kit, 0);
+void startGraphicsKit(platform::Machine& machine) {
+  platform::setMode(machine.display, platform::VideoMode::Text);
+  platform::halo_set_device(machine.kit, kKitDevice);
+  platform::halo_start(machine.kit, 0);
 }
 
 struct BankProbe {
@@ -48,29 +64,26 @@ struct BankProbe {
 };
 
 // A byte written through bank A must not show up in bank B.
-BankProbe probeSecondBank(Session& session) {
-  auto& display = session.machine.display;
-  const auto& screen = session.shell.screen;
+BankProbe probeSecondBank(platform::Display& display) {
   BankProbe probe;
   platform::cpuMemory(display)[0] = 255;
-  platform::portOut(display, platform::kBankPort, static_cast<std::uint8_t>(screen.bankSelectA));
+  platform::portOut(display, platform::kBankPort, static_cast<std::uint8_t>(display.banks.selectA));
   platform::cpuMemory(display)[0] = 0;
   probe.a = platform::cpuMemory(display)[0];
-  platform::portOut(display, platform::kBankPort, static_cast<std::uint8_t>(screen.bankSelectB));
+  platform::portOut(display, platform::kBankPort, static_cast<std::uint8_t>(display.banks.selectB));
   probe.b = platform::cpuMemory(display)[0];
   platform::clearScreen(display);
   return probe;
 }
 
-void settleSecondBank(Session& session, const BankProbe& probe) {
-  auto& screen = session.shell.screen;
+void settleSecondBank(platform::Display& display, const BankProbe& probe) {
   if (probe.b == 255 && probe.a == 0) {
-    screen.secondBankPresent = 1;
+    display.banks.secondBankPresent = true;
     return;
   }
-  screen.bankSelectA = 0;
-  screen.bankSelectB = 0;
-  platform::portOut(session.machine.display, platform::kBankPort, 0);
+  display.banks.selectA = 0;
+  display.banks.selectB = 0;
+  platform::portOut(display, platform::kBankPort, 0);
 }
 
 void loadWorkspace(Session& session) {
@@ -81,24 +94,20 @@ void loadWorkspace(Session& session) {
   workspace.plotSizeWidth = 319;
   workspace.keyFileName = "korvo.key";
   output::loadPatternsAtStartUp(session);
-  session.shell.currentFileName = workspace.baseName;
-  thematic::loadRangesAtStartUp(session);
+  thematic::loadRangesAtStartUp(session, workspace.baseName);
   loadBlock(session, kLayoutTablesFile, workspace.layoutTables, kLayoutTableBytes);
 }
 
 void showTitleScreen(Session& session) {
-  session.shell.currentFileName = std::string(kTitleScreen);
   session.machine.display.cursorVisible = false;
-  if (!probeSilently(session, kTitleScreen)) return;
-  session.shell.currentFileName = std::string(kTitleScreen);
-  showScreenFile(session);
+  if (!probe(session, kTitleScreen, ProbeMode::Silent)) return;
+  showScreenFile(session, kTitleScreen);
   beep(session);
   while (platform::waitKey(session.machine.host) != platform::Key::typed(platform::chr::kEnter)) {
   }
 }
 
 void showHomeScreen(Session& session) {
-  session.shell.currentFileName = std::to_string(kHomeHelpScreen);
   if (!showHelpScreen(session, kHomeHelpScreen)) helpCommand(session);
   beep(session);
 }
@@ -119,7 +128,7 @@ void startUp(Session& session) {
   auto& display = session.machine.display;
   auto& shell = session.shell;
   if (!adapterMemoryPresent(display)) throw ProgramEnd{kNoAdapterStatus};
-  startGraphicsKit(session);
+  startGraphicsKit(session.machine);
   shell.constants = Constants{};
   display.cursorStartLine = 6;
   display.cursorEndLine = 7;
@@ -127,16 +136,16 @@ void startUp(Session& session) {
   platform::setMode(display, platform::VideoMode::Text);
   platform::setMode(display, platform::VideoMode::Graphics);
   platform::clearScreen(display);
-  const BankProbe bankProbe = probeSecondBank(session);
+  const BankProbe bankProbe = probeSecondBank(display);
   shell.screen.borderColour = 1;
-  shell.keys.beepOff = 1;
+  shell.loop.beepOff = 1;
   showMapScreen(session);
   loadWorkspace(session);
-  settleSecondBank(session, bankProbe);
+  settleSecondBank(display, bankProbe);
   output::applyOptions(session);
   showTextScreen(session);
   showTitleScreen(session);
   showHomeScreen(session);
 }
 
-}  // namespace korvo::shell
+}  // namespace korvo::program

@@ -1,4 +1,4 @@
-#include "shell/main_loop.h"
+#include "program/main_loop.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +14,20 @@
 #include "support/fake_session.h"
 #include "support/trace_reader.h"
 
-namespace korvo::shell {
+namespace korvo::program {
 namespace {
+
+// The shell's services used here.
+using shell::kCurrentAttribute;
+using shell::kNormalAttribute;
+using shell::LoopKey;
+using shell::MapCursorSubMode;
+using shell::resetMapCursor;
+using shell::ScreenMode;
+using shell::SettingsWord;
+using shell::settingsWord;
+using shell::showMapScreen;
+using shell::showTextScreen;
 
 // Runs passes until the key queue runs out.
 void runKeys(testing::FakeSession& fake) {
@@ -33,7 +45,7 @@ TEST(HiddenCodes, GivenEachFlagCodeWhenTypedThenItsFlagOrSettingIsSet) {
   testing::FakeSession fake("hidden_flags");
   for (const int code : {243, 250, 244, 249, 251}) typeCode(fake, code);
   runKeys(fake);
-  const auto& keys = fake.session.shell.keys;
+  const auto& keys = fake.session.shell.loop;
   EXPECT_TRUE(fake.session.output.skipNextShadingPass);
   EXPECT_TRUE(fake.session.map.requests.stopNextZoomIn);
   EXPECT_EQ(keys.beepOff, 0);
@@ -49,10 +61,10 @@ TEST(HiddenCodes, GivenEachFlagCodeWhenTypedThenItsFlagOrSettingIsSet) {
 
 TEST(HiddenCodes, GivenTheListIsShownWhenAHiddenCodeIsTypedThenItHasNoEffect) {
   testing::FakeSession fake("hidden_list_active");
-  fake.session.shell.keys.variableListActive = 1;
+  fake.session.shell.loop.variableListActive = 1;
   typeCode(fake, 251);
   runKeys(fake);
-  EXPECT_EQ(fake.session.shell.keys.beepOff, 1);
+  EXPECT_EQ(fake.session.shell.loop.beepOff, 1);
 }
 
 TEST(HiddenCodes, GivenASnapshotWhenTheScreenChangesThenCode246BringsItBack) {
@@ -90,7 +102,7 @@ TEST(MainLoop, GivenQuitAnsweredYesThenTheWorkspaceIsWrittenInOrderAndTheProgram
   try {
     runMainLoop(fake.session);
     FAIL();
-  } catch (const ProgramEnd& end) {
+  } catch (const shell::ProgramEnd& end) {
     EXPECT_EQ(end.status, 0);
   }
   std::vector<std::string> writes;
@@ -105,17 +117,16 @@ TEST(MainLoop, GivenQuitAnsweredYesThenTheWorkspaceIsWrittenInOrderAndTheProgram
 TEST(MainLoop, GivenACtrlAKeyWhenReadThenItCountsAsAnExtendedKeyWithScanOne) {
   testing::FakeSession fake("ctrl_a");
   typeCode(fake, 1);
-  readLoopKey(fake.session);
-  EXPECT_EQ(fake.session.shell.keys.keyChar, 0);
-  EXPECT_EQ(fake.session.shell.keys.keyScan, 1);
-  EXPECT_EQ(handleLoopKey(fake.session), PassEnd::EndOfPass);
+  const LoopKey key = readLoopKey(fake.session);
+  EXPECT_EQ(key.typed, 0);
+  EXPECT_EQ(key.scan, 1);
+  EXPECT_EQ(handleLoopKey(fake.session, key), PassEnd::EndOfPass);
 }
 
 // One pass of the loop over one key, with the end-of-pass steps when it ends so.
 PassEnd pass(testing::FakeSession& fake, platform::Key key) {
   fake.host.keys.push_back(key);
-  readLoopKey(fake.session);
-  const PassEnd end = handleLoopKey(fake.session);
+  const PassEnd end = handleLoopKey(fake.session, readLoopKey(fake.session));
   if (end == PassEnd::EndOfPass) endOfPass(fake.session);
   return end;
 }
@@ -123,9 +134,9 @@ PassEnd pass(testing::FakeSession& fake, platform::Key key) {
 platform::Key typed(int code) { return platform::Key::typed(static_cast<std::uint8_t>(code)); }
 platform::Key extended(int scan) { return platform::Key::extended(static_cast<std::uint8_t>(scan)); }
 
-using testbox::Box;
-using testbox::boxOf;
-using testbox::setBox;
+using shell::testbox::Box;
+using shell::testbox::boxOf;
+using shell::testbox::setBox;
 
 // The map screen with the cursor box drawn once.
 void startOnMap(testing::FakeSession& fake) {
@@ -174,8 +185,7 @@ TEST(MainLoopKeys, GivenTheMapScreenWhenEachCursorKeyOfTheTableIsPressedThenTheB
     EXPECT_EQ(pass(fake, c.key), PassEnd::EndOfPass);
     EXPECT_EQ(boxOf(cursor), c.expected);
     EXPECT_EQ(cursor.subMode, MapCursorSubMode::CursorBox);
-    EXPECT_FALSE(fake.session.shell.keys.cursorRedrawPending);  // redrawn at the end of the pass
-    EXPECT_EQ(fake.session.shell.keys.keyScan, 0);
+    EXPECT_FALSE(fake.session.shell.loop.cursorRedrawPending);  // redrawn at the end of the pass
   }
 }
 
@@ -241,13 +251,12 @@ TEST(MainLoopKeys, GivenThePlotSizeBoxWhenKeysArriveThenFunctionKeysAreIgnoredAn
   testing::FakeSession fake("size_set");
   const auto trace = testing::openTrace(fake);
   startOnMap(fake);
-  auto& keys = fake.session.shell.keys;
+  auto& keys = fake.session.shell.loop;
   auto& workspace = fake.session.shell.workspace;
   keys.sizePlacementActive = 1;
   for (int scanCode = scan::kF1; scanCode < scan::kF10; ++scanCode) pass(fake, extended(scanCode));
   typeCode(fake, 251);  // hidden codes are function keys too here
-  readLoopKey(fake.session);
-  handleLoopKey(fake.session);
+  handleLoopKey(fake.session, readLoopKey(fake.session));
   EXPECT_EQ(keys.beepOff, 1);
   fake.machine.display.fonts.glyph8x8['S'].fill(0xFF);  // a solid S shows where the text went
   pass(fake, extended(scan::kCtrlPgUp));                 // the small centred box
@@ -284,7 +293,7 @@ TEST(MainLoopKeys, GivenTheVariableListWhenEnterIsPressedThenTheRowsNameBecomesT
   const auto trace = testing::openTrace(fake);
   showTextScreen(fake.session);
   fake.session.shell.screen.screenMode = ScreenMode::VariableList;
-  fake.session.shell.keys.variableListActive = 1;
+  fake.session.shell.loop.variableListActive = 1;
   fake.session.shell.menus.variableListRows = 3;
   fake.session.shell.menus.variableListRow = 2;
   // Row 2 of the list stands on screen row 5; the name is read from columns 2 to 19.
@@ -304,10 +313,10 @@ TEST(MainLoopKeys, GivenTheVariableListWhenEscIsPressedThenTheLoadIsAbortedWithI
   testing::FakeSession fake("variable_escape");
   showTextScreen(fake.session);
   fake.session.shell.screen.screenMode = ScreenMode::VariableList;
-  fake.session.shell.keys.variableListActive = 1;
+  fake.session.shell.loop.variableListActive = 1;
   fake.session.thematic.variableLoaded = true;
   EXPECT_EQ(pass(fake, typed(chr::kEsc)), PassEnd::EndOfPass);
-  EXPECT_EQ(fake.session.shell.keys.variableListActive, 0);
+  EXPECT_EQ(fake.session.shell.loop.variableListActive, 0);
   EXPECT_TRUE(fake.session.thematic.variableLoaded);
   EXPECT_EQ(fake.session.shell.screen.screenMode, ScreenMode::TextScreen);
   std::string row;
@@ -330,7 +339,7 @@ TEST(MainLoopKeys, GivenTheStatisticsScreenWhenEnterIsPressedThenAssignRunsItBee
   } cases[] = {{ScreenMode::RangeMenu, 2}, {ScreenMode::RangeValues, 3}};
   for (const auto& c : cases) {
     testing::FakeSession fake("range_enter");
-    fake.session.shell.keys.beepOff = 0;
+    fake.session.shell.loop.beepOff = 0;
     showTextScreen(fake.session);
     fake.session.shell.screen.screenMode = c.mode;
     fake.host.typeKeys("\r");  // the answer to the data question
@@ -363,7 +372,7 @@ TEST(MainLoopKeys, GivenARangeValueFieldWhenCharactersAreTypedThenNumberCharacte
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     testing::FakeSession fake("range_typing");
-    fake.session.shell.keys.beepOff = 0;
+    fake.session.shell.loop.beepOff = 0;
     showTextScreen(fake.session);
     fake.session.shell.screen.screenMode = ScreenMode::RangeValues;
     fake.session.thematic.ranges.rangeCount = 3;
@@ -385,7 +394,7 @@ TEST(MainLoopKeys, GivenARangeValueFieldWhenCharactersAreTypedThenNumberCharacte
 
 TEST(MainLoopKeys, GivenAnOptionsTextFieldWhenTypedAtColumn80ThenTheSubtitleGoesOnAndOtherFieldsStay) {
   testing::FakeSession fake("options_typing");
-  fake.session.shell.keys.beepOff = 0;
+  fake.session.shell.loop.beepOff = 0;
   showTextScreen(fake.session);
   auto& display = fake.machine.display;
   auto& menus = fake.session.shell.menus;
@@ -431,11 +440,10 @@ TEST(HiddenCodes, GivenAHiddenCodeThenThePassRestartsWithoutTheEndOfPassSteps) {
   for (const int code : {243, 250, 254, 255}) {
     testing::FakeSession fake("hidden_restart");
     startOnMap(fake);
-    fake.session.shell.keys.cursorRedrawPending = true;
+    fake.session.shell.loop.cursorRedrawPending = true;
     typeCode(fake, code);
-    readLoopKey(fake.session);
-    EXPECT_EQ(handleLoopKey(fake.session), PassEnd::Restart) << code;
-    EXPECT_TRUE(fake.session.shell.keys.keyText.empty()) << code;
+    EXPECT_EQ(handleLoopKey(fake.session, readLoopKey(fake.session)), PassEnd::Restart) << code;
+    EXPECT_TRUE(fake.session.shell.loop.cursorRedrawPending) << code;  // no end-of-pass redraw
   }
 }
 
@@ -446,13 +454,13 @@ TEST(HiddenCodes, GivenTheMapScreenWhenSnapshotTakenAndRestoredThenTheMapComesBa
   auto& display = fake.machine.display;
   platform::drawLine(display, 10, 20, 200, 150, 2);
   setBox(fake.session.shell.cursor, {40, 40, 80, 80});
-  fake.session.shell.keys.cursorRedrawPending = true;
+  fake.session.shell.loop.cursorRedrawPending = true;
   endOfPass(fake.session);  // the box is on the screen
   EXPECT_EQ(platform::pixelAt(display, 60, 40), 3);
   typeCode(fake, 247);
   typeCode(fake, 254);
   runKeys(fake);
-  EXPECT_EQ(fake.session.shell.keys.savedScreenMode, static_cast<int>(ScreenMode::MapScreen));
+  EXPECT_EQ(fake.session.shell.loop.savedScreenMode, static_cast<int>(ScreenMode::MapScreen));
   EXPECT_EQ(boxOf(fake.session.shell.cursor), (Box{0, 0, 319, 199}));
   EXPECT_EQ(fake.session.shell.screen.screenMode, ScreenMode::TextScreen);
   typeCode(fake, 246);
@@ -472,4 +480,4 @@ TEST(HiddenCodes, GivenTheMapScreenWhenSnapshotTakenAndRestoredThenTheMapComesBa
 }
 
 }  // namespace
-}  // namespace korvo::shell
+}  // namespace korvo::program

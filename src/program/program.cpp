@@ -1,11 +1,11 @@
-#include "shell/program.h"
+#include "program/program.h"
 
+#include "program/main_loop.h"
+#include "program/startup.h"
 #include "shell/errors.h"
-#include "shell/main_loop.h"
-#include "shell/startup.h"
 #include "thematic/value_backup.h"
 
-namespace korvo::shell {
+namespace korvo::program {
 
 // ProgramEnd is the one orderly way out (Quit, the fatal branch, no display
 // adapter); a front end switching the machine off passes straight through.
@@ -19,10 +19,10 @@ int runProgram(Session& session) {
   try {
     startUp(session);
     runMainLoop(session);
-  } catch (const ProgramEnd& end) {
+  } catch (const shell::ProgramEnd& end) {
     session.machine.files.closeAll();
     return end.status;
   }
 }
 
-}  // namespace korvo::shell
+}  // namespace korvo::program

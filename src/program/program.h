@@ -3,8 +3,8 @@
 // Quit or the fatal branch. Returns the exit status.
 #include "session/session.h"
 
-namespace korvo::shell {
+namespace korvo::program {
 
 int runProgram(Session& session);
 
-}  // namespace korvo::shell
+}  // namespace korvo::program

@@ -6,13 +6,21 @@
 #include <string_view>
 
 #include "map/label_typing.h"
+#include "program/loop_steps.h"
 #include "shell/beep.h"
 #include "shell/cursor.h"
 #include "shell/field_menu_table.h"
-#include "shell/loop_steps.h"
 #include "shell/screens.h"
 
-namespace korvo::shell::detail {
+namespace korvo::program::detail {
+
+// The shell's services used here.
+using shell::detail::MenuField;
+using shell::detail::menuTableFor;
+using shell::detail::rangeValueField;
+using shell::detail::TextSpan;
+using shell::setLabelSize;
+using shell::toggleRegionMark;
 
 namespace {
 
@@ -30,20 +38,18 @@ constexpr int kLabelSizes = 3;
 // read back from screen memory into the titles and the legend heading, which
 // end up in "Korvo.txt" and in the plotter's label lines, where a control
 // character would break the line. Extended keys print nothing there.
-bool typedPrintable(const Session& session) { return session.shell.keys.keyChar >= ' '; }
+bool typedPrintable(const LoopKey& key) { return key.typed >= ' '; }
 
-char typedCharacter(const Session& session) { return static_cast<char>(session.shell.keys.keyChar); }
+char typedCharacter(const LoopKey& key) { return static_cast<char>(key.typed); }
 
 // Prints the character in the input colour at (row, column) and puts the cursor after it.
-void echoAt(Session& session, int row, int column, char c) {
-  auto& display = session.machine.display;
+void echoAt(platform::Display& display, int row, int column, char c) {
   platform::pokeText(display, row, column, std::string_view(&c, 1), kCurrentAttribute);
   platform::locate(display, row, std::min(column + 1, kLastColumn));
 }
 
-void echoAtCursor(Session& session, char c) {
-  const auto& display = session.machine.display;
-  echoAt(session, display.cursorRow, display.cursorColumn, c);
+void echoAtCursor(platform::Display& display, char c) {
+  echoAt(display, display.cursorRow, display.cursorColumn, c);
 }
 
 bool onOptionsGroupB(const Session& session) { return session.shell.screen.screenMode == ScreenMode::PlotOptionsB; }
@@ -62,8 +68,8 @@ std::optional<TextSpan> typedFieldAtCursor(Session& session) {
   return TextSpan{info.row, info.firstColumn, info.lastColumn};
 }
 
-void blankAt(Session& session, int row, int column) {
-  platform::pokeText(session.machine.display, row, column, " ", kCurrentAttribute);
+void blankAt(platform::Display& display, int row, int column) {
+  platform::pokeText(display, row, column, " ", kCurrentAttribute);
 }
 
 }  // namespace
@@ -71,9 +77,9 @@ void blankAt(Session& session, int row, int column) {
 // Del blanks the character under the cursor; Backspace blanks the one before
 // it and steps back, except at the field's first column, where it beeps.
 // Elsewhere Backspace is a step left (editingCursorKeys).
-StepResult fieldErasing(Session& session) {
-  const bool del = isExtended(session, scan::kDel);
-  if (!del && !isTyped(session, platform::chr::kBackspace)) return std::nullopt;
+StepResult fieldErasing(Session& session, const LoopKey& key) {
+  const bool del = key.isExtended(scan::kDel);
+  if (!del && !key.isTyped(platform::chr::kBackspace)) return std::nullopt;
   const auto span = typedFieldAtCursor(session);
   auto& display = session.machine.display;
   // After the last column's character the cursor may stand just past the field.
@@ -84,21 +90,21 @@ StepResult fieldErasing(Session& session) {
   const int row = display.cursorRow;
   const int column = display.cursorColumn;
   if (del) {
-    blankAt(session, row, column);
+    blankAt(display, row, column);
   } else if (column == span->firstColumn) {
     beep(session);
   } else {
-    blankAt(session, row, column - 1);
+    blankAt(display, row, column - 1);
     platform::locate(display, row, column - 1);
   }
   return PassEnd::EndOfPass;
 }
 
-StepResult rangeValueTyping(Session& session) {
-  if (session.shell.screen.screenMode != ScreenMode::RangeValues || session.shell.keys.keyChar == 0) {
+StepResult rangeValueTyping(Session& session, const LoopKey& key) {
+  if (session.shell.screen.screenMode != ScreenMode::RangeValues || key.typed == 0) {
     return std::nullopt;
   }
-  const char c = typedCharacter(session);
+  const char c = typedCharacter(key);
   if (kNumberCharacters.find(c) == std::string_view::npos) {
     beep(session);
     return PassEnd::EndOfPass;
@@ -111,25 +117,25 @@ StepResult rangeValueTyping(Session& session) {
     platform::pokeText(display, display.cursorRow, limit, std::string_view(&c, 1), kCurrentAttribute);
     platform::locate(display, display.cursorRow, limit);
   } else {
-    echoAtCursor(session, c);
+    echoAtCursor(display, c);
   }
   return PassEnd::EndOfPass;
 }
 
 // A subtitle typed past the end of its first row goes on in the second.
-StepResult optionsNextField(Session& session) {
-  if (!typedPrintable(session) || !onOptionsGroupB(session)) return std::nullopt;
+StepResult optionsNextField(Session& session, const LoopKey& key) {
+  if (!typedPrintable(key) || !onOptionsGroupB(session)) return std::nullopt;
   if (session.machine.display.cursorColumn != kLastColumn ||
       session.shell.menus.plotOptionsField != kSubtitleField) {
     return std::nullopt;
   }
   cursorDown(session);
-  echoAtCursor(session, typedCharacter(session));
+  echoAtCursor(session.machine.display, typedCharacter(key));
   return PassEnd::EndOfPass;
 }
 
-StepResult optionsTextTyping(Session& session) {
-  if (!typedPrintable(session) || !onOptionsGroupB(session)) return std::nullopt;
+StepResult optionsTextTyping(Session& session, const LoopKey& key) {
+  if (!typedPrintable(key) || !onOptionsGroupB(session)) return std::nullopt;
   const int field = session.shell.menus.plotOptionsField;
   if (std::find(kOptionsTextFields.begin(), kOptionsTextFields.end(), field) == kOptionsTextFields.end()) {
     return std::nullopt;
@@ -137,26 +143,26 @@ StepResult optionsTextTyping(Session& session) {
   auto& display = session.machine.display;
   if (display.cursorColumn == kLastColumn) {
     beep(session);
-    echoAt(session, display.cursorRow, kLastColumn - 1, typedCharacter(session));
+    echoAt(display, display.cursorRow, kLastColumn - 1, typedCharacter(key));
     platform::locate(display, display.cursorRow, kLastColumn - 1);
   } else {
-    echoAtCursor(session, typedCharacter(session));
+    echoAtCursor(display, typedCharacter(key));
   }
   return PassEnd::EndOfPass;
 }
 
 // A typed character or Del in LabelTyping is label text at the label cursor.
-StepResult labelTyping(Session& session) {
+StepResult labelTyping(Session& session, const LoopKey& key) {
   if (session.shell.cursor.subMode != MapCursorSubMode::LabelTyping) return std::nullopt;
-  if (!typedPrintable(session) && !isExtended(session, scan::kDel)) return std::nullopt;
-  map::typeLabelCharacter(session);
+  if (!typedPrintable(key) && !key.isExtended(scan::kDel)) return std::nullopt;
+  map::typeLabelCharacter(session, key.typed);
   return PassEnd::EndOfPass;
 }
 
-StepResult labelSizeKeys(Session& session) {
+StepResult labelSizeKeys(Session& session, const LoopKey& key) {
   auto& index = session.shell.cursor.labelSizeIndex;
-  if (isExtended(session, scan::kCtrlHome)) index = (index + 1) % kLabelSizes;
-  else if (isExtended(session, scan::kCtrlEnd)) index = (index + 2) % kLabelSizes;
+  if (key.isExtended(scan::kCtrlHome)) index = (index + 1) % kLabelSizes;
+  else if (key.isExtended(scan::kCtrlEnd)) index = (index + 2) % kLabelSizes;
   else return std::nullopt;
   setLabelSize(session);
   return PassEnd::EndOfPass;
@@ -164,8 +170,8 @@ StepResult labelSizeKeys(Session& session) {
 
 struct DiagonalKey {
   std::uint8_t scan;
-  void (*vertical)(Session&);
-  void (*horizontal)(Session&);
+  CursorMove vertical;
+  CursorMove horizontal;
 };
 constexpr std::array kDiagonalKeys{
     DiagonalKey{scan::kHome, cursorUp, cursorLeft},
@@ -174,23 +180,23 @@ constexpr std::array kDiagonalKeys{
     DiagonalKey{scan::kPgDn, cursorDown, cursorRight},
 };
 
-StepResult diagonalKeys(Session& session) {
-  for (const auto& key : kDiagonalKeys) {
-    if (!isExtended(session, key.scan)) continue;
-    key.vertical(session);
-    key.horizontal(session);
+StepResult diagonalKeys(Session& session, const LoopKey& key) {
+  for (const auto& diagonal : kDiagonalKeys) {
+    if (!key.isExtended(diagonal.scan)) continue;
+    diagonal.vertical(session, CursorStep::Plain);
+    diagonal.horizontal(session, CursorStep::Plain);
     return PassEnd::EndOfPass;
   }
   return std::nullopt;
 }
 
 // Del in RegionMarking switches the mark (selection flag) of the cursor's region.
-StepResult regionMarkToggle(Session& session) {
-  if (session.shell.cursor.subMode != MapCursorSubMode::RegionMarking || !isExtended(session, scan::kDel)) {
+StepResult regionMarkToggle(Session& session, const LoopKey& key) {
+  if (session.shell.cursor.subMode != MapCursorSubMode::RegionMarking || !key.isExtended(scan::kDel)) {
     return std::nullopt;
   }
   toggleRegionMark(session);
   return PassEnd::EndOfPass;
 }
 
-}  // namespace korvo::shell::detail
+}  // namespace korvo::program::detail

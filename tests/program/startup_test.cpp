@@ -1,4 +1,4 @@
-#include "shell/startup.h"
+#include "program/startup.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,12 @@
 #include "support/fake_session.h"
 #include "support/trace_reader.h"
 
-namespace korvo::shell {
+namespace korvo::program {
 namespace {
+
+// The shell's services used here.
+using shell::MapCursorSubMode;
+using shell::ScreenMode;
 
 // A working directory with the title screen, help screen 1 and a range file:
 // the start-up then asks nothing and waits only for the Enter of the title.
@@ -71,10 +75,10 @@ TEST_F(StartUpTest, GivenAFreshStartThenTheDefaultsAreSetAndTheTextScreenIsShown
   const auto& shell = session.shell;
   EXPECT_EQ(shell.screen.screenMode, ScreenMode::TextScreen);
   EXPECT_EQ(shell.screen.borderColour, 1);
-  EXPECT_EQ(shell.keys.beepOff, 1);
-  EXPECT_EQ(shell.keys.savedScreenMode, 0);
-  EXPECT_EQ(shell.keys.sizePlacementActive, 0);
-  EXPECT_EQ(shell.keys.variableListActive, 0);
+  EXPECT_EQ(shell.loop.beepOff, 1);
+  EXPECT_EQ(shell.loop.savedScreenMode, 0);
+  EXPECT_EQ(shell.loop.sizePlacementActive, 0);
+  EXPECT_EQ(shell.loop.variableListActive, 0);
   EXPECT_EQ(shell.cursor.subMode, MapCursorSubMode::CursorBox);
   EXPECT_EQ(shell.workspace.baseName, "Korvo");
   EXPECT_EQ(shell.workspace.keyFileName, "korvo.key");
@@ -100,13 +104,13 @@ TEST_F(StartUpTest, GivenACardWithOrWithoutTheSecondBankWhenStartedThenItIsDetec
     run.machine.display.secondBankFitted = fitted;
     run.host.typeKeys("\r");
     startUp(run.session);
-    const auto& screen = run.session.shell.screen;
-    EXPECT_EQ(screen.secondBankPresent, fitted ? 1 : 0);
-    EXPECT_EQ(screen.bankSelectA, fitted ? 16 : 0);
-    EXPECT_EQ(screen.bankSelectB, fitted ? 80 : 0);
+    const auto& banks = run.machine.display.banks;
+    EXPECT_EQ(banks.secondBankPresent, fitted);
+    EXPECT_EQ(banks.selectA, fitted ? 16 : 0);
+    EXPECT_EQ(banks.selectB, fitted ? 80 : 0);
     EXPECT_FALSE(run.machine.display.cpuSeesSecondBank);
   }
 }
 
 }  // namespace
-}  // namespace korvo::shell
+}  // namespace korvo::program

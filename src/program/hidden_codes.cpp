@@ -4,12 +4,22 @@
 
 #include "map/map_commands.h"
 #include "output/output_commands.h"
+#include "program/main_loop.h"
 #include "shell/cursor.h"
-#include "shell/main_loop.h"
 #include "shell/screens.h"
 #include "shell/settings_words.h"
 
-namespace korvo::shell {
+namespace korvo::program {
+
+// The shell's services used here.
+using shell::resetMapCursor;
+using shell::restoreSnapshot;
+using shell::ScreenMode;
+using shell::screenSnapshot;
+using shell::setSettingsWord;
+using shell::SettingsWord;
+using shell::showMapScreen;
+using shell::showTextScreen;
 
 namespace {
 
@@ -33,7 +43,7 @@ bool isScreenMode(int value) {
 
 // 246: back to the screen of the snapshot, then the snapshot into screen memory.
 void restoreScreenSnapshot(Session& session) {
-  const int saved = session.shell.keys.savedScreenMode;
+  const int saved = session.shell.loop.savedScreenMode;
   if (saved == static_cast<int>(ScreenMode::MapScreen)) {
     showMapScreen(session);
   } else {
@@ -46,7 +56,7 @@ void restoreScreenSnapshot(Session& session) {
 
 // 247: the snapshot, without the map cursor box in it.
 void takeScreenSnapshot(Session& session) {
-  session.shell.keys.savedScreenMode = static_cast<int>(session.shell.screen.screenMode);
+  session.shell.loop.savedScreenMode = static_cast<int>(session.shell.screen.screenMode);
   if (session.shell.screen.screenMode == ScreenMode::MapScreen) resetMapCursor(session);
   screenSnapshot(session);
 }
@@ -61,8 +71,8 @@ constexpr std::array<HiddenCode, 12> kHiddenCodes{
     [](Session& s) { setSettingsWord(s, SettingsWord::PlotLayout, 0); },        // 248
     [](Session& s) { setSettingsWord(s, SettingsWord::PlotLayout, 1); },        // 249
     map::stopNextZoomIn,                                                        // 250
-    [](Session& s) { s.shell.keys.beepOff = 0; },                               // 251
-    [](Session& s) { s.shell.keys.beepOff = 1; },                               // 252
+    [](Session& s) { s.shell.loop.beepOff = 0; },                               // 251
+    [](Session& s) { s.shell.loop.beepOff = 1; },                               // 252
     map::markAllRegionsOnScreen,                                                // 253
     [](Session& s) { showTextScreen(s); },                                      // 254
 };
@@ -72,7 +82,6 @@ constexpr std::array<HiddenCode, 12> kHiddenCodes{
 void runHiddenCode(Session& session, int code) {
   const int index = code - kFirstHiddenCode;
   if (index >= 0 && index < static_cast<int>(kHiddenCodes.size())) kHiddenCodes[static_cast<std::size_t>(index)](session);
-  session.shell.keys.keyText.clear();
 }
 
-}  // namespace korvo::shell
+}  // namespace korvo::program
