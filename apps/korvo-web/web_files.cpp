@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "korvo-pic2png/picture_png.h"
-#include "platform/files_detail.h"
+#include "platform/files_names.h"
 #include "platform/png_writer.h"
 
 namespace {

@@ -8,8 +8,8 @@
 
 #include "platform/fonts.h"
 #include "platform/machine.h"
+#include "program/program.h"
 #include "session/session.h"
-#include "shell/program.h"
 #include "page_fonts.h"
 #include "web_host.h"
 
@@ -41,7 +41,7 @@ int runProgram() {
   korvo::Session session(machine);
   int status = 0;
   try {
-    status = korvo::shell::runProgram(session);
+    status = korvo::program::runProgram(session);
   } catch (const korvo::platform::SwitchedOff&) {
     status = 0;
   }
