@@ -48,7 +48,7 @@ TEST_WIDTH ?= 80
 # The build's own make runs are not announced directory by directory.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all deps configure build run test bench fuzz install deb clean web web-serve
+.PHONY: all deps web-test-deps build-web configure build run test bench fuzz install deb clean web web-serve
 
 all: build
 
@@ -64,6 +64,10 @@ deps:
 	    echo "Missing packages. Run:  sudo apt-get install$$missing"; exit 1; \
 	  fi; \
 	fi
+
+# The browser test's tools, for make test only: Node.js and npm (Debian's,
+# unless a node with npm is there already) and the test's packages.
+web-test-deps: deps
 	@# Node.js and npm: Debian's, unless a node with npm is there already.
 	@if ! command -v npm >/dev/null; then \
 	  if [ "$$(id -u)" = 0 ] && command -v apt-get >/dev/null; then \
@@ -84,6 +88,12 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
+# The web page, where this build has it (Emscripten installed, no sanitizers):
+# built for make test and make web, not for make run.
+build-web: build
+	@if cmake --build $(BUILD_DIR) --target help | grep -q '^\.\.\. korvo_web$$'; then \
+	  cmake --build $(BUILD_DIR) -j $(JOBS) --target korvo_web; fi
+
 # The workspace holds what the user saved (pictures, maps, ranges, settings):
 # it is made from the sample only when it does not exist yet, through a
 # scratch directory so that an interrupted copy leaves no half workspace.
@@ -100,7 +110,7 @@ run: build
 
 # ctest's lines fitted to TEST_WIDTH columns, the pass summary last; the
 # status is ctest's. The full output stays in BUILD_DIR/Testing/Temporary.
-test: build
+test: web-test-deps build-web
 	@cd $(BUILD_DIR) && { ctest --output-on-failure -j $(JOBS) 2>&1; echo $$? > .make-test-status; } | \
 	  awk -v width=$(TEST_WIDTH) -f $(CURDIR)/tools/ctest_lines.awk; exit $$(cat .make-test-status)
 
@@ -114,7 +124,7 @@ web-serve: web
 	@echo "Korvo's page: http://127.0.0.1:$(WEB_PORT)/  (Ctrl+C stops the server)"
 	@python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(BUILD_DIR)/web
 
-bench: build
+bench: web-test-deps build-web
 	$(BUILD_DIR)/bench/korvo_bench $(BENCH_ARGS)
 	bench/road $(BUILD_DIR)
 	bench/plot $(BUILD_DIR)
