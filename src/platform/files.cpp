@@ -285,6 +285,7 @@ void FileSystem::print(int number, std::string_view text, std::source_location w
 void FileSystem::writeUnwritten(OpenFile& file, std::source_location where) {
   try {
     files_detail::writeAll(file.replacement.fd, file.unwritten, where);
+    file.replacement.wrote(file.unwritten.size());
     file.unwritten.clear();
   } catch (const IoError& error) {
     file.failedWith = error.number();

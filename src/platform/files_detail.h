@@ -138,6 +138,7 @@ struct Replacement {
   std::filesystem::path temporary;
   bool targetExisted = false;
   int signalSlot = -1;  // the temporary's entry for the end signals (end_signals.h)
+  std::size_t bytesSinceWriteback = 0;
   Replacement() = default;
   Replacement(const Replacement&) = delete;
   Replacement& operator=(const Replacement&) = delete;
@@ -150,6 +151,10 @@ struct Replacement {
   // first unless `durable` is off. A durable file whose bytes are those of the
   // old plain file is dropped instead, and the old file left as it is.
   void finish(std::source_location where, bool durable = true);
+  // Notes bytes written to the temporary; after every few megabytes the
+  // system is asked to start writing them out (without waiting), so that a
+  // large file such as a plot is mostly on the disk when finish flushes it.
+  void wrote(std::size_t bytes) noexcept;
   void abandon() noexcept;
   bool active() const { return fd >= 0; }
 };

@@ -185,6 +185,17 @@ void Replacement::finish(std::source_location where, bool durable) {
   if (hostError != 0) throw IoError(diskErrorNumber(hostError, Access::Write), where);
 }
 
+void Replacement::wrote(std::size_t bytes) noexcept {
+  constexpr std::size_t kWritebackBytes = std::size_t{1} << 20;
+  bytesSinceWriteback += bytes;
+  if (fd < 0 || bytesSinceWriteback < kWritebackBytes) return;
+  bytesSinceWriteback = 0;
+  // Only a hint: where the system cannot, finish's flush does all the work.
+#if defined(SYNC_FILE_RANGE_WRITE) && !defined(__EMSCRIPTEN__)
+  (void)::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
+}
+
 void Replacement::abandon() noexcept {
   if (fd >= 0) ::close(fd);
   fd = -1;
