@@ -56,6 +56,9 @@ bool cursorShown(const platform::Display& display) {
 
 int nowMs() { return static_cast<int>(emscripten_get_now()); }
 
+bool characterPhaseAt(int now) { return (now / kCharacterBlinkMs) % 2 == 0; }
+bool cursorPhaseAt(int now) { return (now / kCursorBlinkMs) % 2 == 0; }
+
 }  // namespace
 
 WebHost::WebHost()
@@ -64,7 +67,7 @@ WebHost::WebHost()
 
 std::vector<std::uint8_t> WebHost::shownNow() const {
   const int now = nowMs();
-  return platform::pictureInputs(*display_, (now / kCharacterBlinkMs) % 2 == 0, (now / kCursorBlinkMs) % 2 == 0);
+  return platform::pictureInputs(*display_, characterPhaseAt(now), cursorPhaseAt(now));
 }
 
 bool WebHost::pictureChanged() const { return display_ != nullptr && (!presentedOnce_ || shownNow() != shownInputs_); }
@@ -72,8 +75,8 @@ bool WebHost::pictureChanged() const { return display_ != nullptr && (!presented
 void WebHost::present() {
   if (display_ == nullptr) return;
   const int now = nowMs();
-  const bool characterPhase = (now / kCharacterBlinkMs) % 2 == 0;
-  const bool cursorPhase = (now / kCursorBlinkMs) % 2 == 0;
+  const bool characterPhase = characterPhaseAt(now);
+  const bool cursorPhase = cursorPhaseAt(now);
   // An unchanged picture is neither drawn nor sent: the page stays idle between keys.
   std::vector<std::uint8_t> inputs = platform::pictureInputs(*display_, characterPhase, cursorPhase);
   if (presentedOnce_ && inputs == shownInputs_) return;
