@@ -316,24 +316,18 @@ Module.korvoPage = (function () {
       plain.textContent = 'Download';
       plain.addEventListener('click', function () { download(name, FS.readFile(kWorkspace + '/' + name)); });
       actions.appendChild(plain);
-      if (isPicture(name)) {
-        const png = document.createElement('button');
-        png.textContent = 'PNG';
-        png.addEventListener('click', function () {
-          try { download(name.replace(/\.[^.]*$/, '') + '.png', picturePng(name), 'image/png'); }
+      // A button that downloads the file drawn as a PNG.
+      function pngButton(label, drawPng) {
+        const button = document.createElement('button');
+        button.textContent = label;
+        button.addEventListener('click', function () {
+          try { download(name.replace(/\.[^.]*$/, '') + '.png', drawPng(name), 'image/png'); }
           catch (error) { say(error.message); }
         });
-        actions.appendChild(png);
+        actions.appendChild(button);
       }
-      if (isPlot(name)) {
-        const drawn = document.createElement('button');
-        drawn.textContent = 'Picture';
-        drawn.addEventListener('click', function () {
-          try { download(name.replace(/\.[^.]*$/, '') + '.png', plotPng(name), 'image/png'); }
-          catch (error) { say(error.message); }
-        });
-        actions.appendChild(drawn);
-      }
+      if (isPicture(name)) pngButton('PNG', picturePng);
+      if (isPlot(name)) pngButton('Picture', plotPng);
     });
     panel.appendChild(table);
     panel.hidden = false;
