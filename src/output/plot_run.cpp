@@ -6,10 +6,7 @@ namespace korvo::output {
 
 bool plotStopRequested(Session& session, PlotRun& run) {
   if (run.stopped) return true;
-  auto& host = session.machine.host;
-  if (!host.keyWaiting()) return false;
-  const auto key = host.pollKey();
-  if (!key || *key != platform::Key::typed(platform::chr::kEsc)) return false;
+  if (!platform::escapeWaiting(session.machine.host)) return false;
   run.stopped = true;
   map::setPlotting(session.map, false);
   return true;

@@ -8,4 +8,10 @@ Key waitKey(Host& host) {
   }
 }
 
+bool escapeWaiting(Host& host) {
+  if (!host.keyWaiting()) return false;
+  const auto key = host.pollKey();
+  return key && *key == Key::typed(chr::kEsc);
+}
+
 }  // namespace korvo::platform

@@ -37,4 +37,7 @@ class Host {
 // Polls until a key arrives.
 Key waitKey(Host& host);
 
+// Takes a key if one is waiting: true when it is Escape.
+bool escapeWaiting(Host& host);
+
 }  // namespace korvo::platform

@@ -17,12 +17,6 @@ constexpr int kYellow = 14;
 
 enum class TypingOutcome { Done, AskNameAgain };
 
-bool escapePressed(platform::Host& host) {
-  if (!host.keyWaiting()) return false;
-  const auto key = host.pollKey();
-  return key && *key == platform::Key::typed(platform::chr::kEsc);
-}
-
 void printLine(platform::Display& display, std::string_view text) {
   platform::printText(display, text);
   platform::newLine(display);
@@ -60,7 +54,7 @@ PassResult typeMatchingLines(Session& session, const std::string& match) {
         screenLines += static_cast<int>(line.size() / platform::kTextColumns) + 1;
       }
     }
-    if (escapePressed(session.machine.host)) {
+    if (platform::escapeWaiting(session.machine.host)) {
       result.escaped = true;
       return result;
     }

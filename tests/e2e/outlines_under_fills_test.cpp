@@ -49,16 +49,9 @@ std::string keyFile(int pattern) {
 }
 
 RunOptions fillScript(int pattern) {
-  RunOptions options;
-  options.copyFixtures = {"maps/SAMPLE.MAA"};
-  options.copyData = {"sample/korvobin.win"};
-  options.files = {
-      {"SAMPLE.Fmt", "\"NAME$\",\"VALUE\"\r\n"},
-      {"SAMPLE.Dat", "\"Westmark\",10\r\n\"Ostheim\",30\r\n\"Sudland\",50\r\n\"Kapstadt\",70\r\n"
-                     "\"Lake Mirn\",90\r\n\"Grand Canal\",90\r\n"},
-      {"Korvo.ran", " 100 \r\n 80 \r\n 60 \r\n 40 \r\n 20 \r\n 0 \r\n"},
-      {"korvo.key", keyFile(pattern)},
-  };
+  RunOptions options = sampleMapRun();
+  options.files["Korvo.ran"] = " 100 \r\n 80 \r\n 60 \r\n 40 \r\n 20 \r\n 0 \r\n";
+  options.files["korvo.key"] = keyFile(pattern);
   const std::string dumps = "<F7>HN\n" + kBoxAside + "<dump noclear>\n<F7>HC\n" + kBoxAside + "<dump clear>\n";
   options.keys = kStart + kLoadSample + kBoxAside + "<dump plain>\n" + kLoadData + dumps + "<Esc>\n" + kZoomIn +
                  kBoxAside + "<dump zoomed>\n" + "<F7>HN\n" + kBoxAside + "<dump zoomednoclear>\n<F7>HC\n" +

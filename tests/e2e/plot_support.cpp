@@ -137,4 +137,16 @@ std::optional<Picture> readPngPicture(const fs::path& path) {
   return picture;
 }
 
+RunOptions sampleMapRun() {
+  RunOptions options;
+  options.copyFixtures = {"maps/SAMPLE.MAA"};
+  options.copyData = {"sample/korvobin.win"};
+  options.files = {
+      {"SAMPLE.Fmt", "\"NAME$\",\"VALUE\"\r\n"},
+      {"SAMPLE.Dat", "\"Westmark\",10\r\n\"Ostheim\",30\r\n\"Sudland\",50\r\n\"Kapstadt\",70\r\n"
+                     "\"Lake Mirn\",90\r\n\"Grand Canal\",90\r\n"},
+  };
+  return options;
+}
+
 }  // namespace korvo::e2e

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/e2e_support.h"
 #include "shell/settings_words.h"
 #include "support/hp2xx.h"
 
@@ -48,5 +49,8 @@ void expectPlotMatchesGolden(const std::filesystem::path& actual, const std::str
 std::optional<Picture> readPngPicture(const std::filesystem::path& path);
 // The RGB pixels of a PNG, 0xRRGGBB.
 std::optional<std::vector<std::uint32_t>> readPngPixels(const std::filesystem::path& path, int& width, int& height);
+
+// The run of the SAMPLE map with its format and data files of six areas.
+RunOptions sampleMapRun();
 
 }  // namespace korvo::e2e

@@ -20,14 +20,7 @@ namespace {
 const std::string kStart = "<Enter><Enter><Enter><Enter><Enter><Enter>\n";
 
 RunOptions sampleRun(const std::string& keys) {
-  RunOptions options;
-  options.copyFixtures = {"maps/SAMPLE.MAA"};
-  options.copyData = {"sample/korvobin.win"};
-  options.files = {
-      {"SAMPLE.Fmt", "\"NAME$\",\"VALUE\"\r\n"},
-      {"SAMPLE.Dat", "\"Westmark\",10\r\n\"Ostheim\",30\r\n\"Sudland\",50\r\n\"Kapstadt\",70\r\n"
-                     "\"Lake Mirn\",90\r\n\"Grand Canal\",90\r\n"},
-  };
+  RunOptions options = sampleMapRun();
   options.keys = kStart + "<F9>LSAMPLE.MAA<Enter>Y\n" + keys;
   return options;
 }

@@ -17,18 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A fake host that changes the disk at the poll of a given key: the moment
-// between the probe of the typed name and the load.
-class ChangingHost : public testing::FakeHost {
- public:
-  std::size_t changeWhenKeysLeft = 0;
-  std::function<void()> change;
-  std::optional<platform::Key> pollKey() override {
-    if (change && keys.size() == changeWhenKeysLeft) std::exchange(change, nullptr)();
-    return FakeHost::pollKey();
-  }
-};
-
 struct VanishCase {
   const char* what;
   std::function<void(const fs::path&)> change;
@@ -47,7 +35,7 @@ TEST(VanishingMapFile, GivenTheMapFileGoneOrReplacedAfterItsProbeWhenLoadedThenT
   };
   for (const VanishCase& c : cases) {
     SCOPED_TRACE(c.what);
-    ChangingHost host;
+    testing::ChangingHost host;
     platform::Machine machine(host, testing::testFileOptions(std::string("vanishing_") + c.what[0]));
     Session session(machine);
     const fs::path dir = machine.files.options().workingDir;

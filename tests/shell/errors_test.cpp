@@ -88,17 +88,6 @@ TEST(Probe, GivenAnUnmappedDriveWhenRetriedThenTheProbeRunsAgainUntilAbort) {
   EXPECT_TRUE(fake.host.keys.empty());
 }
 
-// A fake host that runs a change of the disk when a given key is polled.
-class ChangingHost : public testing::FakeHost {
- public:
-  std::size_t changeWhenKeysLeft = 0;
-  std::function<void()> change;
-  std::optional<platform::Key> pollKey() override {
-    if (change && keys.size() == changeWhenKeysLeft) std::exchange(change, nullptr)();
-    return FakeHost::pollKey();
-  }
-};
-
 TEST(RunRoutine, GivenAWriteProtectedSaveWhenRetriedThenTheSaveRunsAgainAndFailingAgainAsksAgain) {
   struct Case {
     const char* what;
@@ -113,7 +102,7 @@ TEST(RunRoutine, GivenAWriteProtectedSaveWhenRetriedThenTheSaveRunsAgainAndFaili
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    ChangingHost host;
+    testing::ChangingHost host;
     platform::Machine machine(host, testing::testFileOptions(std::string("retry_") + c.what[4]));
     Session session(machine);
     program::installServiceHooks(session);

@@ -5,9 +5,12 @@
 // default), or answers every further poll with Enter, so that each question a
 // routine asks on its way gets the empty answer.
 #include <cstdint>
+#include <cstddef>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/host.h"
 
@@ -47,6 +50,18 @@ class FakeHost : public platform::Host {
  private:
   static constexpr std::uint8_t kEnter = 13;
   WhenKeysRunOut runOut_;
+};
+
+// A fake host that runs a change of the disk when the key queue is down to a
+// given length: the moment between the probe of a typed name and the load.
+class ChangingHost : public FakeHost {
+ public:
+  std::size_t changeWhenKeysLeft = 0;
+  std::function<void()> change;
+  std::optional<platform::Key> pollKey() override {
+    if (change && keys.size() == changeWhenKeysLeft) std::exchange(change, nullptr)();
+    return FakeHost::pollKey();
+  }
 };
 
 }  // namespace korvo::testing
